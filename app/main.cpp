@@ -1,0 +1,6 @@
+#include "survey_run.h"
+
+int main() {
+    habcalc::runSurvey();
+    return 0;
+}

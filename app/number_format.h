@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace habcalc {
+
+// Every floating value the program prints goes through here. Six significant digits in the
+// general notation of printf's %g, independent of locale: 91.4163, 0.000124704, 1.24704e-06,
+// 50. A value that is not a number prints as "NaN", whatever its sign. Allocates the string.
+std::string formatGeneral(double value);
+
+// `digits` decimals in fixed notation, as printf's %.Nf: 8.58, 0.00. "NaN" as above.
+std::string formatFixed(double value, int digits);
+
+}  // namespace habcalc

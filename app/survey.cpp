@@ -1,0 +1,21 @@
+#include "survey.h"
+
+#include "planet_value.h"
+
+namespace habcalc {
+
+HabHistogram surveyOneByOne(const HabitatProfile& profile) {
+    HabHistogram histogram{};
+    for (std::int16_t rad = kGridFirst; rad <= kGridLast; ++rad) {
+        for (std::int16_t temp = kGridFirst; temp <= kGridLast; ++temp) {
+            for (std::int16_t grav = kGridFirst; grav <= kGridLast; ++grav) {
+                const PlanetSample sample{grav, temp, rad, grav, temp, rad};
+                histogram[bucketOf(profileValue(profile, sample))] +=
+                    frequencyWeight(grav) * frequencyWeight(temp);
+            }
+        }
+    }
+    return histogram;
+}
+
+}  // namespace habcalc
