@@ -4,16 +4,32 @@
 
 namespace habcalc {
 
+std::string histogramHeader(char separator) {
+    std::string header;
+    for (const std::string_view column : kHistogramColumns) {
+        if (!header.empty()) {
+            header += separator;
+        }
+        header += column;
+    }
+    return header;
+}
+
 double shareInPercent(std::int32_t counter) {
     return static_cast<double>(counter) / kPercentWeight;
 }
 
-void printHistogramTable(std::ostream& out, const HabHistogram& histogram) {
-    out << "Hab\tCount\tProportion" << std::endl;
+void writeHistogramTable(std::ostream& out, const HabHistogram& histogram, char separator,
+                         std::string_view unit) {
+    out << histogramHeader(separator) << std::endl;
     for (std::size_t value = 0; value < histogram.size(); ++value) {
-        out << value << "%\t" << histogram[value] << '\t'
-            << formatGeneral(shareInPercent(histogram[value])) << '%' << std::endl;
+        out << value << unit << separator << histogram[value] << separator
+            << formatGeneral(shareInPercent(histogram[value])) << unit << std::endl;
     }
+}
+
+void printHistogramTable(std::ostream& out, const HabHistogram& histogram) {
+    writeHistogramTable(out, histogram, '\t', "%");
 }
 
 }  // namespace habcalc

@@ -1,16 +1,29 @@
 #pragma once
 
+#include <array>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "survey.h"
 
 namespace habcalc {
 
+// The columns of the histogram, on the console and in both report files.
+inline constexpr std::array<std::string_view, 3> kHistogramColumns{"Hab", "Count", "Proportion"};
+
+// The column names joined by `separator`.
+std::string histogramHeader(char separator);
+
 // A counter's share of the whole grid, in percent.
 double shareInPercent(std::int32_t counter);
 
-// The console table: a header, then one line per value 0..100 with its counter and its share,
-// "p%<TAB>count<TAB>share%", each line flushed.
+// The header, then one line per value 0..100: the value, its counter and its share, separated by
+// `separator`, with `unit` written after the value and after the share. Each line is flushed.
+void writeHistogramTable(std::ostream& out, const HabHistogram& histogram, char separator,
+                         std::string_view unit);
+
+// The console form: tab-separated, value and share marked "%".
 void printHistogramTable(std::ostream& out, const HabHistogram& histogram);
 
 }  // namespace habcalc

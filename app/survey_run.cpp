@@ -5,6 +5,8 @@
 
 #include "histogram_table.h"
 #include "key_wait.h"
+#include "report_files.h"
+#include "summary_statistics.h"
 #include "survey.h"
 
 namespace habcalc {
@@ -13,6 +15,8 @@ void runSurvey() {
     const auto start = std::chrono::steady_clock::now();
     const HabHistogram histogram = surveyOneByOne(activeProfile);
     printHistogramTable(std::cout, histogram);
+    printSummaryStatistics(std::cout, histogram);
+    writeReportFiles(std::cout, histogram, {});
 
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed);

@@ -1,0 +1,45 @@
+#include "report_files.h"
+
+#include <fstream>
+
+#include "histogram_table.h"
+
+namespace habcalc {
+namespace {
+
+struct ReportFile {
+    std::string_view name;
+    char separator;
+    std::string_view announcement;
+};
+
+constexpr std::array<ReportFile, 2> kReportFiles{{
+    {"output.csv", ',', "Writing csv..."},
+    {"output.txt", '\t', "Writing txt (tab seperated)..."},
+}};
+
+void writeReportFile(std::ostream& console, const HabHistogram& histogram,
+                     const std::filesystem::path& directory, const ReportFile& report) {
+    console << std::endl << report.announcement << std::endl;
+    std::ofstream file(directory / report.name, std::ios::out | std::ios::trunc);
+    if (!file.is_open()) {
+        console << "Could not open " << report.name << " for writing." << std::endl;
+        return;
+    }
+    writeHistogramTable(file, histogram, report.separator, "");
+    file.close();  // a failed write or close leaves the stream failed
+    if (file.fail()) {
+        console << "Could not write " << report.name << '.' << std::endl;
+    }
+}
+
+}  // namespace
+
+void writeReportFiles(std::ostream& console, const HabHistogram& histogram,
+                      const std::filesystem::path& directory) {
+    for (const ReportFile& report : kReportFiles) {
+        writeReportFile(console, histogram, directory, report);
+    }
+}
+
+}  // namespace habcalc
