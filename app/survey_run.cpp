@@ -13,7 +13,7 @@ namespace habcalc {
 
 void runSurvey() {
     const auto start = std::chrono::steady_clock::now();
-    const HabHistogram histogram = surveyOneByOne(activeProfile);
+    const HabHistogram histogram = surveyHistogram(activeProfile);
     printHistogramTable(std::cout, histogram);
     printSummaryStatistics(std::cout, histogram);
     writeReportFiles(std::cout, histogram, {});

@@ -45,15 +45,18 @@ std::int32_t truncatedRoundedProduct(std::uint64_t factor, std::uint64_t n) {
 
 }  // namespace
 
-std::int32_t reduceFactor(std::int32_t factor, std::int16_t distance, std::int16_t halfWidth) {
+FactorStep factorStepFor(std::int16_t distance, std::int16_t halfWidth) {
     if (distance >= halfWidth) {
-        return factor / 2;  // 1.5 - 1 = 0.5 and halving are exact
+        return {kOneHalf64};  // 1.5 - 1
     }
     const std::uint64_t q = roundedQuotient(static_cast<std::uint64_t>(distance),
                                             static_cast<std::uint64_t>(halfWidth));
     // 1.5 - q with q in (1/2, 1) is exact (it needs no more bits than q): 2^63 + (2^64 - q).
-    const std::uint64_t u = kOneHalf64 + (0 - q);
-    return truncatedRoundedProduct(static_cast<std::uint64_t>(factor), u);
+    return {kOneHalf64 + (0 - q)};
+}
+
+std::int32_t applyFactorStep(std::int32_t factor, FactorStep step) {
+    return truncatedRoundedProduct(static_cast<std::uint64_t>(factor), step.remaining);
 }
 
 }  // namespace habcalc

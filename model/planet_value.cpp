@@ -1,13 +1,13 @@
 #include "planet_value.h"
 
 #include <algorithm>
+#include <array>
 
 #include "factor_step.h"
 
 namespace habcalc {
 namespace {
 
-constexpr std::int32_t kFullFactor = 10000;  // the factor as 10000ths, so 10000 leaves X whole
 constexpr std::int32_t kPerfectScore = 100;
 constexpr std::int32_t kReducingScore = 49;  // a score at or below this also lowers the factor
 constexpr std::int32_t kMinimumPenalty = 15;
@@ -17,13 +17,6 @@ constexpr std::int32_t kMaxSumOfSquares = 3 * kPerfectScore * kPerfectScore;
 struct Placement {
     std::int16_t distance;
     std::int16_t halfWidth;
-};
-
-// What the dimensions add up to; each dimension adds to one of penalty or squares.
-struct Tally {
-    std::int32_t factor = kFullFactor;
-    std::int32_t penalty = 0;
-    std::int32_t squares = 0;
 };
 
 std::int16_t centreOf(const ToleranceRange& range) {
@@ -78,64 +71,74 @@ std::int32_t insideScore(const Placement& place) {
     return kPerfectScore - (place.distance * kPerfectScore) / place.halfWidth;
 }
 
-void addDimension(Tally& tally, const Placement& place) {
-    if (place.distance > place.halfWidth) {
-        tally.penalty += std::max<std::int32_t>(kMinimumPenalty, place.distance - place.halfWidth);
-        return;
+// The largest k with k - 0.9 <= sqrt(S / 3), i.e. 3 x (10k - 9)^2 <= 100 x S; equality never
+// happens (10k - 9 ends in 1), so no tie can depend on rounding. Built at compile time: the root
+// only grows with S, so one pass suffices.
+constexpr auto kRootTable = [] {
+    std::array<std::uint8_t, kMaxSumOfSquares + 1> table{};
+    std::int32_t root = 0;
+    for (std::int32_t sum = 0; sum <= kMaxSumOfSquares; ++sum) {
+        for (std::int32_t next = 10 * (root + 1) - 9; 3 * next * next <= 100 * sum;
+             next = 10 * (root + 1) - 9) {
+            ++root;
+        }
+        table[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(root);
     }
-    const std::int32_t score = insideScore(place);
-    tally.squares += score * score;
-    if (score <= kReducingScore) {
-        tally.factor = reduceFactor(tally.factor, place.distance, place.halfWidth);
-    }
-}
-
-std::int16_t valueOf(const Tally& tally) {
-    if (tally.penalty != 0) {
-        return static_cast<std::int16_t>(-tally.penalty);
-    }
-    return static_cast<std::int16_t>(tally.factor * rootOfMeanSquare(tally.squares) / kFullFactor);
-}
+    return table;
+}();
 
 }  // namespace
+
+DimensionOutcome dimensionOutcome(const ToleranceRange& range, std::int16_t current,
+                                  std::int16_t base, std::int16_t amount) {
+    if (isImmune(range)) {
+        return {0, kPerfectScore * kPerfectScore, false, {}};
+    }
+    const std::int16_t centre = centreOf(range);
+    const Placement place = amount < 0 ? placeUntouched(range, centre, current)
+                                       : placeTerraformed(range, centre, current, base, amount);
+    if (place.distance > place.halfWidth) {
+        return {std::max<std::int32_t>(kMinimumPenalty, place.distance - place.halfWidth),
+                0,
+                false,
+                {}};
+    }
+    const std::int32_t score = insideScore(place);
+    if (score > kReducingScore) {
+        return {0, score * score, false, {}};
+    }
+    return {0, score * score, true, factorStepFor(place.distance, place.halfWidth)};
+}
 
 std::int32_t rootOfMeanSquare(std::int32_t sumOfSquares) {
     if (sumOfSquares < 0 || sumOfSquares > kMaxSumOfSquares) {
         return 0;
     }
-    // The largest k with k - 0.9 <= sqrt(S / 3), i.e. 3 x (10k - 9)^2 <= 100 x S; equality
-    // never happens (10k - 9 ends in 1), so no tie can depend on rounding.
-    std::int32_t lo = 0;
-    std::int32_t hi = kPerfectScore;
-    while (lo < hi) {
-        const std::int32_t k = (lo + hi + 1) / 2;
-        const std::int32_t tenthsOff = 10 * k - 9;
-        if (3 * tenthsOff * tenthsOff <= 100 * sumOfSquares) {
-            lo = k;
-        } else {
-            hi = k - 1;
-        }
-    }
-    return lo;
+    return kRootTable[static_cast<std::size_t>(sumOfSquares)];
+}
+
+std::int16_t habitableValue(std::int32_t factor, std::int32_t sumOfSquares) {
+    return static_cast<std::int16_t>(factor * rootOfMeanSquare(sumOfSquares) / kFullFactor);
 }
 
 std::int16_t planetValue(const ProfileRanges& ranges, const PlanetSample& sample,
                          const TerraformAmounts& amounts) {
-    Tally tally;
+    std::int32_t factor = kFullFactor;
+    std::int32_t penalty = 0;
+    std::int32_t squares = 0;
     for (std::size_t i = 0; i < kDimensionCount; ++i) {
-        const ToleranceRange& range = ranges[i];
-        if (isImmune(range)) {
-            tally.squares += kPerfectScore * kPerfectScore;
-            continue;
+        const DimensionOutcome outcome =
+            dimensionOutcome(ranges[i], sample[i], sample[kBaseOffset + i], amounts[i]);
+        penalty += outcome.penalty;
+        squares += outcome.square;
+        if (outcome.reduces) {
+            factor = applyFactorStep(factor, outcome.step);
         }
-        const std::int16_t centre = centreOf(range);
-        const std::int16_t current = sample[i];
-        const std::int16_t amount = amounts[i];
-        addDimension(tally, amount < 0 ? placeUntouched(range, centre, current)
-                                       : placeTerraformed(range, centre, current,
-                                                          sample[kBaseOffset + i], amount));
     }
-    return valueOf(tally);
+    if (penalty != 0) {
+        return static_cast<std::int16_t>(-penalty);
+    }
+    return habitableValue(factor, squares);
 }
 
 }  // namespace habcalc

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "factor_step.h"
 #include "habitat_profile.h"
 
 namespace habcalc {
@@ -11,6 +12,9 @@ namespace habcalc {
 // terraforming), each on the 0..100 scale.
 using PlanetSample = std::array<std::int16_t, 2 * kDimensionCount>;
 inline constexpr std::size_t kBaseOffset = kDimensionCount;
+
+// The factor of a planet before any reduction, in 10000ths: 10000 leaves the root whole.
+inline constexpr std::int32_t kFullFactor = 10000;
 
 using ProfileRanges = std::array<ToleranceRange, kDimensionCount>;
 
@@ -29,6 +33,26 @@ std::int16_t planetValue(const ProfileRanges& ranges, const PlanetSample& sample
 inline std::int16_t profileValue(const HabitatProfile& profile, const PlanetSample& sample) {
     return planetValue(profile.ranges, sample, profile.terraform);
 }
+
+// What one dimension contributes to a planet's value. Outside its range it adds a penalty (at
+// least 15); inside (or immune) it adds its squared score and, when the score is 49 or less,
+// reduces the factor by `step`.
+struct DimensionOutcome {
+    std::int32_t penalty;  // 0 when inside
+    std::int32_t square;   // score x score when inside; an immune dimension counts as 100 x 100
+    bool reduces;
+    FactorStep step;  // meaningful when `reduces`
+};
+
+// One dimension of `planetValue`: `current` and `base` are the planet's values in it and
+// `amount` its terraforming amount; `range` as `rangeFromPair` builds it.
+DimensionOutcome dimensionOutcome(const ToleranceRange& range, std::int16_t current,
+                                  std::int16_t base, std::int16_t amount);
+
+// The value of a planet inside every range, from its factor (0..10000) and its sum of squared
+// scores (0..30000): factor x floor(sqrt(S / 3) + 0.9) / 10000. Returns 0 for sums outside
+// 0..30000, which no planet reaches.
+std::int16_t habitableValue(std::int32_t factor, std::int32_t sumOfSquares);
 
 // floor(sqrt(S / 3) + 0.9) for the sum of squared scores 0 <= S <= 30000, the root that turns
 // the squares into a 0..100 value. Exact integer comparisons, so no floating-point mode or

@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 const fs::path kProgram = HABCALC_PROGRAM;
 const fs::path kCases = HABCALC_E2E_CASES;
 
-const char* const kReportNames[] = {"output.csv", "output.txt"};
-
 // The elapsed time is the one figure that differs from run to run.
 std::string withoutMilliseconds(const std::string& transcript) {
     static const std::regex kTimeTaken("Complete\\. Time taken: [0-9]+ms");
