@@ -1,29 +1,11 @@
 #include "summary_statistics.h"
 
 #include <limits>
-#include <string_view>
 
 #include "number_format.h"
 
 namespace habcalc {
 namespace {
-
-struct Band {
-    std::size_t first;
-    std::size_t last;
-    std::string_view label;
-};
-
-// The banded summary: "livable" spans every habitable value, so value 100 counts in it and in
-// "purrfect :)"; values 1..99 each fall into exactly one of the four bands in between.
-constexpr std::array<Band, 6> kBands{{
-    {1, 100, "livable"},
-    {1, 25, "marginal"},
-    {26, 50, "useful"},
-    {51, 75, "fine"},
-    {76, 99, "good"},
-    {100, 100, "purrfect :)"},
-}};
 
 constexpr int kBandDecimals = 2;
 
@@ -32,29 +14,26 @@ double averageOver(double sum, std::int32_t weight) {
     return weight == 0 ? std::numeric_limits<double>::quiet_NaN() : sum / weight;
 }
 
-void printAverages(std::ostream& out, const HabHistogram& histogram) {
-    const std::int32_t habitable = habitableWeight(histogram);
-    const double sum = valueSum(histogram);
-    out << "Average: " << formatGeneral(averageOver(sum, kSurveyWeight)) << '%' << std::endl;
-    out << "Total(habitable): " << habitable << '\t' << habitable / kPercentWeight << '%'
-        << std::endl;
-    out << "Average(habitable): " << formatGeneral(averageOver(sum, habitable)) << '%' << std::endl;
+void printAverages(std::ostream& out, const SurveySummary& summary) {
+    out << "Average: " << formatGeneral(summary.average) << '%' << std::endl;
+    out << "Total(habitable): " << summary.habitableWeight << '\t'
+        << summary.habitableWeight / kPercentWeight << '%' << std::endl;
+    out << "Average(habitable): " << formatGeneral(summary.averageHabitable) << '%' << std::endl;
 }
 
-void printBands(std::ostream& out, const HabHistogram& histogram) {
+void printBands(std::ostream& out, const SurveySummary& summary) {
     out << std::endl << "Old quorvel style:" << std::endl;
-    for (const Band& band : kBands) {
-        const double share = bandWeight(histogram, band.first, band.last) / double{kPercentWeight};
-        out << formatFixed(share, kBandDecimals) << "% " << band.label << std::endl;
+    for (std::size_t i = 0; i < kBands.size(); ++i) {
+        out << formatFixed(summary.bandShares[i], kBandDecimals) << "% " << kBands[i].label
+            << std::endl;
     }
 }
 
-void printDeciles(std::ostream& out, const HabHistogram& histogram) {
+void printDeciles(std::ostream& out, const SurveySummary& summary) {
     out << std::endl << "Average hab in percentile:" << std::endl;
-    const DecileTable table = decileTable(histogram);
-    for (std::size_t k = 0; k < table.sums.size(); ++k) {
-        out << 10 * k << "% to " << 10 * k + 10 << "%\t"
-            << formatGeneral(table.sums[k] / double{kTenthWeight}) << std::endl;
+    for (std::size_t k = 0; k < summary.tenthAverages.size(); ++k) {
+        out << 10 * k << "% to " << 10 * k + 10 << "%\t" << formatGeneral(summary.tenthAverages[k])
+            << std::endl;
     }
 }
 
@@ -101,10 +80,27 @@ DecileTable decileTable(const HabHistogram& histogram) {
     return table;
 }
 
-void printSummaryStatistics(std::ostream& out, const HabHistogram& histogram) {
-    printAverages(out, histogram);
-    printBands(out, histogram);
-    printDeciles(out, histogram);
+SurveySummary summarize(const HabHistogram& histogram) {
+    SurveySummary summary{};
+    summary.habitableWeight = habitableWeight(histogram);
+    const double sum = valueSum(histogram);
+    summary.average = averageOver(sum, kSurveyWeight);
+    summary.averageHabitable = averageOver(sum, summary.habitableWeight);
+    for (std::size_t i = 0; i < kBands.size(); ++i) {
+        summary.bandShares[i] =
+            bandWeight(histogram, kBands[i].first, kBands[i].last) / double{kPercentWeight};
+    }
+    const DecileTable table = decileTable(histogram);
+    for (std::size_t k = 0; k < table.sums.size(); ++k) {
+        summary.tenthAverages[k] = table.sums[k] / double{kTenthWeight};
+    }
+    return summary;
+}
+
+void printSummaryStatistics(std::ostream& out, const SurveySummary& summary) {
+    printAverages(out, summary);
+    printBands(out, summary);
+    printDeciles(out, summary);
 }
 
 }  // namespace habcalc

@@ -15,7 +15,7 @@ void runSurvey() {
     const auto start = std::chrono::steady_clock::now();
     const HabHistogram histogram = surveyHistogram(activeProfile);
     printHistogramTable(std::cout, histogram);
-    printSummaryStatistics(std::cout, histogram);
+    printSummaryStatistics(std::cout, summarize(histogram));
     writeReportFiles(std::cout, histogram, {});
 
     const auto elapsed = std::chrono::steady_clock::now() - start;

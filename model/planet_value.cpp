@@ -92,22 +92,23 @@ constexpr auto kRootTable = [] {
 DimensionOutcome dimensionOutcome(const ToleranceRange& range, std::int16_t current,
                                   std::int16_t base, std::int16_t amount) {
     if (isImmune(range)) {
-        return {0, kPerfectScore * kPerfectScore, false, {}};
+        return {true, 0, 0, 0, 0, kPerfectScore, kPerfectScore * kPerfectScore, false, {}};
     }
     const std::int16_t centre = centreOf(range);
     const Placement place = amount < 0 ? placeUntouched(range, centre, current)
                                        : placeTerraformed(range, centre, current, base, amount);
+    DimensionOutcome outcome{false, centre, place.distance, place.halfWidth, 0, 0, 0, false, {}};
     if (place.distance > place.halfWidth) {
-        return {std::max<std::int32_t>(kMinimumPenalty, place.distance - place.halfWidth),
-                0,
-                false,
-                {}};
+        outcome.penalty = std::max<std::int32_t>(kMinimumPenalty, place.distance - place.halfWidth);
+        return outcome;
     }
-    const std::int32_t score = insideScore(place);
-    if (score > kReducingScore) {
-        return {0, score * score, false, {}};
+    outcome.score = insideScore(place);
+    outcome.square = outcome.score * outcome.score;
+    if (outcome.score <= kReducingScore) {
+        outcome.reduces = true;
+        outcome.step = factorStepFor(place.distance, place.halfWidth);
     }
-    return {0, score * score, true, factorStepFor(place.distance, place.halfWidth)};
+    return outcome;
 }
 
 std::int32_t rootOfMeanSquare(std::int32_t sumOfSquares) {
@@ -121,24 +122,33 @@ std::int16_t habitableValue(std::int32_t factor, std::int32_t sumOfSquares) {
     return static_cast<std::int16_t>(factor * rootOfMeanSquare(sumOfSquares) / kFullFactor);
 }
 
-std::int16_t planetValue(const ProfileRanges& ranges, const PlanetSample& sample,
-                         const TerraformAmounts& amounts) {
+PlanetExplanation explainPlanetValue(const ProfileRanges& ranges, const PlanetSample& sample,
+                                     const TerraformAmounts& amounts) {
+    PlanetExplanation explanation{};
     std::int32_t factor = kFullFactor;
-    std::int32_t penalty = 0;
-    std::int32_t squares = 0;
     for (std::size_t i = 0; i < kDimensionCount; ++i) {
         const DimensionOutcome outcome =
             dimensionOutcome(ranges[i], sample[i], sample[kBaseOffset + i], amounts[i]);
-        penalty += outcome.penalty;
-        squares += outcome.square;
+        explanation.penalty += outcome.penalty;
+        explanation.squares += outcome.square;
         if (outcome.reduces) {
             factor = applyFactorStep(factor, outcome.step);
         }
+        explanation.dimensions[i] = outcome;
+        explanation.factorAfter[i] = factor;
     }
-    if (penalty != 0) {
-        return static_cast<std::int16_t>(-penalty);
+    if (explanation.penalty != 0) {
+        explanation.value = static_cast<std::int16_t>(-explanation.penalty);
+        return explanation;
     }
-    return habitableValue(factor, squares);
+    explanation.root = rootOfMeanSquare(explanation.squares);
+    explanation.value = habitableValue(factor, explanation.squares);
+    return explanation;
+}
+
+std::int16_t planetValue(const ProfileRanges& ranges, const PlanetSample& sample,
+                         const TerraformAmounts& amounts) {
+    return explainPlanetValue(ranges, sample, amounts).value;
 }
 
 }  // namespace habcalc

@@ -34,12 +34,17 @@ inline std::int16_t profileValue(const HabitatProfile& profile, const PlanetSamp
     return planetValue(profile.ranges, sample, profile.terraform);
 }
 
-// What one dimension contributes to a planet's value. Outside its range it adds a penalty (at
-// least 15); inside (or immune) it adds its squared score and, when the score is 49 or less,
-// reduces the factor by `step`.
+// What one dimension contributes to a planet's value, with the figures it was found from.
+// Outside its range it adds a penalty (at least 15); inside (or immune) it adds its squared
+// score and, when the score is 49 or less, reduces the factor by `step`.
 struct DimensionOutcome {
-    std::int32_t penalty;  // 0 when inside
-    std::int32_t square;   // score x score when inside; an immune dimension counts as 100 x 100
+    bool immune;
+    std::int16_t centre;     // centre, distance and half-width are 0 when immune
+    std::int16_t distance;   // after terraforming
+    std::int16_t halfWidth;  // on the side that applies
+    std::int32_t penalty;    // 0 when inside
+    std::int32_t score;      // 0..100 when inside; an immune dimension scores 100
+    std::int32_t square;     // score x score when inside
     bool reduces;
     FactorStep step;  // meaningful when `reduces`
 };
@@ -48,6 +53,22 @@ struct DimensionOutcome {
 // `amount` its terraforming amount; `range` as `rangeFromPair` builds it.
 DimensionOutcome dimensionOutcome(const ToleranceRange& range, std::int16_t current,
                                   std::int16_t base, std::int16_t amount);
+
+// A planet's value with every figure on the way: per dimension its outcome and the factor after
+// it, then the totals, the root of the mean square and the value. `root` is 0 when a penalty
+// decides the value.
+struct PlanetExplanation {
+    std::array<DimensionOutcome, kDimensionCount> dimensions;
+    std::array<std::int32_t, kDimensionCount> factorAfter;
+    std::int32_t penalty;
+    std::int32_t squares;
+    std::int32_t root;
+    std::int16_t value;
+};
+
+// `planetValue` with its working shown; the same contract.
+PlanetExplanation explainPlanetValue(const ProfileRanges& ranges, const PlanetSample& sample,
+                                     const TerraformAmounts& amounts);
 
 // The value of a planet inside every range, from its factor (0..10000) and its sum of squared
 // scores (0..30000): factor x floor(sqrt(S / 3) + 0.9) / 10000. Returns 0 for sums outside

@@ -72,7 +72,7 @@ TEST(BandWeight, CountsValueOneHundredInLivableAndAlone) {
 
 TEST(PrintSummaryStatistics, ShowsNotANumberWhenNothingIsHabitable) {
     std::ostringstream out;
-    printSummaryStatistics(out, histogramOf({{0, kSurveyWeight}}));
+    printSummaryStatistics(out, summarize(histogramOf({{0, kSurveyWeight}})));
     const std::string text = out.str();
     EXPECT_NE(text.find("Average: 0%\nTotal(habitable): 0\t0%\nAverage(habitable): NaN%\n"),
               std::string::npos)
