@@ -152,13 +152,21 @@ void echoProfile(std::ostream& out, const HabitatProfile& profile) {
     out << std::endl;
 }
 
+std::string readFailureText(const InputRead& read) {
+    if (read.failure == ReadFailure::kNone) {
+        return {};
+    }
+    return "could not read number " + std::to_string(read.readCount + 1) + " (the " +
+           std::string(kNumberMeanings[read.readCount]) +
+           "): " + std::string(describe(read.failure));
+}
+
 void reportReadFailure(std::ostream& err, const std::filesystem::path& path,
                        const InputRead& read) {
     if (read.failure == ReadFailure::kNone) {
         return;
     }
-    err << path.string() << ": could not read number " << read.readCount + 1 << " (the "
-        << kNumberMeanings[read.readCount] << "): " << describe(read.failure)
+    err << path.string() << ": " << readFailureText(read)
         << "; it and the numbers after it keep their defaults." << std::endl;
 }
 
@@ -170,7 +178,7 @@ bool readInputFile(const std::filesystem::path& path, HabitatProfile& profile, s
         in.open(path);
     }
     if (!in.is_open()) {
-        out << "Could not open input.txt file" << std::endl << std::endl;
+        out << "Could not open " << path.string() << " file" << std::endl << std::endl;
         return false;
     }
     const InputRead read = readInputNumbers(in, startingNumbers(profile));

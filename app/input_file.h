@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "habitat_profile.h"
 
@@ -53,6 +54,10 @@ void applyInputNumbers(const InputNumbers& numbers, HabitatProfile& profile);
 // Echoes the numbers as read, then the resulting profile, as the console shows them.
 void echoInputNumbers(std::ostream& out, const InputNumbers& numbers);
 void echoProfile(std::ostream& out, const HabitatProfile& profile);
+
+// Which number could not be read, what it means and why, as "could not read number 4 (the Temp
+// upper bound): not in -32768..32767". Empty when all nine were read.
+std::string readFailureText(const InputRead& read);
 
 // The one-line explanation on the error stream of why reading stopped, which number it was and
 // that it and the numbers after it keep their defaults. Prints nothing when all nine were read.

@@ -1,8 +1,9 @@
-#include "input_file.h"
-#include "survey_run.h"
+#include <string_view>
+#include <vector>
 
-int main() {
-    habcalc::readInputFile();
-    habcalc::runSurvey();
-    return 0;
+#include "calculator.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return habcalc::runCalculator(arguments);
 }

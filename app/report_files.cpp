@@ -21,19 +21,28 @@ constexpr std::array<ReportFile, 2> kReportFiles{{
 void writeReportFile(std::ostream& console, const HabHistogram& histogram,
                      const std::filesystem::path& directory, const ReportFile& report) {
     console << std::endl << report.announcement << std::endl;
-    std::ofstream file(directory / report.name, std::ios::out | std::ios::trunc);
-    if (!file.is_open()) {
-        console << "Could not open " << report.name << " for writing." << std::endl;
-        return;
-    }
-    writeHistogramTable(file, histogram, report.separator, "");
-    file.close();  // a failed write or close leaves the stream failed
-    if (file.fail()) {
-        console << "Could not write " << report.name << '.' << std::endl;
-    }
+    writeFileOrSay(console, directory / report.name, report.name, [&](std::ostream& file) {
+        writeHistogramTable(file, histogram, report.separator, "");
+    });
 }
 
 }  // namespace
+
+bool writeFileOrSay(std::ostream& console, const std::filesystem::path& path, std::string_view name,
+                    const std::function<void(std::ostream&)>& write) {
+    std::ofstream file(path, std::ios::out | std::ios::trunc);
+    if (!file.is_open()) {
+        console << "Could not open " << name << " for writing." << std::endl;
+        return false;
+    }
+    write(file);
+    file.close();  // a failed write or close leaves the stream failed
+    if (file.fail()) {
+        console << "Could not write " << name << '.' << std::endl;
+        return false;
+    }
+    return true;
+}
 
 void writeReportFiles(std::ostream& console, const HabHistogram& histogram,
                       const std::filesystem::path& directory) {

@@ -8,22 +8,43 @@
 #include "report_files.h"
 #include "summary_statistics.h"
 #include "survey.h"
+#include "svg_chart.h"
 
 namespace habcalc {
+namespace {
 
-void runSurvey() {
+void writeChart(const std::filesystem::path& path, const HabHistogram& histogram,
+                const SurveySummary& summary) {
+    std::cout << std::endl << "Writing svg chart..." << std::endl;
+    writeFileOrSay(std::cout, path, path.string(),
+                   [&](std::ostream& file) { writeSvgChart(file, histogram, summary); });
+}
+
+void pause() {
+    std::cout << "Press any key to continue . . ." << std::flush;
+    waitForKey();
+    std::cout << std::endl;
+}
+
+}  // namespace
+
+void runSurvey(const SurveyOutputs& outputs) {
     const auto start = std::chrono::steady_clock::now();
     const HabHistogram histogram = surveyHistogram(activeProfile);
+    const SurveySummary summary = summarize(histogram);
     printHistogramTable(std::cout, histogram);
-    printSummaryStatistics(std::cout, summarize(histogram));
-    writeReportFiles(std::cout, histogram, {});
+    printSummaryStatistics(std::cout, summary);
+    writeReportFiles(std::cout, histogram, outputs.reportDirectory);
+    if (outputs.svgFile) {
+        writeChart(*outputs.svgFile, histogram, summary);
+    }
 
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed);
     std::cout << "Complete. Time taken: " << milliseconds.count() << "ms" << std::endl;
-    std::cout << "Press any key to continue . . ." << std::flush;
-    waitForKey();
-    std::cout << std::endl;
+    if (outputs.pause) {
+        pause();
+    }
 }
 
 }  // namespace habcalc

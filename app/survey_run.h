@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "habitat_profile.h"
 
 namespace habcalc {
@@ -7,9 +10,17 @@ namespace habcalc {
 // The one process-wide profile: the defaults until the input stage overwrites it.
 inline HabitatProfile activeProfile = defaultProfile;
 
+// Where a run puts its outputs and whether it waits at the end. The defaults are the plain run:
+// report files in the working directory, no chart, and the pause.
+struct SurveyOutputs {
+    std::filesystem::path reportDirectory;  // empty: the working directory
+    std::optional<std::filesystem::path> svgFile;
+    bool pause = true;
+};
+
 // Scores the grid against `activeProfile`, prints the histogram table and the summary
-// statistics, writes the report files into the working directory, prints the completion line
-// with the elapsed milliseconds and waits for a key press. Writes to standard output.
-void runSurvey();
+// statistics, writes the report files (and the chart, when asked for), prints the completion
+// line with the elapsed milliseconds and waits for a key press. Writes to standard output.
+void runSurvey(const SurveyOutputs& outputs = {});
 
 }  // namespace habcalc

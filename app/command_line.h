@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "habitat_profile.h"
+
+namespace habcalc {
+
+using PlanetPoint = std::array<std::int16_t, kDimensionCount>;
+
+enum class Mode {
+    kSurvey,   // the full run: input, survey, console, report files, pause
+    kHelp,     // usage on standard output
+    kVersion,  // the version on standard output
+    kPlanet,   // score and explain one planet
+    kBatch,    // one survey per profile line, CSV on standard output
+};
+
+// What the command line asks for. With no arguments: the full run on "input.txt", report files
+// in the working directory, and the pause.
+struct CommandLine {
+    Mode mode = Mode::kSurvey;
+    std::filesystem::path inputFile = "input.txt";
+    std::filesystem::path outputDirectory;  // empty: the working directory
+    bool pause = true;
+    PlanetPoint planet{};
+    std::optional<PlanetPoint> base;  // with kPlanet: base values that differ from the current
+    std::filesystem::path batchFile;
+    std::optional<std::filesystem::path> svgFile;
+};
+
+// A parsed command line, or the reason it could not be parsed (then `error` is not empty).
+struct ParsedCommandLine {
+    CommandLine commandLine;
+    std::string error;
+};
+
+// Parses the arguments after the program name. Options take their values as the next arguments
+// ("--input FILE"); a long option with one value may also be written "--input=FILE". An unknown
+// option, a missing or malformed value, an option given twice and options that do not go together
+// are errors. "-h"/"--help" and "--version" win over everything after them.
+ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
+
+// The usage text for --help: every option with its values and meaning, and examples.
+std::string usageText();
+
+// The line that follows a command-line error on standard error.
+inline constexpr std::string_view kUsageHint = "Run 'habcalc --help' for usage.";
+
+}  // namespace habcalc
