@@ -56,8 +56,18 @@ const OptionSpec& specOf(OptionId id) {
     return kOptions[static_cast<std::size_t>(id)];
 }
 
+// Builds messages by appending; also keeps g++ 12 clear of a false -Wrestrict warning that
+// "literal" + std::string raises at -O2.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return joined({"'", text, "'"});
 }
 
 const OptionSpec* findOption(std::string_view name) {
@@ -83,8 +93,8 @@ std::string planetPoint(const OptionSpec& spec, const std::vector<std::string_vi
     for (std::size_t i = 0; i < point.size(); ++i) {
         const std::optional<std::int16_t> coordinate = planetCoordinate(values[i]);
         if (!coordinate) {
-            return std::string(spec.longName) + " takes three whole numbers from 0 to 100 (" +
-                   std::string(spec.valueNames) + "), not " + quoted(values[i]);
+            return joined({spec.longName, " takes three whole numbers from 0 to 100 (",
+                           spec.valueNames, "), not ", quoted(values[i])});
         }
         point[i] = *coordinate;
     }
@@ -131,8 +141,8 @@ std::string combinationError(const std::bitset<kOptionIdCount>& seen) {
     const auto has = [&seen](OptionId id) { return seen[static_cast<std::size_t>(id)]; };
     for (const auto& [first, second] : kConflicts) {
         if (has(first) && has(second)) {
-            return std::string(specOf(first).longName) + " and " +
-                   std::string(specOf(second).longName) + " cannot be used together";
+            return joined({specOf(first).longName, " and ", specOf(second).longName,
+                           " cannot be used together"});
         }
     }
     if (has(OptionId::kBase) && !has(OptionId::kPlanet)) {
@@ -167,7 +177,8 @@ void appendWrapped(std::string& text, std::string left, std::string_view help) {
             line.assign(kHelpColumn, ' ');
             lineHasWord = false;
         }
-        line += (lineHasWord ? " " : "") + std::string(word);
+        line += lineHasWord ? " " : "";
+        line += word;
         lineHasWord = true;
     }
     text += line + "\n";
@@ -182,27 +193,27 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         const auto [name, inlineValue] = splitInlineValue(arguments[i]);
         const OptionSpec* spec = findOption(name);
         if (spec == nullptr) {
-            parsed.error = (name.starts_with("-") ? "unknown option " : "unexpected argument ") +
-                           quoted(arguments[i]);
+            parsed.error =
+                joined({name.starts_with("-") ? "unknown option " : "unexpected argument ",
+                        quoted(arguments[i])});
             return parsed;
         }
         const auto index = static_cast<std::size_t>(spec->id);
         if (seen[index]) {
-            parsed.error = std::string(spec->longName) + " is given more than once";
+            parsed.error = joined({spec->longName, " is given more than once"});
             return parsed;
         }
         seen[index] = true;
         std::vector<std::string_view> values;
         if (inlineValue) {
             if (spec->valueCount != 1) {
-                parsed.error = std::string(spec->longName) + " does not take a value after '='";
+                parsed.error = joined({spec->longName, " does not take a value after '='"});
                 return parsed;
             }
             values.push_back(*inlineValue);
         } else {
             if (arguments.size() - 1 - i < spec->valueCount) {
-                parsed.error = std::string(spec->longName) + " needs " +
-                               std::string(spec->valueNames) + " after it";
+                parsed.error = joined({spec->longName, " needs ", spec->valueNames, " after it"});
                 return parsed;
             }
             values.assign(
@@ -230,10 +241,10 @@ std::string usageText() {
         "Options:\n";
     for (const OptionSpec& spec : kOptions) {
         std::string left = "  ";
-        left += spec.shortName.empty() ? "    " : std::string(spec.shortName) + ", ";
+        left += spec.shortName.empty() ? "    " : joined({spec.shortName, ", "});
         left += spec.longName;
         if (!spec.valueNames.empty()) {
-            left += " " + std::string(spec.valueNames);
+            left += joined({" ", spec.valueNames});
         }
         appendWrapped(text, std::move(left), spec.help);
     }

@@ -1,0 +1,167 @@
+// The command-line options on the built program: each one end to end, and the errors.
+#include <gtest/gtest.h>
+
+#include "golden_run.h"
+#include "program_run.h"
+
+namespace habcalc::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names in the work directory after a run, sorted; for checking that nothing else was written.
+std::vector<std::string> entriesOf(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {
+        names.push_back(fs::relative(entry.path(), directory).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+auto leavesOnly(std::vector<std::string> expected) {
+    return [expected](const fs::path& work) { EXPECT_EQ(entriesOf(work), expected); };
+}
+
+void expectWellFormedXml(const fs::path& file) {
+    const fs::path xmllint = "/usr/bin/xmllint";
+    ASSERT_TRUE(fs::exists(xmllint)) << "xmllint (libxml2-utils) is needed to check the chart";
+    const ProgramRun check = runProgram(xmllint, {"--noout", file.string()}, file.parent_path());
+    EXPECT_EQ(check.exitStatus, 0) << check.err;
+}
+
+TEST(Options, ReadTheProfileFromAnotherFile) {
+    for (const char* option : {"-i", "--input"}) {
+        runGolden({.fixture = "input_option",
+                   .golden = "typical",
+                   .arguments = {option, "designs/wide.txt"},
+                   .writtenFiles = kBothReports});
+    }
+    runGolden({.fixture = "input_option",
+               .golden = "typical",
+               .arguments = {"--input=designs/wide.txt"},
+               .writtenFiles = kBothReports});
+}
+
+TEST(Options, WriteTheReportsIntoAnotherDirectory) {
+    for (const char* option : {"-o", "--output-dir"}) {
+        runGolden({.fixture = "typical",
+                   .golden = "typical",
+                   .arguments = {option, "results"},
+                   .prepare = [](const fs::path& work) { fs::create_directory(work / "results"); },
+                   .checkDisk = leavesOnly(
+                       {"input.txt", "results", "results/output.csv", "results/output.txt"}),
+                   .writtenFiles = {{"results/output.csv", "output.csv"},
+                                    {"results/output.txt", "output.txt"}}});
+    }
+}
+
+TEST(Options, EndWithoutThePause) {
+    runGolden({.fixture = "typical",
+               .golden = "no_pause",
+               .arguments = {"--no-pause"},
+               .writtenFiles = kBothReports});
+}
+
+TEST(Options, ExplainOnePlanetWithoutSurveyOrFiles) {
+    const GoldenRun cases[] = {
+        {.fixture = "planet_explain",
+         .golden = "planet_explain",
+         .arguments = {"--planet", "32", "41", "42"},
+         .checkDisk = leavesOnly({"input.txt"})},
+        {.fixture = "planet_with_base",
+         .golden = "planet_with_base",
+         .arguments = {"--planet", "65", "50", "50", "--base", "50", "50", "50"},
+         .checkDisk = leavesOnly({"input.txt"})},
+        {.fixture = "no_input",
+         .golden = "planet_outside",
+         .arguments = {"--planet", "29", "50", "50"},
+         .checkDisk = leavesOnly({})},
+    };
+    for (const GoldenRun& c : cases) {
+        runGolden(c);
+    }
+}
+
+TEST(Options, SurveyABatchOfProfilesAndSkipUnreadableLines) {
+    runGolden({.fixture = "batch",
+               .golden = "batch",
+               .arguments = {"--batch", "profiles.txt"},
+               .checkDisk = leavesOnly({"profiles.txt"}),
+               .exitStatus = 1});
+}
+
+TEST(Options, WriteAWellFormedChart) {
+    const auto validChart = [](const fs::path& work) { expectWellFormedXml(work / "chart.svg"); };
+    const GoldenRun cases[] = {
+        {.fixture = "typical",
+         .golden = "svg_chart",
+         .arguments = {"--svg", "chart.svg", "--no-pause"},
+         .checkDisk = validChart,
+         .writtenFiles = {{"output.csv", "output.csv"},
+                          {"output.txt", "output.txt"},
+                          {"chart.svg", "chart.svg"}}},
+        {.fixture = "all_outside",
+         .golden = "svg_nothing_habitable",
+         .arguments = {"--svg", "chart.svg", "--no-pause"},
+         .checkDisk = validChart,
+         .writtenFiles = {{"chart.svg", "chart.svg"}}},
+    };
+    for (const GoldenRun& c : cases) {
+        runGolden(c);
+    }
+}
+
+TEST(Options, ShowUsageAndVersion) {
+    const TemporaryDirectory work;
+    for (const char* option : {"-h", "--help"}) {
+        const ProgramRun run = runProgram(programPath(), {option, "--bogus"}, work.path());
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_TRUE(run.out.starts_with("Usage: habcalc [options]\n")) << run.out;
+        for (const char* name : {"--help", "--version", "--input", "--output-dir", "--no-pause",
+                                 "--planet", "--base", "--batch", "--svg", "Examples:"}) {
+            EXPECT_NE(run.out.find(name), std::string::npos) << name << " missing from the usage";
+        }
+    }
+    const ProgramRun version = runProgram(programPath(), {"--version"}, work.path());
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.out, "habcalc " HABCALC_VERSION "\n");
+    EXPECT_TRUE(fs::is_empty(work.path()));
+}
+
+TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"extra"}, "unexpected argument 'extra'"},
+        {{"--input"}, "--input needs FILE after it"},
+        {{"--planet", "1", "2"}, "--planet needs G T R after it"},
+        {{"--planet", "1", "2", "x"},
+         "--planet takes three whole numbers from 0 to 100 (G T R), not 'x'"},
+        {{"--planet", "1", "2", "101"},
+         "--planet takes three whole numbers from 0 to 100 (G T R), not '101'"},
+        {{"--no-pause=yes"}, "--no-pause does not take a value after '='"},
+        {{"-i", "a.txt", "--input", "b.txt"}, "--input is given more than once"},
+        {{"--planet", "1", "2", "3", "--batch", "profiles.txt"},
+         "--planet and --batch cannot be used together"},
+        {{"--batch", "profiles.txt", "--svg", "chart.svg"},
+         "--batch and --svg cannot be used together"},
+        {{"--base", "1", "2", "3"}, "--base needs --planet"},
+        {{"-o", "missing"}, "--output-dir: 'missing' is not an existing directory"},
+        {{"--batch", "missing.txt"}, "--batch: cannot open 'missing.txt'"},
+    };
+    for (const auto& c : cases) {
+        const TemporaryDirectory work;
+        const ProgramRun run = runProgram(programPath(), c.arguments, work.path());
+        EXPECT_EQ(run.exitStatus, 2) << c.reason;
+        EXPECT_EQ(run.out, "") << c.reason;
+        EXPECT_EQ(run.err,
+                  "habcalc: " + std::string(c.reason) + "\nRun 'habcalc --help' for usage.\n");
+        EXPECT_TRUE(fs::is_empty(work.path())) << c.reason;
+    }
+}
+
+}  // namespace
+}  // namespace habcalc::testing

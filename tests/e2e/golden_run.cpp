@@ -1,0 +1,70 @@
+#include "golden_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "program_run.h"
+
+namespace habcalc::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The elapsed time is the one figure that differs from run to run.
+std::string withoutMilliseconds(const std::string& transcript) {
+    static const std::regex kTimeTaken("Complete\\. Time taken: [0-9]+ms");
+    return std::regex_replace(transcript, kTimeTaken, "Complete. Time taken: <ms>ms");
+}
+
+bool updatingGolden() {
+    const char* update = std::getenv("HABCALC_UPDATE_GOLDEN");
+    return update != nullptr && std::string(update) == "1";
+}
+
+void expectGolden(const fs::path& golden, const std::string& actual, const std::string& what) {
+    if (updatingGolden()) {
+        fs::create_directories(golden.parent_path());
+        writeFile(golden, actual);
+        return;
+    }
+    const std::string expected = fs::exists(golden) ? readFile(golden) : std::string();
+    EXPECT_EQ(actual, expected) << what << " differs from " << golden;
+}
+
+}  // namespace
+
+const fs::path& programPath() {
+    static const fs::path path = HABCALC_PROGRAM;
+    return path;
+}
+
+const fs::path& casesPath() {
+    static const fs::path path = HABCALC_E2E_CASES;
+    return path;
+}
+
+void runGolden(const GoldenRun& c) {
+    SCOPED_TRACE("case " + c.golden);
+    const TemporaryDirectory work;
+    const fs::path input = casesPath() / c.fixture / "input";
+    if (fs::exists(input)) {
+        fs::copy(input, work.path(), fs::copy_options::recursive);
+    }
+    c.prepare(work.path());
+
+    const ProgramRun run = runProgram(programPath(), c.arguments, work.path());
+
+    const fs::path expected = casesPath() / c.golden / "expected";
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    expectGolden(expected / "stdout.txt", withoutMilliseconds(run.out), "standard output");
+    expectGolden(expected / "stderr.txt", run.err, "standard error");
+    for (const auto& [written, name] : c.writtenFiles) {
+        ASSERT_TRUE(fs::is_regular_file(work.path() / written)) << written << " was not written";
+        expectGolden(expected / name, readFile(work.path() / written), written);
+    }
+    c.checkDisk(work.path());
+}
+
+}  // namespace habcalc::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace habcalc::testing {
+
+// One run of the built program, checked against golden files. Each case folder under the cases
+// directory holds input/ (copied into the empty work directory before the run) and expected/
+// (stdout.txt with the milliseconds figure replaced by <ms>, stderr.txt, and files the run must
+// write). Set HABCALC_UPDATE_GOLDEN=1 to rewrite expected/ from the program; check every
+// rewritten line before committing it.
+struct GoldenRun {
+    std::string fixture;  // case folder whose input/ is copied
+    std::string golden;   // case folder whose expected/ is compared
+    std::vector<std::string> arguments = {};
+    std::function<void(const std::filesystem::path& work)> prepare = [](const auto&) {};
+    std::function<void(const std::filesystem::path& work)> checkDisk = [](const auto&) {};
+    // Files the run must write: path in the work directory, name in expected/.
+    std::vector<std::pair<std::string, std::string>> writtenFiles = {};
+    int exitStatus = 0;
+};
+
+inline const std::vector<std::pair<std::string, std::string>> kBothReports{
+    {"output.csv", "output.csv"}, {"output.txt", "output.txt"}};
+
+void runGolden(const GoldenRun& run);
+
+// The built program and the folder of cases, as the build passes them in.
+const std::filesystem::path& programPath();
+const std::filesystem::path& casesPath();
+
+}  // namespace habcalc::testing
