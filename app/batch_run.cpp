@@ -1,7 +1,8 @@
 #include "batch_run.h"
 
 #include <array>
-#include <sstream>
+#include <istream>
+#include <streambuf>
 #include <string>
 
 #include "input_file.h"
@@ -55,9 +56,55 @@ void writeRow(std::ostream& out, std::size_t lineNumber, const InputNumbers& num
     out << std::endl;  // rows appear as they are computed, even for a long batch
 }
 
-bool holdsNoProfile(const std::string& line) {
-    const std::size_t first = line.find_first_not_of(" \t\r\v\f");
-    return first == std::string::npos || line[first] == '#';
+// One line of a source as a stream of its own: it ends at the line's end (taking the "\n") or
+// at the source's end, and holds nothing but the current character, so a line of any length
+// costs no memory.
+class OneLine : public std::streambuf {
+  public:
+    explicit OneLine(std::streambuf& source) : source_(source) {}
+
+    bool sourceEnded() const { return sourceEnded_; }
+
+    void skipRest() {
+        while (!traits_type::eq_int_type(sbumpc(), traits_type::eof())) {
+        }
+    }
+
+  protected:
+    int_type underflow() override {
+        if (lineEnded_) {
+            return traits_type::eof();
+        }
+        const int_type next = source_.sbumpc();
+        if (traits_type::eq_int_type(next, traits_type::eof()) || next == '\n') {
+            lineEnded_ = true;
+            sourceEnded_ = traits_type::eq_int_type(next, traits_type::eof());
+            return traits_type::eof();
+        }
+        current_ = traits_type::to_char_type(next);
+        setg(&current_, &current_, &current_ + 1);
+        return next;
+    }
+
+  private:
+    std::streambuf& source_;
+    char current_ = 0;
+    bool lineEnded_ = false;
+    bool sourceEnded_ = false;
+};
+
+bool isBlank(std::streambuf::int_type c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Takes the line's leading blanks; a line with nothing after them, or "#", holds no profile.
+bool holdsNoProfile(OneLine& line) {
+    auto c = line.sgetc();
+    while (isBlank(c)) {
+        c = line.snextc();
+    }
+    return std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof()) ||
+           c == '#';
 }
 
 }  // namespace
@@ -67,22 +114,24 @@ std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
     writeHeader(out);
     const InputNumbers start = startingNumbers(defaultProfile);
     std::size_t skipped = 0;
-    std::string line;
-    for (std::size_t lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        if (holdsNoProfile(line)) {
-            continue;
+    bool sourceEnded = false;
+    for (std::size_t lineNumber = 1; !sourceEnded; ++lineNumber) {
+        OneLine line(*in.rdbuf());
+        std::istream lineStream(&line);
+        if (!holdsNoProfile(line)) {
+            const InputRead read = readInputNumbers(lineStream, start);
+            if (read.failure == ReadFailure::kNone) {
+                HabitatProfile profile = defaultProfile;
+                applyInputNumbers(read.numbers, profile);
+                writeRow(out, lineNumber, read.numbers, summarize(surveyHistogram(profile)));
+            } else {
+                err << sourceName << ':' << lineNumber << ": skipped, " << readFailureText(read)
+                    << std::endl;
+                ++skipped;
+            }
         }
-        std::istringstream lineStream(line);
-        const InputRead read = readInputNumbers(lineStream, start);
-        if (read.failure != ReadFailure::kNone) {
-            err << sourceName << ':' << lineNumber << ": skipped, " << readFailureText(read)
-                << std::endl;
-            ++skipped;
-            continue;
-        }
-        HabitatProfile profile = defaultProfile;
-        applyInputNumbers(read.numbers, profile);
-        writeRow(out, lineNumber, read.numbers, summarize(surveyHistogram(profile)));
+        line.skipRest();
+        sourceEnded = line.sourceEnded();
     }
     return skipped;
 }
