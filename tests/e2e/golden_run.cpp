@@ -58,6 +58,9 @@ void runGolden(const GoldenRun& c) {
 
     const fs::path expected = casesPath() / c.golden / "expected";
     EXPECT_EQ(run.exitStatus, c.exitStatus);
+    if (c.peakMemoryBelowKilobytes != 0) {
+        EXPECT_LT(run.peakMemoryKilobytes, c.peakMemoryBelowKilobytes);
+    }
     expectGolden(expected / "stdout.txt", withoutMilliseconds(run.out), "standard output");
     expectGolden(expected / "stderr.txt", run.err, "standard error");
     for (const auto& [written, name] : c.writtenFiles) {

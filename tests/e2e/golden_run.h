@@ -22,6 +22,7 @@ struct GoldenRun {
     // Files the run must write: path in the work directory, name in expected/.
     std::vector<std::pair<std::string, std::string>> writtenFiles = {};
     int exitStatus = 0;
+    long peakMemoryBelowKilobytes = 0;  // 0: not checked
 };
 
 inline const std::vector<std::pair<std::string, std::string>> kBothReports{

@@ -10,6 +10,7 @@ struct ProgramRun {
     int exitStatus;  // -1 when the program did not exit normally
     std::string out;
     std::string err;
+    long peakMemoryKilobytes;  // the largest resident set the program had
 };
 
 // Runs `program` with `arguments` in `workDirectory`, standard input from /dev/null, and
