@@ -1,10 +1,8 @@
 #include "input_file.h"
 
 #include <fstream>
-#include <iostream>
 #include <string_view>
 
-#include "survey_run.h"
 
 namespace habcalc {
 namespace {
@@ -187,10 +185,6 @@ bool readInputFile(const std::filesystem::path& path, HabitatProfile& profile, s
     applyInputNumbers(read.numbers, profile);
     echoProfile(out, profile);
     return true;
-}
-
-bool readInputFile() {
-    return readInputFile("input.txt", activeProfile, std::cout, std::cerr);
 }
 
 }  // namespace habcalc

@@ -69,8 +69,4 @@ void reportReadFailure(std::ostream& err, const std::filesystem::path& path, con
 bool readInputFile(const std::filesystem::path& path, HabitatProfile& profile, std::ostream& out,
                    std::ostream& err);
 
-// The input stage of the program: "input.txt" in the working directory into `activeProfile`,
-// echoing on standard output.
-bool readInputFile();
-
 }  // namespace habcalc
