@@ -10,7 +10,7 @@ namespace {
 enum class OptionId { kHelp, kVersion, kInput, kOutputDir, kNoPause, kPlanet, kBase, kBatch, kSvg };
 constexpr std::size_t kOptionIdCount = 9;
 
-struct OptionSpec {
+struct OptionInfo {
     OptionId id;
     std::string_view shortName;  // empty when there is none
     std::string_view longName;
@@ -19,7 +19,7 @@ struct OptionSpec {
     std::string_view help;
 };
 
-constexpr std::array<OptionSpec, kOptionIdCount> kOptions{{
+constexpr std::array<OptionInfo, kOptionIdCount> kOptions{{
     {OptionId::kHelp, "-h", "--help", "", 0, "Show this help and exit."},
     {OptionId::kVersion, "", "--version", "", 0, "Show the version and exit."},
     {OptionId::kInput, "-i", "--input", "FILE", 1,
@@ -52,7 +52,7 @@ constexpr std::array<std::pair<OptionId, OptionId>, 6> kConflicts{{
 
 constexpr std::int16_t kLargestPlanetValue = 100;
 
-const OptionSpec& specOf(OptionId id) {
+const OptionInfo& optionOf(OptionId id) {
     return kOptions[static_cast<std::size_t>(id)];
 }
 
@@ -70,9 +70,9 @@ std::string quoted(std::string_view text) {
     return joined({"'", text, "'"});
 }
 
-const OptionSpec* findOption(std::string_view name) {
-    const auto found = std::find_if(kOptions.begin(), kOptions.end(), [name](const auto& spec) {
-        return name == spec.longName || (!spec.shortName.empty() && name == spec.shortName);
+const OptionInfo* findOption(std::string_view name) {
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(), [name](const auto& option) {
+        return name == option.longName || (!option.shortName.empty() && name == option.shortName);
     });
     return found == kOptions.end() ? nullptr : &*found;
 }
@@ -88,13 +88,13 @@ std::optional<std::int16_t> planetCoordinate(std::string_view text) {
     return value;
 }
 
-std::string planetPoint(const OptionSpec& spec, const std::vector<std::string_view>& values,
+std::string planetPoint(const OptionInfo& option, const std::vector<std::string_view>& values,
                         PlanetPoint& point) {
     for (std::size_t i = 0; i < point.size(); ++i) {
         const std::optional<std::int16_t> coordinate = planetCoordinate(values[i]);
         if (!coordinate) {
-            return joined({spec.longName, " takes three whole numbers from 0 to 100 (",
-                           spec.valueNames, "), not ", quoted(values[i])});
+            return joined({option.longName, " takes three whole numbers from 0 to 100 (",
+                           option.valueNames, "), not ", quoted(values[i])});
         }
         point[i] = *coordinate;
     }
@@ -102,9 +102,9 @@ std::string planetPoint(const OptionSpec& spec, const std::vector<std::string_vi
 }
 
 // Stores one option's values; returns an error, or nothing.
-std::string apply(const OptionSpec& spec, const std::vector<std::string_view>& values,
+std::string apply(const OptionInfo& option, const std::vector<std::string_view>& values,
                   CommandLine& commandLine) {
-    switch (spec.id) {
+    switch (option.id) {
         case OptionId::kHelp:
             commandLine.mode = Mode::kHelp;
             return {};
@@ -122,10 +122,10 @@ std::string apply(const OptionSpec& spec, const std::vector<std::string_view>& v
             return {};
         case OptionId::kPlanet:
             commandLine.mode = Mode::kPlanet;
-            return planetPoint(spec, values, commandLine.planet);
+            return planetPoint(option, values, commandLine.planet);
         case OptionId::kBase:
             commandLine.base.emplace();
-            return planetPoint(spec, values, *commandLine.base);
+            return planetPoint(option, values, *commandLine.base);
         case OptionId::kBatch:
             commandLine.mode = Mode::kBatch;
             commandLine.batchFile = values[0];
@@ -141,7 +141,7 @@ std::string combinationError(const std::bitset<kOptionIdCount>& seen) {
     const auto has = [&seen](OptionId id) { return seen[static_cast<std::size_t>(id)]; };
     for (const auto& [first, second] : kConflicts) {
         if (has(first) && has(second)) {
-            return joined({specOf(first).longName, " and ", specOf(second).longName,
+            return joined({optionOf(first).longName, " and ", optionOf(second).longName,
                            " cannot be used together"});
         }
     }
@@ -191,37 +191,38 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
     std::bitset<kOptionIdCount> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const auto [name, inlineValue] = splitInlineValue(arguments[i]);
-        const OptionSpec* spec = findOption(name);
-        if (spec == nullptr) {
+        const OptionInfo* option = findOption(name);
+        if (option == nullptr) {
             parsed.error =
                 joined({name.starts_with("-") ? "unknown option " : "unexpected argument ",
                         quoted(arguments[i])});
             return parsed;
         }
-        const auto index = static_cast<std::size_t>(spec->id);
+        const auto index = static_cast<std::size_t>(option->id);
         if (seen[index]) {
-            parsed.error = joined({spec->longName, " is given more than once"});
+            parsed.error = joined({option->longName, " is given more than once"});
             return parsed;
         }
         seen[index] = true;
         std::vector<std::string_view> values;
         if (inlineValue) {
-            if (spec->valueCount != 1) {
-                parsed.error = joined({spec->longName, " does not take a value after '='"});
+            if (option->valueCount != 1) {
+                parsed.error = joined({option->longName, " does not take a value after '='"});
                 return parsed;
             }
             values.push_back(*inlineValue);
         } else {
-            if (arguments.size() - 1 - i < spec->valueCount) {
-                parsed.error = joined({spec->longName, " needs ", spec->valueNames, " after it"});
+            if (arguments.size() - 1 - i < option->valueCount) {
+                parsed.error =
+                    joined({option->longName, " needs ", option->valueNames, " after it"});
                 return parsed;
             }
             values.assign(
                 arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                arguments.begin() + static_cast<std::ptrdiff_t>(i + 1 + spec->valueCount));
-            i += spec->valueCount;
+                arguments.begin() + static_cast<std::ptrdiff_t>(i + 1 + option->valueCount));
+            i += option->valueCount;
         }
-        parsed.error = apply(*spec, values, parsed.commandLine);
+        parsed.error = apply(*option, values, parsed.commandLine);
         if (!parsed.error.empty() || parsed.commandLine.mode == Mode::kHelp ||
             parsed.commandLine.mode == Mode::kVersion) {
             return parsed;
@@ -239,14 +240,14 @@ std::string usageText() {
         "weighted distribution of planet values and writes it to output.csv and output.txt.\n"
         "\n"
         "Options:\n";
-    for (const OptionSpec& spec : kOptions) {
+    for (const OptionInfo& option : kOptions) {
         std::string left = "  ";
-        left += spec.shortName.empty() ? "    " : joined({spec.shortName, ", "});
-        left += spec.longName;
-        if (!spec.valueNames.empty()) {
-            left += joined({" ", spec.valueNames});
+        left += option.shortName.empty() ? "    " : joined({option.shortName, ", "});
+        left += option.longName;
+        if (!option.valueNames.empty()) {
+            left += joined({" ", option.valueNames});
         }
-        appendWrapped(text, std::move(left), spec.help);
+        appendWrapped(text, std::move(left), option.help);
     }
     text +=
         "\n"

@@ -19,23 +19,19 @@ const NamedProfile kProfiles[] = {
     {"odd_untouched", {{{{10, 71}, {33, 54}, {0, 99}}}, {-1, -1, -1}}},
 };
 
-void BM_SurveyOneByOne(benchmark::State& state) {
-    const HabitatProfile& profile = kProfiles[state.range(0)].profile;
-    state.SetLabel(kProfiles[state.range(0)].name);
+void BM_Survey(benchmark::State& state, HabHistogram (*survey)(const HabitatProfile&)) {
+    const NamedProfile& named = kProfiles[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(named.name);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(surveyOneByOne(profile));
+        benchmark::DoNotOptimize(survey(named.profile));
     }
 }
-BENCHMARK(BM_SurveyOneByOne)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-
-void BM_SurveyHistogram(benchmark::State& state) {
-    const HabitatProfile& profile = kProfiles[state.range(0)].profile;
-    state.SetLabel(kProfiles[state.range(0)].name);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(surveyHistogram(profile));
-    }
-}
-BENCHMARK(BM_SurveyHistogram)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Survey, one_by_one, surveyOneByOne)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Survey, by_classes, surveyHistogram)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace habcalc
