@@ -122,33 +122,63 @@ std::int16_t habitableValue(std::int32_t factor, std::int32_t sumOfSquares) {
     return static_cast<std::int16_t>(factor * rootOfMeanSquare(sumOfSquares) / kFullFactor);
 }
 
-PlanetExplanation explainPlanetValue(const ProfileRanges& ranges, const PlanetSample& sample,
-                                     const TerraformAmounts& amounts) {
-    PlanetExplanation explanation{};
+namespace {
+
+// What the three dimensions add up to.
+struct Totals {
     std::int32_t factor = kFullFactor;
+    std::int32_t penalty = 0;
+    std::int32_t squares = 0;
+};
+
+// Goes through the dimensions in order, showing `watch` each outcome and the factor after it.
+// The plain value passes a watcher that does nothing, which the compiler drops.
+template <typename Watcher>
+Totals addUpDimensions(const ProfileRanges& ranges, const PlanetSample& sample,
+                       const TerraformAmounts& amounts, Watcher watch) {
+    Totals totals;
     for (std::size_t i = 0; i < kDimensionCount; ++i) {
         const DimensionOutcome outcome =
             dimensionOutcome(ranges[i], sample[i], sample[kBaseOffset + i], amounts[i]);
-        explanation.penalty += outcome.penalty;
-        explanation.squares += outcome.square;
+        totals.penalty += outcome.penalty;
+        totals.squares += outcome.square;
         if (outcome.reduces) {
-            factor = applyFactorStep(factor, outcome.step);
+            totals.factor = applyFactorStep(totals.factor, outcome.step);
         }
-        explanation.dimensions[i] = outcome;
-        explanation.factorAfter[i] = factor;
+        watch(i, outcome, totals.factor);
     }
-    if (explanation.penalty != 0) {
-        explanation.value = static_cast<std::int16_t>(-explanation.penalty);
-        return explanation;
+    return totals;
+}
+
+std::int16_t valueOf(const Totals& totals) {
+    if (totals.penalty != 0) {
+        return static_cast<std::int16_t>(-totals.penalty);
     }
-    explanation.root = rootOfMeanSquare(explanation.squares);
-    explanation.value = habitableValue(factor, explanation.squares);
+    return habitableValue(totals.factor, totals.squares);
+}
+
+}  // namespace
+
+PlanetExplanation explainPlanetValue(const ProfileRanges& ranges, const PlanetSample& sample,
+                                     const TerraformAmounts& amounts) {
+    PlanetExplanation explanation{};
+    const Totals totals = addUpDimensions(
+        ranges, sample, amounts,
+        [&explanation](std::size_t i, const DimensionOutcome& outcome, std::int32_t factor) {
+            explanation.dimensions[i] = outcome;
+            explanation.factorAfter[i] = factor;
+        });
+    explanation.penalty = totals.penalty;
+    explanation.squares = totals.squares;
+    explanation.root = totals.penalty != 0 ? 0 : rootOfMeanSquare(totals.squares);
+    explanation.value = valueOf(totals);
     return explanation;
 }
 
 std::int16_t planetValue(const ProfileRanges& ranges, const PlanetSample& sample,
                          const TerraformAmounts& amounts) {
-    return explainPlanetValue(ranges, sample, amounts).value;
+    return valueOf(addUpDimensions(ranges, sample, amounts,
+                                   [](std::size_t, const DimensionOutcome&, std::int32_t) {}));
 }
 
 }  // namespace habcalc
