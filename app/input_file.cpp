@@ -3,7 +3,6 @@
 #include <fstream>
 #include <string_view>
 
-
 namespace habcalc {
 namespace {
 
@@ -19,9 +18,6 @@ constexpr std::array<std::string_view, kInputNumberCount> kNumberMeanings{
     "Temp upper bound",         "Rad lower bound",          "Rad upper bound",
     "Grav terraforming amount", "Temp terraforming amount", "Rad terraforming amount",
 };
-
-constexpr std::array<std::string_view, kDimensionCount> kDimensionLabels{
-    "Grav: ", "Temp: ", "Rad: "};
 
 constexpr std::int32_t kLargestNumber = 32767;
 
@@ -128,7 +124,7 @@ void applyInputNumbers(const InputNumbers& numbers, HabitatProfile& profile) {
 void echoInputNumbers(std::ostream& out, const InputNumbers& numbers) {
     out << "Read from file: " << std::endl;
     for (std::size_t i = 0; i < kDimensionCount; ++i) {
-        out << kDimensionLabels[i] << numbers[kFirstBound + 2 * i] << " - "
+        out << kDimensionNames[i] << ": " << numbers[kFirstBound + 2 * i] << " - "
             << numbers[kFirstBound + 2 * i + 1] << std::endl;
     }
     echoAmounts(out, amountsOf(numbers));
@@ -139,7 +135,7 @@ void echoProfile(std::ostream& out, const HabitatProfile& profile) {
     out << "Resulting input: " << std::endl;
     for (std::size_t i = 0; i < kDimensionCount; ++i) {
         const ToleranceRange& range = profile.ranges[i];
-        out << kDimensionLabels[i];
+        out << kDimensionNames[i] << ": ";
         if (isImmune(range)) {
             out << "immune" << std::endl;
         } else {

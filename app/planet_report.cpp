@@ -6,8 +6,6 @@
 namespace habcalc {
 namespace {
 
-constexpr std::array<std::string_view, kDimensionCount> kDimensionNames{"Grav", "Temp", "Rad"};
-
 void printValues(std::ostream& out, std::string_view label, const PlanetSample& sample,
                  std::size_t offset) {
     out << label;

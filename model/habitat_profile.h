@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace habcalc {
 
 // Dimensions in the one order used everywhere: arrays, input order, console lines.
 enum Dimension : std::size_t { kGrav = 0, kTemp = 1, kRad = 2 };
 inline constexpr std::size_t kDimensionCount = 3;
+inline constexpr std::array<std::string_view, kDimensionCount> kDimensionNames{"Grav", "Temp",
+                                                                               "Rad"};
 
 // One dimension's tolerated range on the 0..100 scale. A negative `low` marks the dimension
 // immune (any value is fine); `high` is then not consulted.
