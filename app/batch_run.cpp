@@ -1,40 +1,40 @@
-#include "batch_run.h"
+#include "app/batch_run.h"
 
 #include <array>
 #include <istream>
 #include <streambuf>
 #include <string>
 
-#include "input_file.h"
-#include "number_format.h"
-#include "summary_statistics.h"
-#include "survey.h"
+#include "app/number_format.h"
+#include "model/input_numbers.h"
+#include "summary/survey_summary.h"
+#include "survey/survey.h"
 
 namespace habcalc {
 namespace {
 
-// Columns after the line number and the nine numbers; the bands are those below "livable",
-// whose share is the habitable share.
-constexpr std::array<std::string_view, 10> kLeadingColumns{
-    "line",        "grav_bound_1", "grav_bound_2",   "temp_bound_1",   "temp_bound_2",
-    "rad_bound_1", "rad_bound_2",  "grav_terraform", "temp_terraform", "rad_terraform"};
-constexpr std::array<std::string_view, 8> kSummaryColumns{
-    "habitable_percent", "average",      "average_habitable", "marginal_percent",
-    "useful_percent",    "fine_percent", "good_percent",      "purrfect_percent"};
-constexpr std::size_t kFirstNarrowBand = 1;
-
-void writeHeader(std::ostream& out) {
-    std::string header;
-    for (const std::string_view column : kLeadingColumns) {
-        header += std::string(column) + ",";
+// The columns in row order: the line, the nine numbers, the habitable share, the averages, the
+// bands, then one column per decile, named "tenth_1" onwards.
+std::string headerLine() {
+    std::string header = "line";
+    const auto addColumn = [&header](std::string_view column) {
+        header += ',';
+        header += column;
+    };
+    for (const InputNumberName& name : kInputNumberNames) {
+        addColumn(name.column);
     }
-    for (const std::string_view column : kSummaryColumns) {
-        header += std::string(column) + ",";
+    for (const std::string_view column :
+         {kHabitableColumn, std::string_view("average"), std::string_view("average_habitable")}) {
+        addColumn(column);
     }
-    for (int tenth = 1; tenth <= 10; ++tenth) {
-        header += "tenth_" + std::to_string(tenth) + (tenth < 10 ? "," : "");
+    for (const Band& band : kBands) {
+        addColumn(band.column);
     }
-    out << header << '\n';
+    for (std::size_t decile = 1; decile <= kDecileCount; ++decile) {
+        addColumn("tenth_" + std::to_string(decile));
+    }
+    return header;
 }
 
 void writeRow(std::ostream& out, std::size_t lineNumber, const InputNumbers& numbers,
@@ -43,15 +43,15 @@ void writeRow(std::ostream& out, std::size_t lineNumber, const InputNumbers& num
     for (const std::int16_t number : numbers) {
         out << ',' << number;
     }
-    const double figures[] = {summary.bandShares[0], summary.average, summary.averageHabitable};
-    for (const double figure : figures) {
+    for (const double figure :
+         {summary.habitableShare, summary.average, summary.averageHabitable}) {
         out << ',' << formatGeneral(figure);
     }
-    for (std::size_t band = kFirstNarrowBand; band < summary.bandShares.size(); ++band) {
-        out << ',' << formatGeneral(summary.bandShares[band]);
+    for (const double share : summary.bandShares) {
+        out << ',' << formatGeneral(share);
     }
-    for (const double tenth : summary.tenthAverages) {
-        out << ',' << formatGeneral(tenth);
+    for (const double average : summary.decileAverages) {
+        out << ',' << formatGeneral(average);
     }
     out << std::endl;  // rows appear as they are computed, even for a long batch
 }
@@ -111,8 +111,8 @@ bool holdsNoProfile(OneLine& line) {
 
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName) {
-    writeHeader(out);
-    const InputNumbers start = startingNumbers(defaultProfile);
+    out << headerLine() << '\n';
+    const InputNumbers start = startingNumbers(kDefaultProfile);
     std::size_t skipped = 0;
     bool sourceEnded = false;
     for (std::size_t lineNumber = 1; !sourceEnded; ++lineNumber) {
@@ -121,11 +121,10 @@ std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
         if (!holdsNoProfile(line)) {
             const InputRead read = readInputNumbers(lineStream, start);
             if (read.failure == ReadFailure::kNone) {
-                HabitatProfile profile = defaultProfile;
-                applyInputNumbers(read.numbers, profile);
+                const HabitatProfile profile = profileFromNumbers(read.numbers);
                 writeRow(out, lineNumber, read.numbers, summarize(surveyHistogram(profile)));
             } else {
-                err << sourceName << ':' << lineNumber << ": skipped, " << readFailureText(read)
+                err << sourceName << ':' << lineNumber << ": skipped, " << describeReadFailure(read)
                     << std::endl;
                 ++skipped;
             }

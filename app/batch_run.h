@@ -13,7 +13,8 @@ namespace habcalc {
 // input file, each line on its own and starting from the defaults; blank lines and lines whose
 // first non-blank character is "#" are skipped. A line without nine readable numbers gets one
 // line on `err`, "<source>:<line>: ...", and no row. Reads character by character: memory grows
-// neither with the number of lines nor with their length. Returns the number of lines skipped for errors.
+// neither with the number of lines nor with their length. Returns the number of lines skipped for
+// errors.
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName);
 

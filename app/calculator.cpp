@@ -1,13 +1,13 @@
-#include "calculator.h"
+#include "app/calculator.h"
 
 #include <fstream>
 #include <iostream>
 
-#include "batch_run.h"
-#include "command_line.h"
-#include "input_file.h"
-#include "planet_report.h"
-#include "survey_run.h"
+#include "app/batch_run.h"
+#include "app/command_line.h"
+#include "app/input_file.h"
+#include "app/planet_report.h"
+#include "app/survey_run.h"
 
 #ifndef HABCALC_VERSION
 #define HABCALC_VERSION "unknown"
@@ -28,7 +28,7 @@ int usageError(const std::string& reason) {
 // Checks what can be known before anything is written, so a run that cannot succeed writes
 // nothing.
 std::string unusablePaths(const CommandLine& commandLine) {
-    std::error_code ignored;
+    std::error_code ignored;  // a path that cannot be examined is no usable directory
     if (!commandLine.outputDirectory.empty() &&
         !std::filesystem::is_directory(commandLine.outputDirectory, ignored)) {
         return "--output-dir: '" + commandLine.outputDirectory.string() +
@@ -37,23 +37,30 @@ std::string unusablePaths(const CommandLine& commandLine) {
     return {};
 }
 
-int explainPlanet(const CommandLine& commandLine) {
-    std::ostream quiet(nullptr);  // the profile echo belongs to the survey's transcript
-    if (!readInputFile(commandLine.inputFile, activeProfile, quiet, std::cerr)) {
-        std::cerr << "habcalc: could not open " << commandLine.inputFile.string()
+// The profile echo belongs to the survey's transcript, so only a failure is said here.
+HabitatProfile profileForPlanet(const std::filesystem::path& inputFile) {
+    const std::optional<InputRead> read =
+        readProfileFile(inputFile, startingNumbers(kDefaultProfile));
+    if (!read) {
+        std::cerr << "habcalc: could not open " << inputFile.string()
                   << "; scoring against the default profile" << std::endl;
+        return kDefaultProfile;
     }
-    const PlanetPoint& current = commandLine.planet;
-    const PlanetPoint& base = commandLine.base.value_or(current);
-    const PlanetSample sample{current[kGrav], current[kTemp], current[kRad],
-                              base[kGrav],    base[kTemp],    base[kRad]};
-    printPlanetExplanation(std::cout, activeProfile, sample);
+    reportReadFailure(std::cerr, inputFile, *read);
+    return profileFromNumbers(read->numbers);
+}
+
+int explainPlanet(const CommandLine& commandLine) {
+    const HabitatProfile profile = profileForPlanet(commandLine.inputFile);
+    const PlanetSample sample{commandLine.planet, commandLine.base.value_or(commandLine.planet)};
+    printPlanetExplanation(std::cout, profile, sample);
     return kSuccess;
 }
 
 int surveyBatch(const CommandLine& commandLine) {
+    std::error_code ignored;  // a path that cannot be examined is opened, and fails there
     std::ifstream in(commandLine.batchFile);
-    if (!in.is_open() || std::filesystem::is_directory(commandLine.batchFile)) {
+    if (!in.is_open() || std::filesystem::is_directory(commandLine.batchFile, ignored)) {
         return usageError("--batch: cannot open '" + commandLine.batchFile.string() + "'");
     }
     const std::size_t skipped = runBatch(in, std::cout, std::cerr, commandLine.batchFile.string());
@@ -61,8 +68,10 @@ int surveyBatch(const CommandLine& commandLine) {
 }
 
 int surveyProfile(const CommandLine& commandLine) {
-    readInputFile(commandLine.inputFile, activeProfile, std::cout, std::cerr);
-    runSurvey({commandLine.outputDirectory, commandLine.svgFile, commandLine.pause});
+    // The run's one profile: the defaults until the input stage overwrites them.
+    HabitatProfile profile = kDefaultProfile;
+    readInputFile(commandLine.inputFile, profile, std::cout, std::cerr);
+    runSurvey(profile, {commandLine.outputDirectory, commandLine.svgFile, commandLine.pause});
     return kSuccess;
 }
 

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <algorithm>
 #include <bitset>
@@ -8,7 +8,7 @@ namespace habcalc {
 namespace {
 
 enum class OptionId { kHelp, kVersion, kInput, kOutputDir, kNoPause, kPlanet, kBase, kBatch, kSvg };
-constexpr std::size_t kOptionIdCount = 9;
+constexpr std::size_t kOptionIdCount = static_cast<std::size_t>(OptionId::kSvg) + 1;
 
 struct OptionInfo {
     OptionId id;
@@ -39,6 +39,17 @@ constexpr std::array<OptionInfo, kOptionIdCount> kOptions{{
      "Also write the distribution as an SVG bar chart to FILE."},
 }};
 
+// The table is looked up by id, so each option must sit at its id's place.
+constexpr bool optionsInIdOrder() {
+    for (std::size_t i = 0; i < kOptions.size(); ++i) {
+        if (static_cast<std::size_t>(kOptions[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(optionsInIdOrder(), "kOptions must list the options in OptionId order");
+
 // Pairs of options that do not go together: --planet and --batch run no survey of the profile
 // file, so the survey's outputs and the profile file mean nothing to them.
 constexpr std::array<std::pair<OptionId, OptionId>, 6> kConflicts{{
@@ -49,8 +60,6 @@ constexpr std::array<std::pair<OptionId, OptionId>, 6> kConflicts{{
     {OptionId::kBatch, OptionId::kOutputDir},
     {OptionId::kBatch, OptionId::kSvg},
 }};
-
-constexpr std::int16_t kLargestPlanetValue = 100;
 
 const OptionInfo& optionOf(OptionId id) {
     return kOptions[static_cast<std::size_t>(id)];
@@ -82,14 +91,14 @@ std::optional<std::int16_t> planetCoordinate(std::string_view text) {
     std::int16_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < 0 ||
-        value > kLargestPlanetValue) {
+        value > kScaleMax) {
         return std::nullopt;
     }
     return value;
 }
 
-std::string planetPoint(const OptionInfo& option, const std::vector<std::string_view>& values,
-                        PlanetPoint& point) {
+std::string parsePlanetPoint(const OptionInfo& option, const std::vector<std::string_view>& values,
+                             PlanetPoint& point) {
     for (std::size_t i = 0; i < point.size(); ++i) {
         const std::optional<std::int16_t> coordinate = planetCoordinate(values[i]);
         if (!coordinate) {
@@ -102,8 +111,8 @@ std::string planetPoint(const OptionInfo& option, const std::vector<std::string_
 }
 
 // Stores one option's values; returns an error, or nothing.
-std::string apply(const OptionInfo& option, const std::vector<std::string_view>& values,
-                  CommandLine& commandLine) {
+std::string storeOptionValues(const OptionInfo& option, const std::vector<std::string_view>& values,
+                              CommandLine& commandLine) {
     switch (option.id) {
         case OptionId::kHelp:
             commandLine.mode = Mode::kHelp;
@@ -122,10 +131,10 @@ std::string apply(const OptionInfo& option, const std::vector<std::string_view>&
             return {};
         case OptionId::kPlanet:
             commandLine.mode = Mode::kPlanet;
-            return planetPoint(option, values, commandLine.planet);
+            return parsePlanetPoint(option, values, commandLine.planet);
         case OptionId::kBase:
             commandLine.base.emplace();
-            return planetPoint(option, values, *commandLine.base);
+            return parsePlanetPoint(option, values, *commandLine.base);
         case OptionId::kBatch:
             commandLine.mode = Mode::kBatch;
             commandLine.batchFile = values[0];
@@ -222,7 +231,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
                 arguments.begin() + static_cast<std::ptrdiff_t>(i + 1 + option->valueCount));
             i += option->valueCount;
         }
-        parsed.error = apply(*option, values, parsed.commandLine);
+        parsed.error = storeOptionValues(*option, values, parsed.commandLine);
         if (!parsed.error.empty() || parsed.commandLine.mode == Mode::kHelp ||
             parsed.commandLine.mode == Mode::kVersion) {
             return parsed;

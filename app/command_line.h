@@ -8,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "habitat_profile.h"
+#include "model/planet_value.h"
 
 namespace habcalc {
-
-using PlanetPoint = std::array<std::int16_t, kDimensionCount>;
 
 enum class Mode {
     kSurvey,   // the full run: input, survey, console, report files, pause

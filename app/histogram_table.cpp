@@ -1,6 +1,7 @@
-#include "histogram_table.h"
+#include "app/histogram_table.h"
 
-#include "number_format.h"
+#include "app/number_format.h"
+#include "summary/survey_summary.h"
 
 namespace habcalc {
 
@@ -13,10 +14,6 @@ std::string histogramHeader(char separator) {
         header += column;
     }
     return header;
-}
-
-double shareInPercent(std::int32_t counter) {
-    return static_cast<double>(counter) / kPercentWeight;
 }
 
 void writeHistogramTable(std::ostream& out, const HabHistogram& histogram, char separator,

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "survey.h"
+#include "survey/histogram.h"
 
 namespace habcalc {
 
@@ -14,9 +14,6 @@ inline constexpr std::array<std::string_view, 3> kHistogramColumns{"Hab", "Count
 
 // The column names joined by `separator`.
 std::string histogramHeader(char separator);
-
-// A counter's share of the whole grid, in percent.
-double shareInPercent(std::int32_t counter);
 
 // The header, then one line per value 0..100: the value, its counter and its share, separated by
 // `separator`, with `unit` written after the value and after the share. Each line is flushed.

@@ -1,4 +1,4 @@
-#include "key_wait.h"
+#include "app/key_wait.h"
 
 #ifdef _WIN32
 

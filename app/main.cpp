@@ -1,7 +1,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator.h"
+#include "app/calculator.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);

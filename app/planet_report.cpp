@@ -1,4 +1,4 @@
-#include "planet_report.h"
+#include "app/planet_report.h"
 
 #include <array>
 #include <string_view>
@@ -6,11 +6,10 @@
 namespace habcalc {
 namespace {
 
-void printValues(std::ostream& out, std::string_view label, const PlanetSample& sample,
-                 std::size_t offset) {
+void printPoint(std::ostream& out, std::string_view label, const PlanetPoint& point) {
     out << label;
     for (std::size_t i = 0; i < kDimensionCount; ++i) {
-        out << (i == 0 ? " " : ", ") << kDimensionNames[i] << ' ' << sample[offset + i];
+        out << (i == 0 ? " " : ", ") << kDimensionNames[i] << ' ' << point[i];
     }
     out << '\n';
 }
@@ -51,8 +50,8 @@ void printPlanetExplanation(std::ostream& out, const HabitatProfile& profile,
                             const PlanetSample& sample) {
     const PlanetExplanation explanation =
         explainPlanetValue(profile.ranges, sample, profile.terraform);
-    printValues(out, "Planet:", sample, 0);
-    printValues(out, "Base:", sample, kBaseOffset);
+    printPoint(out, "Planet:", sample.current);
+    printPoint(out, "Base:", sample.base);
     printAmounts(out, profile.terraform);
     out << '\n';
     for (std::size_t i = 0; i < kDimensionCount; ++i) {

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "habitat_profile.h"
-#include "planet_value.h"
+#include "model/habitat_profile.h"
+#include "model/planet_value.h"
 
 namespace habcalc {
 

@@ -1,8 +1,8 @@
-#include "report_files.h"
+#include "app/report_files.h"
 
 #include <fstream>
 
-#include "histogram_table.h"
+#include "app/histogram_table.h"
 
 namespace habcalc {
 namespace {
@@ -21,15 +21,16 @@ constexpr std::array<ReportFile, 2> kReportFiles{{
 void writeReportFile(std::ostream& console, const HabHistogram& histogram,
                      const std::filesystem::path& directory, const ReportFile& report) {
     console << std::endl << report.announcement << std::endl;
-    writeFileOrSay(console, directory / report.name, report.name, [&](std::ostream& file) {
-        writeHistogramTable(file, histogram, report.separator, "");
-    });
+    writeFileOrReportFailure(
+        console, directory / report.name, report.name,
+        [&](std::ostream& file) { writeHistogramTable(file, histogram, report.separator, ""); });
 }
 
 }  // namespace
 
-bool writeFileOrSay(std::ostream& console, const std::filesystem::path& path, std::string_view name,
-                    const std::function<void(std::ostream&)>& write) {
+bool writeFileOrReportFailure(std::ostream& console, const std::filesystem::path& path,
+                              std::string_view name,
+                              const std::function<void(std::ostream&)>& write) {
     std::ofstream file(path, std::ios::out | std::ios::trunc);
     if (!file.is_open()) {
         console << "Could not open " << name << " for writing." << std::endl;

@@ -5,15 +5,16 @@
 #include <ostream>
 #include <string_view>
 
-#include "survey.h"
+#include "survey/histogram.h"
 
 namespace habcalc {
 
 // Creates (or truncates) `path` and fills it through `write`. A file that cannot be created
 // gets "Could not open <name> for writing." on `console`; one that cannot be written and closed
 // in full gets "Could not write <name>.". Returns whether the file was written in full.
-bool writeFileOrSay(std::ostream& console, const std::filesystem::path& path, std::string_view name,
-                    const std::function<void(std::ostream&)>& write);
+bool writeFileOrReportFailure(std::ostream& console, const std::filesystem::path& path,
+                              std::string_view name,
+                              const std::function<void(std::ostream&)>& write);
 
 // Writes "output.csv" (comma-separated) and "output.txt" (tab-separated) into `directory`,
 // replacing them, with progress lines on `console`: the histogram header and its 101 lines,

@@ -1,14 +1,15 @@
-#include "survey_run.h"
+#include "app/survey_run.h"
 
 #include <chrono>
 #include <iostream>
 
-#include "histogram_table.h"
-#include "key_wait.h"
-#include "report_files.h"
-#include "summary_statistics.h"
-#include "survey.h"
-#include "svg_chart.h"
+#include "app/histogram_table.h"
+#include "app/key_wait.h"
+#include "app/report_files.h"
+#include "app/summary_lines.h"
+#include "app/svg_chart.h"
+#include "summary/survey_summary.h"
+#include "survey/survey.h"
 
 namespace habcalc {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 void writeChart(const std::filesystem::path& path, const HabHistogram& histogram,
                 const SurveySummary& summary) {
     std::cout << std::endl << "Writing svg chart..." << std::endl;
-    writeFileOrSay(std::cout, path, path.string(),
-                   [&](std::ostream& file) { writeSvgChart(file, histogram, summary); });
+    writeFileOrReportFailure(std::cout, path, path.string(),
+                             [&](std::ostream& file) { writeSvgChart(file, histogram, summary); });
 }
 
 void pause() {
@@ -28,9 +29,9 @@ void pause() {
 
 }  // namespace
 
-void runSurvey(const SurveyOutputs& outputs) {
+void runSurvey(const HabitatProfile& profile, const SurveyOutputs& outputs) {
     const auto start = std::chrono::steady_clock::now();
-    const HabHistogram histogram = surveyHistogram(activeProfile);
+    const HabHistogram histogram = surveyHistogram(profile);
     const SurveySummary summary = summarize(histogram);
     printHistogramTable(std::cout, histogram);
     printSummaryStatistics(std::cout, summary);

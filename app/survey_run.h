@@ -3,12 +3,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "habitat_profile.h"
+#include "model/habitat_profile.h"
 
 namespace habcalc {
-
-// The one process-wide profile: the defaults until the input stage overwrites it.
-inline HabitatProfile activeProfile = defaultProfile;
 
 // Where a run puts its outputs and whether it waits at the end. The defaults are the plain run:
 // report files in the working directory, no chart, and the pause.
@@ -18,9 +15,9 @@ struct SurveyOutputs {
     bool pause = true;
 };
 
-// Scores the grid against `activeProfile`, prints the histogram table and the summary
+// Scores the grid against `profile`, prints the histogram table and the summary
 // statistics, writes the report files (and the chart, when asked for), prints the completion
 // line with the elapsed milliseconds and waits for a key press. Writes to standard output.
-void runSurvey(const SurveyOutputs& outputs = {});
+void runSurvey(const HabitatProfile& profile, const SurveyOutputs& outputs = {});
 
 }  // namespace habcalc

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "summary_statistics.h"
-#include "survey.h"
+#include "summary/survey_summary.h"
+#include "survey/histogram.h"
 
 namespace habcalc {
 

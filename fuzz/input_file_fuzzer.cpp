@@ -7,8 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "input_file.h"
-#include "survey.h"
+#include "app/input_file.h"
+#include "model/input_numbers.h"
+#include "survey/survey.h"
 
 namespace {
 
@@ -31,14 +32,13 @@ void require(bool promise) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    habcalc::HabitatProfile profile = habcalc::defaultProfile;
     const habcalc::InputRead read =
-        habcalc::readInputNumbers(in, habcalc::startingNumbers(profile));
+        habcalc::readInputNumbers(in, habcalc::startingNumbers(habcalc::kDefaultProfile));
     require(read.readCount <= habcalc::kInputNumberCount);
     require((read.failure == habcalc::ReadFailure::kNone) ==
             (read.readCount == habcalc::kInputNumberCount));
 
-    habcalc::applyInputNumbers(read.numbers, profile);
+    const habcalc::HabitatProfile profile = habcalc::profileFromNumbers(read.numbers);
     for (const ToleranceRange& range : profile.ranges) {
         require(wellBuilt(range));
     }

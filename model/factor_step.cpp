@@ -1,4 +1,4 @@
-#include "factor_step.h"
+#include "model/factor_step.h"
 
 #include <bit>
 
@@ -37,7 +37,7 @@ std::int32_t truncatedRoundedProduct(std::uint64_t factor, std::uint64_t n) {
     if (integerPart == 0 || fraction == 0) {
         return static_cast<std::int32_t>(integerPart);  // fits in 64 bits: exact
     }
-    const int droppedBits = std::bit_width(integerPart);
+    const auto droppedBits = std::bit_width(integerPart);
     const std::uint64_t halfStep = std::uint64_t{1} << (droppedBits - 1);
     const std::uint64_t gapToNext = 0 - fraction;  // 2^64 - fraction
     return static_cast<std::int32_t>(integerPart + (gapToNext <= halfStep ? 1 : 0));

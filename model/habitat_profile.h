@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct ToleranceRange {
 };
 
 inline constexpr ToleranceRange kImmuneRange{-1, -1};
+
+// The top of the 0..100 scale: the highest bound, planet value and score there is.
 inline constexpr std::int32_t kScaleMax = 100;
 
 constexpr bool isImmune(const ToleranceRange& range) {
@@ -36,7 +39,7 @@ struct HabitatProfile {
     TerraformAmounts terraform;
 };
 
-inline constexpr HabitatProfile defaultProfile{
+inline constexpr HabitatProfile kDefaultProfile{
     {{{30, 70}, {30, 70}, {30, 70}}},
     {0, 0, 0},
 };

@@ -1,17 +1,16 @@
-#include "planet_value.h"
+#include "model/planet_value.h"
 
 #include <algorithm>
 #include <array>
 
-#include "factor_step.h"
+#include "model/factor_step.h"
 
 namespace habcalc {
 namespace {
 
-constexpr std::int32_t kPerfectScore = 100;
 constexpr std::int32_t kReducingScore = 49;  // a score at or below this also lowers the factor
 constexpr std::int32_t kMinimumPenalty = 15;
-constexpr std::int32_t kMaxSumOfSquares = 3 * kPerfectScore * kPerfectScore;
+constexpr std::int32_t kMaxSumOfSquares = 3 * kScaleMax * kScaleMax;
 
 // Where a value lies relative to the centre of its range, and how much room that side has.
 struct Placement {
@@ -66,9 +65,9 @@ Placement placeTerraformed(const ToleranceRange& range, std::int16_t centre, std
 // 100 on the centre down to 0 on the bound; a range with no room scores its centre 100.
 std::int32_t insideScore(const Placement& place) {
     if (place.halfWidth == 0) {
-        return kPerfectScore;
+        return kScaleMax;
     }
-    return kPerfectScore - (place.distance * kPerfectScore) / place.halfWidth;
+    return kScaleMax - (place.distance * kScaleMax) / place.halfWidth;
 }
 
 // The largest k with k - 0.9 <= sqrt(S / 3), i.e. 3 x (10k - 9)^2 <= 100 x S; equality never
@@ -92,7 +91,7 @@ constexpr auto kRootTable = [] {
 DimensionOutcome dimensionOutcome(const ToleranceRange& range, std::int16_t current,
                                   std::int16_t base, std::int16_t amount) {
     if (isImmune(range)) {
-        return {true, 0, 0, 0, 0, kPerfectScore, kPerfectScore * kPerfectScore, false, {}};
+        return {true, 0, 0, 0, 0, kScaleMax, kScaleMax * kScaleMax, false, {}};
     }
     const std::int16_t centre = centreOf(range);
     const Placement place = amount < 0 ? placeUntouched(range, centre, current)
@@ -139,7 +138,7 @@ Totals addUpDimensions(const ProfileRanges& ranges, const PlanetSample& sample,
     Totals totals;
     for (std::size_t i = 0; i < kDimensionCount; ++i) {
         const DimensionOutcome outcome =
-            dimensionOutcome(ranges[i], sample[i], sample[kBaseOffset + i], amounts[i]);
+            dimensionOutcome(ranges[i], sample.current[i], sample.base[i], amounts[i]);
         totals.penalty += outcome.penalty;
         totals.squares += outcome.square;
         if (outcome.reduces) {

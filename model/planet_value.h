@@ -3,15 +3,24 @@
 #include <array>
 #include <cstdint>
 
-#include "factor_step.h"
-#include "habitat_profile.h"
+#include "model/factor_step.h"
+#include "model/habitat_profile.h"
 
 namespace habcalc {
 
-// One planet: current Grav, Temp, Rad, then base Grav, Temp, Rad (the values before any
-// terraforming), each on the 0..100 scale.
-using PlanetSample = std::array<std::int16_t, 2 * kDimensionCount>;
-inline constexpr std::size_t kBaseOffset = kDimensionCount;
+// A point of the grid: its Grav, Temp and Rad values on the 0..100 scale.
+using PlanetPoint = std::array<std::int16_t, kDimensionCount>;
+
+// One planet: where it is now, and its base values before any terraforming.
+struct PlanetSample {
+    PlanetPoint current;
+    PlanetPoint base;
+};
+
+// A planet that has not been terraformed: its base is where it is.
+constexpr PlanetSample untouchedPlanet(const PlanetPoint& point) {
+    return {point, point};
+}
 
 // The factor of a planet before any reduction, in 10000ths: 10000 leaves the root whole.
 inline constexpr std::int32_t kFullFactor = 10000;

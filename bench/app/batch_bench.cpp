@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "batch_run.h"
+#include "app/batch_run.h"
 
 namespace habcalc {
 namespace {
@@ -13,7 +13,9 @@ namespace {
 // a few units.
 std::string designLines(int count) {
     std::mt19937 engine(7);
-    const auto below = [&engine](int limit) { return static_cast<int>(engine() % limit); };
+    const auto below = [&engine](std::uint32_t limit) {
+        return static_cast<int>(engine() % limit);
+    };
     std::string lines;
     for (int i = 0; i < count; ++i) {
         for (int bound = 0; bound < 6; ++bound) {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "planet_value.h"
+#include "model/planet_value.h"
 
 namespace habcalc {
 namespace {
@@ -10,7 +10,7 @@ void BM_PlanetValue(benchmark::State& state) {
     const HabitatProfile profile{{{{0, 100}, {30, 71}, {10, 90}}}, {0, -1, 5}};
     std::int16_t grav = 1, temp = 1, rad = 1;
     for (auto _ : state) {
-        const PlanetSample sample{grav, temp, rad, grav, temp, rad};
+        const PlanetSample sample = untouchedPlanet({grav, temp, rad});
         benchmark::DoNotOptimize(profileValue(profile, sample));
         if (++grav > 99) {
             grav = 1;

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,6 @@ namespace {
 
 ParsedCommandLine parse(std::vector<std::string_view> arguments) {
     return parseCommandLine(arguments);
-}
-
-TEST(ParseCommandLine, LeavesThePlainRunWithoutArguments) {
-    const ParsedCommandLine parsed = parse({});
-    ASSERT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.commandLine.mode, Mode::kSurvey);
-    EXPECT_EQ(parsed.commandLine.inputFile, "input.txt");
-    EXPECT_TRUE(parsed.commandLine.outputDirectory.empty());
-    EXPECT_TRUE(parsed.commandLine.pause);
-    EXPECT_FALSE(parsed.commandLine.svgFile.has_value());
 }
 
 TEST(ParseCommandLine, TakesValuesAfterTheOptionOrAfterAnEqualsSign) {

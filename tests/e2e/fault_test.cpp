@@ -54,7 +54,7 @@ TEST(Faults, ReadsTextAroundAByteOrderMarkAndBinaryGarbage) {
                .writtenFiles = kBothReports});
 }
 
-TEST(Faults, ReadsHugeInputsWithFlatMemory) {
+TEST(SlowFaults, ReadsHugeInputsWithFlatMemory) {
     const auto writing = [](std::string head, char filler, std::size_t megabytes,
                             std::string tail) {
         return [=](const fs::path& work) {

@@ -1,4 +1,4 @@
-#include "factor_step.h"
+#include "model/factor_step.h"
 
 #include <gtest/gtest.h>
 

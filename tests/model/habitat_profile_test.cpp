@@ -1,4 +1,4 @@
-#include "habitat_profile.h"
+#include "model/habitat_profile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "summary_statistics.h"
+#include "summary/survey_summary.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
-#include <sstream>
 
 namespace habcalc {
 namespace {
@@ -19,12 +19,12 @@ HabHistogram histogramOf(std::initializer_list<std::pair<std::size_t, std::int32
 struct DecileCase {
     const char* name;
     HabHistogram histogram;
-    std::array<std::int32_t, 10> expected;
+    std::array<std::int32_t, kDecileCount> expected;
 };
 
-constexpr std::int32_t kTenth = kTenthWeight;
+constexpr std::int32_t kTenth = kDecileWeight;
 
-TEST(DecileTable, PoursBucketsLowestValueFirstAcrossTenths) {
+TEST(DecileTable, PoursBucketsLowestValueFirstAcrossDeciles) {
     const DecileCase cases[] = {
         {"all in one bucket spreads over every tenth",
          histogramOf({{50, kSurveyWeight}}),
@@ -42,16 +42,18 @@ TEST(DecileTable, PoursBucketsLowestValueFirstAcrossTenths) {
     };
     for (const DecileCase& c : cases) {
         const DecileTable table = decileTable(c.histogram);
-        for (std::size_t k = 0; k < 10; ++k) {
-            EXPECT_EQ(table.sums[k], c.expected[k]) << c.name << ", tenth " << k;
+        for (std::size_t k = 0; k < kDecileCount; ++k) {
+            EXPECT_EQ(table.sums[k], c.expected[k]) << c.name << ", decile " << k;
         }
         EXPECT_EQ(std::accumulate(table.sums.begin(), table.sums.end(), 0.0), valueSum(c.histogram))
             << c.name;
     }
 }
 
-TEST(BandWeight, CountsValueOneHundredInLivableAndAlone) {
-    const HabHistogram histogram = histogramOf({{0, 10},
+// One weight in every value that bounds a band, each a different power of two, so a band whose
+// bounds are off by one, or that misses or doubles a value, sums to a different number.
+TEST(Summarize, PutsEachValueInItsBand) {
+    const HabHistogram histogram = histogramOf({{0, kSurveyWeight - 1023},
                                                 {1, 1},
                                                 {25, 2},
                                                 {26, 4},
@@ -60,25 +62,29 @@ TEST(BandWeight, CountsValueOneHundredInLivableAndAlone) {
                                                 {75, 32},
                                                 {76, 64},
                                                 {99, 128},
-                                                {100, 256}});
-    EXPECT_EQ(habitableWeight(histogram), kSurveyWeight - 10);
-    EXPECT_EQ(bandWeight(histogram, 1, 100), 511);
-    EXPECT_EQ(bandWeight(histogram, 1, 25), 3);
-    EXPECT_EQ(bandWeight(histogram, 26, 50), 12);
-    EXPECT_EQ(bandWeight(histogram, 51, 75), 48);
-    EXPECT_EQ(bandWeight(histogram, 76, 99), 192);
-    EXPECT_EQ(bandWeight(histogram, 100, 100), 256);
+                                                {100, 256},
+                                                {24, 512}});
+    const SurveySummary summary = summarize(histogram);
+    const struct {
+        const char* band;
+        double share;
+        std::int32_t weight;
+    } cases[] = {
+        {"habitable", summary.habitableShare, 1023}, {"marginal", summary.bandShares[0], 515},
+        {"useful", summary.bandShares[1], 12},       {"fine", summary.bandShares[2], 48},
+        {"good", summary.bandShares[3], 192},        {"purrfect", summary.bandShares[4], 256},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.share, shareInPercent(c.weight)) << c.band;
+    }
+    EXPECT_EQ(summary.habitableWeight, 1023);
 }
 
-TEST(PrintSummaryStatistics, ShowsNotANumberWhenNothingIsHabitable) {
-    std::ostringstream out;
-    printSummaryStatistics(out, summarize(histogramOf({{0, kSurveyWeight}})));
-    const std::string text = out.str();
-    EXPECT_NE(text.find("Average: 0%\nTotal(habitable): 0\t0%\nAverage(habitable): NaN%\n"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("0.00% livable\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("90% to 100%\t0\n"), std::string::npos) << text;
+TEST(Summarize, GivesNotANumberForTheHabitableAverageWhenNothingIsHabitable) {
+    const SurveySummary summary = summarize(histogramOf({{0, kSurveyWeight}}));
+    EXPECT_EQ(summary.average, 0.0);
+    EXPECT_TRUE(std::isnan(summary.averageHabitable));
+    EXPECT_EQ(summary.habitableShare, 0.0);
 }
 
 }  // namespace

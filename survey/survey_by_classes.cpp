@@ -1,12 +1,10 @@
 #include <cstddef>
 
-#include "planet_value.h"
-#include "survey.h"
+#include "model/planet_value.h"
+#include "survey/survey.h"
 
 namespace habcalc {
 namespace {
-
-constexpr std::size_t kGridSize = kGridLast - kGridFirst + 1;
 
 // Values of one dimension that contribute alike to a planet's value.
 struct ScoreClass {
@@ -40,11 +38,6 @@ void addToClasses(DimensionClasses& classes, const DimensionOutcome& outcome, st
         }
     }
     classes.classes[classes.count++] = {weight, outcome.square, outcome.reduces, outcome.step};
-}
-
-// Rad carries no weight of its own: each of its values counts once.
-std::int32_t gridWeight(std::size_t dimension, std::int16_t value) {
-    return dimension == kRad ? 1 : frequencyWeight(value);
 }
 
 DimensionClasses classify(const HabitatProfile& profile, std::size_t dimension) {

@@ -1,4 +1,4 @@
-#include "input_file.h"
+#include "model/input_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,7 @@ struct ReadCase {
 };
 
 InputRead readText(const std::string& text) {
-    std::istringstream in(text);
-    return readInputNumbers(in, kStart);
+    return readInputNumbers(text, kStart);
 }
 
 // Unread numbers must keep their start values; long texts are shown cut short.
@@ -77,9 +76,8 @@ TEST(ReadNumber, FailsEveryReadAfterAFailedOne) {
     EXPECT_EQ(value, 99);
 }
 
-TEST(ApplyInputNumbers, BuildsRangesFromPairsAndTakesAmountsAsTheyAre) {
-    HabitatProfile profile = defaultProfile;
-    applyInputNumbers({70, 30, 0, 0, 200, 150, -1, 7, 32767}, profile);
+TEST(ProfileFromNumbers, BuildsRangesFromPairsAndTakesAmountsAsTheyAre) {
+    const HabitatProfile profile = profileFromNumbers({70, 30, 0, 0, 200, 150, -1, 7, 32767});
     EXPECT_EQ(profile.ranges[kGrav].low, 30);
     EXPECT_EQ(profile.ranges[kGrav].high, 70);
     EXPECT_EQ(profile.ranges[kTemp].low, 0);
@@ -89,16 +87,12 @@ TEST(ApplyInputNumbers, BuildsRangesFromPairsAndTakesAmountsAsTheyAre) {
     EXPECT_EQ(profile.terraform, (TerraformAmounts{-1, 7, 32767}));
 }
 
-TEST(ReportReadFailure, NamesTheNumberItsMeaningAndTheReason) {
-    std::ostringstream err;
-    reportReadFailure(err, "input.txt", readText("15 85 30 40000"));
-    EXPECT_EQ(err.str(),
-              "input.txt: could not read number 4 (the Temp upper bound): not in -32768..32767; "
-              "it and the numbers after it keep their defaults.\n");
-
-    std::ostringstream none;
-    reportReadFailure(none, "input.txt", readText("1 2 3 4 5 6 7 8 9"));
-    EXPECT_EQ(none.str(), "");
+TEST(DescribeReadFailure, NamesTheNumberItsMeaningAndTheReason) {
+    EXPECT_EQ(describeReadFailure(readText("15 85 30 40000")),
+              "could not read number 4 (the Temp upper bound): not in -32768..32767");
+    EXPECT_EQ(describeReadFailure(readText("1 2 3 4 5 6 7 8")),
+              "could not read number 9 (the Rad terraforming amount): no number left");
+    EXPECT_EQ(describeReadFailure(readText("1 2 3 4 5 6 7 8 9")), "");
 }
 
 }  // namespace

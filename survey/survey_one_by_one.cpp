@@ -1,6 +1,5 @@
-#include "survey.h"
-
-#include "planet_value.h"
+#include "model/planet_value.h"
+#include "survey/survey.h"
 
 namespace habcalc {
 
@@ -9,7 +8,7 @@ HabHistogram surveyOneByOne(const HabitatProfile& profile) {
     for (std::int16_t rad = kGridFirst; rad <= kGridLast; ++rad) {
         for (std::int16_t temp = kGridFirst; temp <= kGridLast; ++temp) {
             for (std::int16_t grav = kGridFirst; grav <= kGridLast; ++grav) {
-                const PlanetSample sample{grav, temp, rad, grav, temp, rad};
+                const PlanetSample sample = untouchedPlanet({grav, temp, rad});
                 histogram[bucketOf(profileValue(profile, sample))] +=
                     frequencyWeight(grav) * frequencyWeight(temp);
             }

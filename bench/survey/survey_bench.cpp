@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "survey.h"
+#include "survey/survey.h"
 
 namespace habcalc {
 namespace {
@@ -13,7 +13,7 @@ struct NamedProfile {
 // The defaults; the widest profile (every planet in range, the most factor steps); a typical
 // profile; and one with terraforming off and odd widths, whose two half-widths differ.
 const NamedProfile kProfiles[] = {
-    {"defaults", defaultProfile},
+    {"defaults", kDefaultProfile},
     {"widest", {{{{0, 100}, {0, 100}, {0, 100}}}, {0, 0, 0}}},
     {"typical", {{{{15, 85}, {-1, -1}, {10, 90}}}, {5, 0, 0}}},
     {"odd_untouched", {{{{10, 71}, {33, 54}, {0, 99}}}, {-1, -1, -1}}},

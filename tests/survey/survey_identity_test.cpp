@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "survey.h"
+#include "survey/survey.h"
 
 namespace habcalc {
 namespace {
@@ -36,7 +36,9 @@ class ProfileDrawer {
     }
 
   private:
-    std::int32_t below(std::int32_t limit) { return static_cast<std::int32_t>(engine_() % limit); }
+    std::int32_t below(std::int32_t limit) {
+        return static_cast<std::int32_t>(engine_() % static_cast<std::uint32_t>(limit));
+    }
 
     std::int16_t bound() {
         switch (below(8)) {
@@ -97,7 +99,7 @@ void expectSameHistogram(const HabitatProfile& profile) {
 
 TEST(SurveyHistogram, EqualsTheOneByOneSurveyOnNamedProfiles) {
     const HabitatProfile profiles[] = {
-        defaultProfile,
+        kDefaultProfile,
         {{{{0, 100}, {0, 100}, {0, 100}}}, {0, 0, 0}},
         {{{{15, 85}, {-1, -1}, {10, 90}}}, {5, 0, 0}},
         {{{{10, 71}, {33, 54}, {0, 99}}}, {-1, -1, -1}},
@@ -114,7 +116,7 @@ TEST(SurveyHistogram, EqualsTheOneByOneSurveyOnNamedProfiles) {
     }
 }
 
-TEST(SurveyHistogram, EqualsTheOneByOneSurveyOnRandomProfiles) {
+TEST(SlowSurveyHistogram, EqualsTheOneByOneSurveyOnRandomProfiles) {
     ProfileDrawer drawer;
     for (int i = 0; i < 300; ++i) {
         expectSameHistogram(drawer.draw());
