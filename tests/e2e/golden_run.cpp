@@ -23,10 +23,13 @@ bool updatingGolden() {
     return update != nullptr && std::string(update) == "1";
 }
 
+// An update run writes the golden files and fails, so it can never pass for a checked run.
 void expectGolden(const fs::path& golden, const std::string& actual, const std::string& what) {
     if (updatingGolden()) {
         fs::create_directories(golden.parent_path());
         writeFile(golden, actual);
+        ADD_FAILURE() << "HABCALC_UPDATE_GOLDEN=1: wrote " << golden
+                      << "; check it, then run the tests without HABCALC_UPDATE_GOLDEN";
         return;
     }
     const std::string expected = fs::exists(golden) ? readFile(golden) : std::string();

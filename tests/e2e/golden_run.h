@@ -11,8 +11,8 @@ namespace habcalc::testing {
 // One run of the built program, checked against golden files. Each case folder under the cases
 // directory holds input/ (copied into the empty work directory before the run) and expected/
 // (stdout.txt with the milliseconds figure replaced by <ms>, stderr.txt, and files the run must
-// write). Set HABCALC_UPDATE_GOLDEN=1 to rewrite expected/ from the program; check every
-// rewritten line before committing it.
+// write). Set HABCALC_UPDATE_GOLDEN=1 to rewrite expected/ from the program: every check that
+// writes a file then fails, saying which; check every rewritten line before committing it.
 struct GoldenRun {
     std::string fixture;  // case folder whose input/ is copied
     std::string golden;   // case folder whose expected/ is compared
