@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace habcalc {
@@ -21,8 +22,28 @@ struct FactorStep {
 // step is unspecified (but never undefined behaviour).
 FactorStep factorStepFor(std::int16_t distance, std::int16_t halfWidth);
 
-// Applies a prepared step to 0 <= factor < 2^31.
-std::int32_t applyFactorStep(std::int32_t factor, FactorStep step);
+// Applies a prepared step to 0 <= factor < 2^31: truncate(factor x remaining / 2^64) after
+// rounding the product to a 64-bit significand. Inline because the survey applies it to every
+// combination of score classes.
+//
+// Rounding down never crosses an integer (multiples of 2^64 are on the rounding grid), so only
+// the step up to the next integer has to be decided: the product rounds up to it when the gap is
+// at most half a grid step; a tie goes up because that neighbour's significand is even.
+inline std::int32_t applyFactorStep(std::int32_t factor, FactorStep step) {
+    constexpr std::uint64_t kLow32 = 0xffff'ffffu;
+    const auto wideFactor = static_cast<std::uint64_t>(factor);
+    const std::uint64_t low = wideFactor * (step.remaining & kLow32);
+    const std::uint64_t middle = wideFactor * (step.remaining >> 32) + (low >> 32);
+    const std::uint64_t integerPart = middle >> 32;
+    const std::uint64_t fraction = (middle << 32) | (low & kLow32);
+    if (integerPart == 0 || fraction == 0) {
+        return static_cast<std::int32_t>(integerPart);  // fits in 64 bits: exact
+    }
+    const auto droppedBits = std::bit_width(integerPart);
+    const std::uint64_t halfStep = std::uint64_t{1} << (droppedBits - 1);
+    const std::uint64_t gapToNext = 0 - fraction;  // 2^64 - fraction
+    return static_cast<std::int32_t>(integerPart + (gapToNext <= halfStep ? 1 : 0));
+}
 
 // Both in one: the reduction of `factor` for `distance` and `halfWidth`, with the domains above.
 inline std::int32_t reduceFactor(std::int32_t factor, std::int16_t distance,

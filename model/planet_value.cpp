@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::int32_t kReducingScore = 49;  // a score at or below this also lowers the factor
 constexpr std::int32_t kMinimumPenalty = 15;
-constexpr std::int32_t kMaxSumOfSquares = 3 * kScaleMax * kScaleMax;
 
 // Where a value lies relative to the centre of its range, and how much room that side has.
 struct Placement {
@@ -70,22 +69,6 @@ std::int32_t insideScore(const Placement& place) {
     return kScaleMax - (place.distance * kScaleMax) / place.halfWidth;
 }
 
-// The largest k with k - 0.9 <= sqrt(S / 3), i.e. 3 x (10k - 9)^2 <= 100 x S; equality never
-// happens (10k - 9 ends in 1), so no tie can depend on rounding. Built at compile time: the root
-// only grows with S, so one pass suffices.
-constexpr auto kRootTable = [] {
-    std::array<std::uint8_t, kMaxSumOfSquares + 1> table{};
-    std::int32_t root = 0;
-    for (std::int32_t sum = 0; sum <= kMaxSumOfSquares; ++sum) {
-        for (std::int32_t next = 10 * (root + 1) - 9; 3 * next * next <= 100 * sum;
-             next = 10 * (root + 1) - 9) {
-            ++root;
-        }
-        table[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(root);
-    }
-    return table;
-}();
-
 }  // namespace
 
 DimensionOutcome dimensionOutcome(const ToleranceRange& range, std::int16_t current,
@@ -108,17 +91,6 @@ DimensionOutcome dimensionOutcome(const ToleranceRange& range, std::int16_t curr
         outcome.step = factorStepFor(place.distance, place.halfWidth);
     }
     return outcome;
-}
-
-std::int32_t rootOfMeanSquare(std::int32_t sumOfSquares) {
-    if (sumOfSquares < 0 || sumOfSquares > kMaxSumOfSquares) {
-        return 0;
-    }
-    return kRootTable[static_cast<std::size_t>(sumOfSquares)];
-}
-
-std::int16_t habitableValue(std::int32_t factor, std::int32_t sumOfSquares) {
-    return static_cast<std::int16_t>(factor * rootOfMeanSquare(sumOfSquares) / kFullFactor);
 }
 
 namespace {

@@ -79,14 +79,54 @@ struct PlanetExplanation {
 PlanetExplanation explainPlanetValue(const ProfileRanges& ranges, const PlanetSample& sample,
                                      const TerraformAmounts& amounts);
 
-// The value of a planet inside every range, from its factor (0..10000) and its sum of squared
-// scores (0..30000): factor x floor(sqrt(S / 3) + 0.9) / 10000. Returns 0 for sums outside
-// 0..30000, which no planet reaches.
-std::int16_t habitableValue(std::int32_t factor, std::int32_t sumOfSquares);
+// The largest sum of squared scores: three dimensions scoring 100.
+inline constexpr std::int32_t kMaxSumOfSquares = 3 * kScaleMax * kScaleMax;
+
+namespace detail {
+
+// The largest k with k - 0.9 <= sqrt(S / 3), i.e. 3 x (10k - 9)^2 <= 100 x S; equality never
+// happens (10k - 9 ends in 1), so no tie can depend on rounding. Built at compile time: the root
+// only grows with S, so one pass suffices.
+inline constexpr auto kRootTable = [] {
+    std::array<std::uint8_t, kMaxSumOfSquares + 1> table{};
+    std::int32_t root = 0;
+    for (std::int32_t sum = 0; sum <= kMaxSumOfSquares; ++sum) {
+        for (std::int32_t next = 10 * (root + 1) - 9; 3 * next * next <= 100 * sum;
+             next = 10 * (root + 1) - 9) {
+            ++root;
+        }
+        table[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(root);
+    }
+    return table;
+}();
+
+}  // namespace detail
 
 // floor(sqrt(S / 3) + 0.9) for the sum of squared scores 0 <= S <= 30000, the root that turns
 // the squares into a 0..100 value. Exact integer comparisons, so no floating-point mode or
-// library can change it. Returns 0 outside the domain.
-std::int32_t rootOfMeanSquare(std::int32_t sumOfSquares);
+// library can change it. Returns 0 outside the domain. Inline, like `habitableValue`, because
+// the survey needs it for every combination of score classes.
+constexpr std::int32_t rootOfMeanSquare(std::int32_t sumOfSquares) {
+    if (sumOfSquares < 0 || sumOfSquares > kMaxSumOfSquares) {
+        return 0;
+    }
+    return detail::kRootTable[static_cast<std::size_t>(sumOfSquares)];
+}
+
+// The value of a planet inside every range, from its factor (0..10000) and its sum of squared
+// scores (0..30000): factor x floor(sqrt(S / 3) + 0.9) / 10000. Returns 0 for sums outside
+// 0..30000, which no planet reaches.
+constexpr std::int16_t habitableValue(std::int32_t factor, std::int32_t sumOfSquares) {
+    return static_cast<std::int16_t>(factor * rootOfMeanSquare(sumOfSquares) / kFullFactor);
+}
+
+// `habitableValue` without its checks, as an index: only for 0 <= factor <= kFullFactor and
+// 0 <= sumOfSquares <= kMaxSumOfSquares, which every planet inside its ranges has. The survey's
+// innermost loops call it for every combination of score classes; unsigned arithmetic gives the
+// same quotient for these non-negative operands and divides faster.
+constexpr std::size_t habitableValueInDomain(std::int32_t factor, std::int32_t sumOfSquares) {
+    const std::uint32_t root = detail::kRootTable[static_cast<std::size_t>(sumOfSquares)];
+    return static_cast<std::uint32_t>(factor) * root / std::uint32_t{kFullFactor};
+}
 
 }  // namespace habcalc

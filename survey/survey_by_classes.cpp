@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "model/planet_value.h"
 #include "survey/survey.h"
@@ -56,25 +59,107 @@ std::int32_t reduced(std::int32_t factor, const ScoreClass& scoreClass) {
     return scoreClass.reduces ? applyFactorStep(factor, scoreClass.step) : factor;
 }
 
+// The innermost dimension's classes split by whether they lower the factor, so the loop over
+// the classes that do not (most of a wide range) is a table lookup and a multiplication each.
+struct InnerClasses {
+    DimensionClasses keeping;
+    DimensionClasses reducing;
+};
+
+InnerClasses splitByReduction(const DimensionClasses& classes) {
+    InnerClasses split;
+    for (const ScoreClass& scoreClass : classes) {
+        DimensionClasses& part = scoreClass.reduces ? split.reducing : split.keeping;
+        part.classes[part.count++] = scoreClass;
+    }
+    return split;
+}
+
+// Adds the planets of one Grav and Temp class combination, whose factor so far is `factor` and
+// sum of squares `squares`, with every inner class.
+void addInnerClasses(HabHistogram& histogram, const InnerClasses& inner, std::int32_t factor,
+                     std::int32_t squares, std::int32_t weight) {
+    for (const ScoreClass& r : inner.keeping) {
+        histogram[habitableValueInDomain(factor, squares + r.square)] += weight * r.weight;
+    }
+    for (const ScoreClass& r : inner.reducing) {
+        const std::int32_t reducedFactor = applyFactorStep(factor, r.step);
+        histogram[habitableValueInDomain(reducedFactor, squares + r.square)] += weight * r.weight;
+    }
+}
+
+// What one combination of Grav and Temp classes leaves for the inner dimension.
+struct OuterPair {
+    std::int32_t factor;
+    std::int32_t squares;
+    std::int32_t weight;
+};
+
+// Combinations that leave the same factor and sum of squares add the same to every inner class,
+// and in wide ranges many do (the two dimensions score alike, and most classes keep the factor),
+// so they are merged before the inner loop. Open addressing over a table at least twice the
+// number of combinations; only the part in use is cleared, so narrow profiles pay little.
+class OuterPairs {
+  public:
+    explicit OuterPairs(std::size_t combinations) {
+        while (slotCount_ < 2 * combinations) {
+            slotCount_ *= 2;
+            ++slotBits_;
+        }
+        std::fill_n(slots_.begin(), slotCount_, kEmpty);
+    }
+
+    void add(std::int32_t factor, std::int32_t squares, std::int32_t weight) {
+        // factor <= 10000 < 2^14 and squares <= 20000 < 2^15: the key is exact in 32 bits.
+        const auto key =
+            static_cast<std::uint32_t>(factor) << 15 | static_cast<std::uint32_t>(squares);
+        std::size_t slot = (key * kFibonacciMultiplier) >> (32 - slotBits_);
+        while (slots_[slot] != kEmpty) {
+            OuterPair& pair = pairs_[slots_[slot]];
+            if (pair.factor == factor && pair.squares == squares) {
+                pair.weight += weight;
+                return;
+            }
+            slot = (slot + 1) & (slotCount_ - 1);
+        }
+        slots_[slot] = static_cast<std::uint16_t>(count_);
+        pairs_[count_++] = {factor, squares, weight};
+    }
+
+    const OuterPair* begin() const { return pairs_.data(); }
+    const OuterPair* end() const { return pairs_.data() + count_; }
+
+  private:
+    static constexpr std::size_t kMaxPairs = kGridSize * kGridSize;
+    static constexpr std::size_t kMaxSlots = 32768;  // a power of two >= 2 x kMaxPairs
+    static_assert(kMaxSlots >= 2 * kMaxPairs && kMaxPairs < 0xffff);
+    static constexpr std::uint16_t kEmpty = 0xffff;
+    static constexpr std::uint32_t kFibonacciMultiplier = 2654435769u;  // 2^32 / golden ratio
+
+    std::array<OuterPair, kMaxPairs> pairs_;
+    std::array<std::uint16_t, kMaxSlots> slots_;
+    std::size_t count_ = 0;
+    std::size_t slotCount_ = 64;
+    int slotBits_ = 6;
+};
+
 }  // namespace
 
 HabHistogram surveyHistogram(const HabitatProfile& profile) {
     const DimensionClasses grav = classify(profile, kGrav);
     const DimensionClasses temp = classify(profile, kTemp);
     const DimensionClasses rad = classify(profile, kRad);
-    HabHistogram histogram{};
+    OuterPairs outer(grav.count * temp.count);
     for (const ScoreClass& g : grav) {
         const std::int32_t factorAfterGrav = reduced(kFullFactor, g);
         for (const ScoreClass& t : temp) {
-            const std::int32_t factorAfterTemp = reduced(factorAfterGrav, t);
-            const std::int32_t squaresSoFar = g.square + t.square;
-            const std::int32_t weightSoFar = g.weight * t.weight;
-            for (const ScoreClass& r : rad) {
-                const std::int16_t value =
-                    habitableValue(reduced(factorAfterTemp, r), squaresSoFar + r.square);
-                histogram[bucketOf(value)] += weightSoFar * r.weight;
-            }
+            outer.add(reduced(factorAfterGrav, t), g.square + t.square, g.weight * t.weight);
         }
+    }
+    const InnerClasses inner = splitByReduction(rad);
+    HabHistogram histogram{};
+    for (const OuterPair& pair : outer) {
+        addInnerClasses(histogram, inner, pair.factor, pair.squares, pair.weight);
     }
     histogram[0] += kSurveyWeight - grav.insideWeight * temp.insideWeight * rad.insideWeight;
     return histogram;
