@@ -9,7 +9,7 @@ namespace habcalc {
 
 // Surveys one profile per line of `in` and writes CSV to `out`: a header, then per profile its
 // line number, the nine numbers as read, and the summary figures (habitable share, averages, the
-// five bands above "livable", the ten tenths). A profile line holds nine numbers read as in an
+// five bands above "livable", the ten deciles). A profile line holds nine numbers read as in an
 // input file, each line on its own and starting from the defaults; blank lines and lines whose
 // first non-blank character is "#" are skipped. A line without nine readable numbers gets one
 // line on `err`, "<source>:<line>: ...", and no row. Reads character by character: memory grows

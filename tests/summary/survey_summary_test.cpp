@@ -22,23 +22,23 @@ struct DecileCase {
     std::array<std::int32_t, kDecileCount> expected;
 };
 
-constexpr std::int32_t kTenth = kDecileWeight;
+constexpr std::int32_t kDecile = kDecileWeight;
 
 TEST(DecileTable, PoursBucketsLowestValueFirstAcrossDeciles) {
     const DecileCase cases[] = {
-        {"all in one bucket spreads over every tenth",
+        {"all in one bucket spreads over every decile",
          histogramOf({{50, kSurveyWeight}}),
-         {50 * kTenth, 50 * kTenth, 50 * kTenth, 50 * kTenth, 50 * kTenth, 50 * kTenth, 50 * kTenth,
-          50 * kTenth, 50 * kTenth, 50 * kTenth}},
+         {50 * kDecile, 50 * kDecile, 50 * kDecile, 50 * kDecile, 50 * kDecile, 50 * kDecile,
+          50 * kDecile, 50 * kDecile, 50 * kDecile, 50 * kDecile}},
         {"nothing habitable", histogramOf({{0, kSurveyWeight}}), {}},
-        {"more than nine tenths at 0",
-         histogramOf({{0, 9 * kTenth + 1}, {100, kTenth - 1}}),
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 100 * (kTenth - 1)}},
+        {"more than nine deciles at 0",
+         histogramOf({{0, 9 * kDecile + 1}, {100, kDecile - 1}}),
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 100 * (kDecile - 1)}},
         {"a bucket split across a boundary",
-         histogramOf({{10, kTenth / 2}, {20, kTenth}, {30, 8 * kTenth + kTenth / 2}}),
-         {10 * (kTenth / 2) + 20 * (kTenth / 2), 20 * (kTenth / 2) + 30 * (kTenth / 2), 30 * kTenth,
-          30 * kTenth, 30 * kTenth, 30 * kTenth, 30 * kTenth, 30 * kTenth, 30 * kTenth,
-          30 * kTenth}},
+         histogramOf({{10, kDecile / 2}, {20, kDecile}, {30, 8 * kDecile + kDecile / 2}}),
+         {10 * (kDecile / 2) + 20 * (kDecile / 2), 20 * (kDecile / 2) + 30 * (kDecile / 2),
+          30 * kDecile, 30 * kDecile, 30 * kDecile, 30 * kDecile, 30 * kDecile, 30 * kDecile,
+          30 * kDecile, 30 * kDecile}},
     };
     for (const DecileCase& c : cases) {
         const DecileTable table = decileTable(c.histogram);
