@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace habcalc {
+
+// `text` as one CSV field: as it is, or, when it holds a comma, a double quote, a line feed or a
+// carriage return, in double quotes with each double quote doubled. Allocates the field.
+std::string csvField(std::string_view text);
+
+}  // namespace habcalc
