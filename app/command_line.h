@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/design_arguments.h"
+#include "app/design_record.h"
+#include "app/picture_files.h"
 #include "model/planet_value.h"
 
 namespace habcalc {
@@ -18,6 +21,13 @@ enum class Mode {
     kVersion,  // the version on standard output
     kPlanet,   // score and explain one planet
     kBatch,    // one survey per profile line, CSV on standard output
+    kSummary,  // one survey, its record on standard output: no report files, no pause
+};
+
+// A baseline as given: a profile file, or design options in one argument.
+struct BaselineArgument {
+    std::filesystem::path file;  // empty when the baseline is given as design options
+    DesignOverrides design;
 };
 
 // What the command line asks for. With no arguments: the full run on "input.txt", report files
@@ -25,12 +35,19 @@ enum class Mode {
 struct CommandLine {
     Mode mode = Mode::kSurvey;
     std::filesystem::path inputFile = "input.txt";
-    std::filesystem::path outputDirectory;  // empty: the working directory
+    bool inputFileGiven = false;
+    DesignOverrides design;  // overrides the profile file's numbers; without -i, the defaults'
+    std::optional<RecordFormat> recordFormat;  // --summary or --format; with kBatch, CSV if none
+    std::filesystem::path outputDirectory;     // empty: the working directory
     bool pause = true;
     PlanetPoint planet{};
     std::optional<PlanetPoint> base;  // with kPlanet: base values that differ from the current
     std::filesystem::path batchFile;
     std::optional<std::filesystem::path> svgFile;
+    std::optional<double> chartYMaxPercent;
+    std::optional<BaselineArgument> baseline;
+    std::optional<std::filesystem::path> mapFile;
+    std::int16_t mapRad = kDefaultMapRad;
 };
 
 // A parsed command line, or the reason it could not be parsed (then `error` is not empty).
@@ -42,7 +59,10 @@ struct ParsedCommandLine {
 // Parses the arguments after the program name. Options take their values as the next arguments
 // ("--input FILE"); a long option with one value may also be written "--input=FILE". An unknown
 // option, a missing or malformed value, an option given twice and options that do not go together
-// are errors. "-h"/"--help" and "--version" win over everything after them.
+// are errors. "-h"/"--help" and "--version" win over everything after them. "--rad" with a single
+// whole number is the map's Rad value, with anything else the design's Rad range. A --baseline
+// value that starts with "-" is read as design options, any other as a file name (not opened
+// here).
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The usage text for --help: every option with its values and meaning, and examples.

@@ -30,8 +30,8 @@ std::optional<InputRead> readProfileFile(const std::filesystem::path& path,
     return readInputNumbers(in, start);
 }
 
-void echoInputNumbers(std::ostream& out, const InputNumbers& numbers) {
-    out << "Read from file: " << std::endl;
+void echoInputNumbers(std::ostream& out, const InputNumbers& numbers, std::string_view heading) {
+    out << heading << std::endl;
     for (std::size_t i = 0; i < kDimensionCount; ++i) {
         out << kDimensionNames[i] << ": " << numbers[kFirstBound + 2 * i] << " - "
             << numbers[kFirstBound + 2 * i + 1] << std::endl;
@@ -64,18 +64,26 @@ void reportReadFailure(std::ostream& err, const std::filesystem::path& path,
         << "; it and the numbers after it keep their defaults." << std::endl;
 }
 
-bool readInputFile(const std::filesystem::path& path, HabitatProfile& profile, std::ostream& out,
-                   std::ostream& err) {
-    const std::optional<InputRead> read = readProfileFile(path, startingNumbers(profile));
-    if (!read) {
-        out << "Could not open " << path.string() << " file" << std::endl << std::endl;
-        return false;
+LoadedDesign readInputFile(const DesignSource& source, std::ostream& out, std::ostream& err) {
+    const LoadedDesign loaded = loadDesign(source);
+    const bool overridden = hasOverrides(source.overrides);
+    if (source.file && !loaded.fileOpened) {
+        out << "Could not open " << source.file->string() << " file" << std::endl << std::endl;
+        if (!overridden) {
+            return loaded;
+        }
     }
-    reportReadFailure(err, path, *read);
-    echoInputNumbers(out, read->numbers);
-    profile = profileFromNumbers(read->numbers);
-    echoProfile(out, profile);
-    return true;
+    if (loaded.read) {
+        reportReadFailure(err, *source.file, *loaded.read);
+    }
+    std::string_view heading = "Read from file: ";
+    if (overridden) {
+        heading =
+            loaded.fileOpened ? "Read from file and command line: " : "Read from command line: ";
+    }
+    echoInputNumbers(out, loaded.design.numbers, heading);
+    echoProfile(out, profileFromNumbers(loaded.design.numbers));
+    return loaded;
 }
 
 }  // namespace habcalc

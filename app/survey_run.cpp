@@ -7,19 +7,11 @@
 #include "app/key_wait.h"
 #include "app/report_files.h"
 #include "app/summary_lines.h"
-#include "app/svg_chart.h"
 #include "summary/survey_summary.h"
 #include "survey/survey.h"
 
 namespace habcalc {
 namespace {
-
-void writeChart(const std::filesystem::path& path, const HabHistogram& histogram,
-                const SurveySummary& summary) {
-    std::cout << std::endl << "Writing svg chart..." << std::endl;
-    writeFileOrReportFailure(std::cout, path, path.string(),
-                             [&](std::ostream& file) { writeSvgChart(file, histogram, summary); });
-}
 
 void pause() {
     std::cout << "Press any key to continue . . ." << std::flush;
@@ -36,9 +28,8 @@ void runSurvey(const HabitatProfile& profile, const SurveyOutputs& outputs) {
     printHistogramTable(std::cout, histogram);
     printSummaryStatistics(std::cout, summary);
     writeReportFiles(std::cout, histogram, outputs.reportDirectory);
-    if (outputs.svgFile) {
-        writeChart(*outputs.svgFile, histogram, summary);
-    }
+    writePictureFiles(std::cout, true, outputs.pictures, {outputs.design, histogram, summary},
+                      outputs.baseline);
 
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed);

@@ -1,0 +1,49 @@
+#include "app/design_source.h"
+
+#include "app/input_file.h"
+#include "survey/survey.h"
+
+namespace habcalc {
+
+LoadedDesign loadDesign(const DesignSource& source) {
+    const InputNumbers defaults = startingNumbers(kDefaultProfile);
+    LoadedDesign loaded{{{}, defaults}, false, std::nullopt};
+    if (source.file) {
+        loaded.read = readProfileFile(*source.file, defaults);
+        loaded.fileOpened = loaded.read.has_value();
+    }
+    if (loaded.read) {
+        loaded.design.numbers = loaded.read->numbers;
+        loaded.design.name = source.file->string();
+    }
+    loaded.design.numbers = withOverrides(loaded.design.numbers, source.overrides);
+    if (!source.overrides.text.empty()) {
+        loaded.design.name += loaded.design.name.empty() ? "" : " ";
+        loaded.design.name += source.overrides.text;
+    }
+    return loaded;
+}
+
+void reportLoadProblems(std::ostream& err, const DesignSource& source, const LoadedDesign& loaded) {
+    if (!source.file) {
+        return;
+    }
+    if (!loaded.fileOpened) {
+        err << "habcalc: could not open " << source.file->string() << "; scoring against the "
+            << (hasOverrides(source.overrides) ? "design options over the " : "")
+            << "default profile" << std::endl;
+        return;
+    }
+    reportReadFailure(err, *source.file, *loaded.read);
+}
+
+SurveyedDesign surveyDesign(Design design) {
+    const HabHistogram histogram = surveyHistogram(profileFromNumbers(design.numbers));
+    return {std::move(design), histogram, summarize(histogram)};
+}
+
+DesignResult resultOf(const SurveyedDesign& surveyed) {
+    return {std::nullopt, surveyed.design, surveyed.summary};
+}
+
+}  // namespace habcalc
