@@ -67,7 +67,7 @@ constexpr std::array<OptionInfo, kOptionIdCount> kOptions{{
      "habcalc --terra 5,0,off --summary"},
     {OptionId::kSummary, "", "--summary", "", 0,
      "Print one line with the design and its figures: habitable share, average, average over "
-     "habitable planets, the five bands and the ten tenths. No report files, no pause.",
+     "habitable planets, the five bands and the ten deciles. No report files, no pause.",
      "habcalc -i designs/narrow.txt --summary"},
     {OptionId::kFormat, "", "--format", "csv|json", 1,
      "Print the figures for scripts, with the columns of --batch: CSV (a header and one row) or "

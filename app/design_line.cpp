@@ -40,8 +40,8 @@ std::string figure(double value, const double* baseline, std::string_view unit) 
     return text;
 }
 
-// The ten tenths as one group: "tenths a b ... vs a b ... (+d +d ...)".
-std::string tenths(const SurveySummary& summary, const SurveySummary* baseline) {
+// The ten deciles as one group: "deciles a b ... vs a b ... (+d +d ...)".
+std::string deciles(const SurveySummary& summary, const SurveySummary* baseline) {
     const auto list = [](const SurveySummary& of, const SurveySummary* minus) {
         std::string text;
         for (std::size_t k = 0; k < kDecileCount; ++k) {
@@ -52,7 +52,7 @@ std::string tenths(const SurveySummary& summary, const SurveySummary* baseline) 
         }
         return text;
     };
-    std::string text = "tenths ";
+    std::string text = "deciles ";
     text += list(summary, nullptr);
     if (baseline != nullptr) {
         text += " vs ";
@@ -98,7 +98,7 @@ std::string designLine(const DesignResult& result, const DesignResult* baseline)
         line += figure(summary.bandShares[i], base ? &base->bandShares[i] : nullptr, "%");
     }
     line += "; ";
-    line += tenths(summary, base);
+    line += deciles(summary, base);
     return line;
 }
 
