@@ -14,7 +14,9 @@ bool writePictureFiles(std::ostream& console, bool announce, const PictureReques
         }
         const std::filesystem::path& path = *request.chartFile;
         written = writeFileOrReportFailure(console, path, path.string(), [&](std::ostream& file) {
-            writeSvgChart(file, design.histogram, design.summary);
+            writeSvgChart(
+                file, {design.histogram, design.summary, designCaption(design.design.numbers, {})},
+                nullptr, ChartOptions{});
         });
     }
     return written;

@@ -1,38 +1,77 @@
 #include "app/svg_chart.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "app/number_format.h"
+#include "app/xml_text.h"
 
 namespace habcalc {
 namespace {
 
-// Canvas and plot area in SVG user units.
+// Canvas and plot areas in SVG user units. Value 0 has a panel of its own left of the plot.
 constexpr double kWidth = 960;
-constexpr double kHeight = 540;
-constexpr double kPlotLeft = 80;
-constexpr double kPlotRight = 930;
-constexpr double kPlotTop = 80;
-constexpr double kPlotBottom = 470;
+constexpr double kHeight = 560;
+constexpr double kPlotTop = 100;
+constexpr double kPlotBottom = 480;
+constexpr double kPlotHeight = kPlotBottom - kPlotTop;
+constexpr double kZeroAxis = 48;
+constexpr double kZeroLeft = 54;
+constexpr double kZeroRight = 86;
+constexpr double kPlotLeft = 196;
+constexpr double kPlotRight = 940;
+constexpr double kAxisTitleX = 124;
+constexpr double kLegendLeft = 20;
 constexpr std::size_t kFirstBar = 1;
-constexpr std::size_t kLastBar = kHistogramSize - 1;
-constexpr double kSlot = (kPlotRight - kPlotLeft) / (kLastBar - kFirstBar + 1);
+constexpr std::size_t kBarCount = 100;
+constexpr double kSlot = (kPlotRight - kPlotLeft) / kBarCount;
 constexpr double kBarGap = 1.5;
 constexpr int kTargetTickCount = 5;
+constexpr int kShareDecimals = 2;
+constexpr double kSmallestShownShare = 0.005;  // rounds to 0.01 at two decimals
+constexpr double kWholeGridPercent = 100;
 
-// A tick step of 1, 2 or 5 times a power of ten that splits the axis into about five parts.
-double tickStep(double largest) {
-    const double rough = largest / kTargetTickCount;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double multiple : {1.0, 2.0, 5.0}) {
+constexpr const char* kBarColour = "#3a7ca5";
+constexpr const char* kBaselineColour = "#d95f02";
+
+std::string number(double value) {
+    return formatGeneral(value);
+}
+
+std::string shareText(double share) {
+    if (share > 0 && share < kSmallestShownShare) {
+        return "&lt;0.01%";
+    }
+    if (share < kWholeGridPercent && share > kWholeGridPercent - kSmallestShownShare) {
+        return "&gt;99.99%";
+    }
+    return formatFixed(share, kShareDecimals) + "%";
+}
+
+std::string figureText(double value) {
+    return formatFixed(value, kShareDecimals);
+}
+
+// A tick step of 1, 2 or 5 times a power of ten that splits the axis into about five parts,
+// with the number of decimals its labels need.
+struct TickStep {
+    double step;
+    int decimals;
+};
+
+TickStep tickStep(double top) {
+    const double rough = top / kTargetTickCount;
+    const int exponent = static_cast<int>(std::floor(std::log10(rough)));
+    const double magnitude = std::pow(10.0, exponent);
+    for (const double multiple : {1.0, 2.0, 5.0, 10.0}) {
         if (multiple * magnitude >= rough) {
-            return multiple * magnitude;
+            const int decimals = multiple == 10.0 ? -exponent - 1 : -exponent;
+            return {multiple * magnitude, std::max(0, decimals)};
         }
     }
-    return 10 * magnitude;
+    return {10 * magnitude, std::max(0, -exponent - 1)};
 }
 
 double largestBarShare(const HabHistogram& histogram) {
@@ -43,84 +82,211 @@ double largestBarShare(const HabHistogram& histogram) {
     return largest;
 }
 
-double barCentre(std::size_t value) {
-    return kPlotLeft + (static_cast<double>(value - kFirstBar) + 0.5) * kSlot;
+struct Scale {
+    double top;
+    TickStep ticks;
+};
+
+Scale chooseScale(const ChartDesign& design, const ChartDesign* baseline,
+                  const ChartOptions& options) {
+    if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
+        return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
+    }
+    double largest = largestBarShare(design.histogram);
+    if (baseline != nullptr) {
+        largest = std::max(largest, largestBarShare(baseline->histogram));
+    }
+    if (largest <= 0) {
+        return {1.0, tickStep(1.0)};
+    }
+    const TickStep ticks = tickStep(largest);
+    return {ticks.step * std::ceil(largest / ticks.step), ticks};
 }
 
-void writeTitle(std::ostream& out, const SurveySummary& summary) {
-    out << "<text x=\"" << formatGeneral(kWidth / 2) << "\" y=\"32\" text-anchor=\"middle\" "
-        << "font-size=\"20\">Distribution of planet values</text>\n"
-        << "<text x=\"" << formatGeneral(kWidth / 2) << "\" y=\"56\" text-anchor=\"middle\" "
-        << "font-size=\"14\">Habitable: " << formatGeneral(summary.habitableShare)
-        << "% of the grid; average " << formatGeneral(summary.average)
-        << "; average over habitable planets " << formatGeneral(summary.averageHabitable)
-        << "</text>\n";
+double barLeft(std::size_t value) {
+    return kPlotLeft + static_cast<double>(value - kFirstBar) * kSlot + kBarGap / 2;
 }
 
-void writeYAxis(std::ostream& out, double top, double step) {
-    out << "<line x1=\"" << formatGeneral(kPlotLeft) << "\" y1=\"" << formatGeneral(kPlotTop)
-        << "\" x2=\"" << formatGeneral(kPlotLeft) << "\" y2=\"" << formatGeneral(kPlotBottom)
-        << "\" stroke=\"black\"/>\n";
-    const auto ticks = static_cast<int>(std::lround(top / step));
+std::string summaryText(const SurveySummary& summary) {
+    std::string text = "habitable " + shareText(summary.habitableShare) + " of the grid, average " +
+                       figureText(summary.average);
+    if (summary.habitableWeight == 0) {
+        return text + ", no habitable planet";
+    }
+    return text + ", average over habitable planets " + figureText(summary.averageHabitable);
+}
+
+void writeText(std::ostream& out, double x, double y, const char* anchor, int size,
+               const std::string& text) {
+    out << "<text x=\"" << number(x) << "\" y=\"" << number(y) << "\" text-anchor=\"" << anchor
+        << "\" font-size=\"" << size << "\">" << text << "</text>\n";
+}
+
+// The legend names each design on the left and gives its figures on the right.
+void writeLegendLine(std::ostream& out, double y, bool outline, const ChartDesign& design) {
+    out << "<rect x=\"" << number(kLegendLeft) << "\" y=\"" << number(y - 11)
+        << "\" width=\"14\" height=\"12\" "
+        << (outline ? std::string("fill=\"none\" stroke=\"") + kBaselineColour +
+                          "\" stroke-width=\"1.5\""
+                    : std::string("fill=\"") + kBarColour + "\"")
+        << "/>\n";
+    writeText(out, kLegendLeft + 22, y, "start", 13,
+              xmlEscaped(design.caption) + (outline ? " (baseline)" : ""));
+    const SurveySummary& summary = design.summary;
+    std::string figures = "habitable " + shareText(summary.habitableShare) + ", average " +
+                          figureText(summary.average);
+    if (summary.habitableWeight != 0) {
+        figures += ", over habitable " + figureText(summary.averageHabitable);
+    }
+    writeText(out, kPlotRight, y, "end", 12, figures);
+}
+
+void writeHeading(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline) {
+    writeText(out, kWidth / 2, 28, "middle", 20, "Distribution of planet values");
+    if (baseline == nullptr) {
+        writeText(out, kWidth / 2, 52, "middle", 14, xmlEscaped(design.caption));
+        std::string summary = summaryText(design.summary);
+        summary.front() = 'H';
+        writeText(out, kWidth / 2, 72, "middle", 13, summary);
+        return;
+    }
+    writeLegendLine(out, 54, false, design);
+    writeLegendLine(out, 74, true, *baseline);
+}
+
+void writeYAxis(std::ostream& out, const Scale& scale) {
+    out << "<line x1=\"" << number(kPlotLeft) << "\" y1=\"" << number(kPlotTop) << "\" x2=\""
+        << number(kPlotLeft) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n";
+    const auto ticks = static_cast<int>(std::floor(scale.top / scale.ticks.step + 1e-9));
     for (int i = 0; i <= ticks; ++i) {
-        const double y = kPlotBottom - (kPlotBottom - kPlotTop) * i / ticks;
-        out << "<line x1=\"" << formatGeneral(kPlotLeft - 5) << "\" y1=\"" << formatGeneral(y)
-            << "\" x2=\"" << formatGeneral(kPlotRight) << "\" y2=\"" << formatGeneral(y)
-            << "\" stroke=\"" << (i == 0 ? "black" : "#dddddd") << "\"/>\n"
-            << "<text x=\"" << formatGeneral(kPlotLeft - 8) << "\" y=\"" << formatGeneral(y + 4)
-            << "\" text-anchor=\"end\" font-size=\"12\">" << formatGeneral(step * i) << "</text>\n";
+        const double share = scale.ticks.step * i;
+        const double y = kPlotBottom - kPlotHeight * share / scale.top;
+        out << "<line x1=\"" << number(kPlotLeft - 5) << "\" y1=\"" << number(y) << "\" x2=\""
+            << number(kPlotRight) << "\" y2=\"" << number(y) << "\" stroke=\""
+            << (i == 0 ? "black" : "#dddddd") << "\"/>\n";
+        writeText(out, kPlotLeft - 8, y + 4, "end", 12, formatFixed(share, scale.ticks.decimals));
     }
     const double middle = (kPlotTop + kPlotBottom) / 2;
-    out << "<text x=\"24\" y=\"" << formatGeneral(middle)
-        << "\" text-anchor=\"middle\" font-size=\"14\" "
-        << "transform=\"rotate(-90 24 " << formatGeneral(middle)
-        << ")\">Share of the grid (%)</text>\n";
+    out << "<text x=\"" << number(kAxisTitleX) << "\" y=\"" << number(middle)
+        << "\" text-anchor=\"middle\" font-size=\"14\" transform=\"rotate(-90 "
+        << number(kAxisTitleX) << ' ' << number(middle) << ")\">Share of the grid (%)</text>\n";
 }
 
 void writeXAxis(std::ostream& out) {
-    for (std::size_t value = kFirstBar; value <= kLastBar; ++value) {
+    for (std::size_t value = kFirstBar; value <= kBarCount; ++value) {
         if (value != kFirstBar && value % 10 != 0) {
             continue;
         }
-        const double x = barCentre(value);
-        out << "<line x1=\"" << formatGeneral(x) << "\" y1=\"" << formatGeneral(kPlotBottom)
-            << "\" x2=\"" << formatGeneral(x) << "\" y2=\"" << formatGeneral(kPlotBottom + 5)
-            << "\" stroke=\"black\"/>\n"
-            << "<text x=\"" << formatGeneral(x) << "\" y=\"" << formatGeneral(kPlotBottom + 20)
-            << "\" text-anchor=\"middle\" font-size=\"12\">" << value << "</text>\n";
+        const double x = barLeft(value) - kBarGap / 2 + kSlot / 2;
+        out << "<line x1=\"" << number(x) << "\" y1=\"" << number(kPlotBottom) << "\" x2=\""
+            << number(x) << "\" y2=\"" << number(kPlotBottom + 5) << "\" stroke=\"black\"/>\n";
+        writeText(out, x, kPlotBottom + 20, "middle", 12, std::to_string(value));
     }
-    out << "<text x=\"" << formatGeneral((kPlotLeft + kPlotRight) / 2) << "\" y=\""
-        << formatGeneral(kPlotBottom + 48) << "\" text-anchor=\"middle\" font-size=\"14\">"
-        << "Planet value</text>\n";
+    writeText(out, (kPlotLeft + kPlotRight) / 2, kPlotBottom + 48, "middle", 14, "Planet value");
 }
 
-void writeBars(std::ostream& out, const HabHistogram& histogram, double top) {
-    out << "<g fill=\"#3a7ca5\">\n";
-    for (std::size_t value = kFirstBar; value < histogram.size(); ++value) {
-        const double share = shareInPercent(histogram[value]);
-        const double height = (kPlotBottom - kPlotTop) * share / top;
-        out << "<rect x=\"" << formatGeneral(barCentre(value) - kSlot / 2 + kBarGap / 2)
-            << "\" y=\"" << formatGeneral(kPlotBottom - height) << "\" width=\""
-            << formatGeneral(kSlot - kBarGap) << "\" height=\"" << formatGeneral(height)
-            << "\"><title>value " << value << ": " << formatGeneral(share) << "%</title></rect>\n";
+// A bar from the axis up to `share` of `top`, cut at the top (with a break drawn across it)
+// when it is taller.
+void writeBar(std::ostream& out, double left, double width, double share, double top, bool outline,
+              const std::string& title) {
+    const bool cut = share > top;
+    const double height = kPlotHeight * std::min(share, top) / top;
+    const double y = kPlotBottom - height;
+    out << "<rect x=\"" << number(left) << "\" y=\"" << number(y) << "\" width=\"" << number(width)
+        << "\" height=\"" << number(height) << "\"";
+    if (outline) {
+        out << " fill=\"none\" stroke=\"" << kBaselineColour << "\" stroke-width=\"1.5\"";
+    }
+    out << "><title>" << title << "</title></rect>\n";
+    if (cut) {
+        for (const double offset : {10.0, 15.0}) {
+            out << "<line x1=\"" << number(left - 1) << "\" y1=\"" << number(y + offset + 3)
+                << "\" x2=\"" << number(left + width + 1) << "\" y2=\"" << number(y + offset)
+                << "\" stroke=\"white\" stroke-width=\"2\"/>\n";
+        }
+    }
+}
+
+void writeBars(std::ostream& out, const ChartDesign& design, double top, bool outline) {
+    out << "<g fill=\"" << kBarColour << "\">\n";
+    for (std::size_t value = kFirstBar; value < design.histogram.size(); ++value) {
+        const double share = shareInPercent(design.histogram[value]);
+        if (outline && share == 0) {
+            continue;
+        }
+        writeBar(out, barLeft(value), kSlot - kBarGap, share, top, outline,
+                 std::string(outline ? "baseline, " : "") + "value " + std::to_string(value) +
+                     ": " + shareText(share) + " of the grid");
     }
     out << "</g>\n";
 }
 
+// Value 0 on its own 0..100% scale, with a break in the value axis between it and the plot.
+void writeZeroPanel(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline) {
+    out << "<line x1=\"" << number(kZeroAxis) << "\" y1=\"" << number(kPlotTop) << "\" x2=\""
+        << number(kZeroAxis) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n"
+        << "<line x1=\"" << number(kZeroAxis) << "\" y1=\"" << number(kPlotBottom) << "\" x2=\""
+        << number(kZeroRight + 8) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n";
+    for (const double share : {0.0, 50.0, 100.0}) {
+        const double y = kPlotBottom - kPlotHeight * share / kWholeGridPercent;
+        out << "<line x1=\"" << number(kZeroAxis - 5) << "\" y1=\"" << number(y) << "\" x2=\""
+            << number(kZeroAxis) << "\" y2=\"" << number(y) << "\" stroke=\"black\"/>\n";
+        writeText(out, kZeroAxis - 8, y + 4, "end", 12, formatFixed(share, 0));
+    }
+    const double width = kZeroRight - kZeroLeft;
+    const double share = shareInPercent(design.histogram[0]);
+    out << "<g fill=\"" << kBarColour << "\">\n";
+    writeBar(out, kZeroLeft, width, share, kWholeGridPercent, false,
+             "value 0 (uninhabitable or scored 0): " + shareText(share) + " of the grid");
+    if (baseline != nullptr) {
+        const double pinned = shareInPercent(baseline->histogram[0]);
+        writeBar(out, kZeroLeft, width, pinned, kWholeGridPercent, true,
+                 "baseline, value 0: " + shareText(pinned) + " of the grid");
+    }
+    out << "</g>\n";
+    const double centre = (kZeroLeft + kZeroRight) / 2;
+    const double labelY = kPlotBottom - kPlotHeight * share / kWholeGridPercent - 6;
+    writeText(out, centre, std::max(labelY, kPlotTop - 6), "middle", 12, shareText(share));
+    writeText(out, centre, kPlotBottom + 20, "middle", 12, "0");
+    writeText(out, centre, kPlotBottom + 36, "middle", 11, "own scale");
+    // The break: two slanted strokes where the value axis jumps from the panel to the plot.
+    for (const double x : {kZeroRight + 16, kZeroRight + 22}) {
+        out << "<line x1=\"" << number(x - 3) << "\" y1=\"" << number(kPlotBottom + 6) << "\" x2=\""
+            << number(x + 3) << "\" y2=\"" << number(kPlotBottom - 6) << "\" stroke=\"black\"/>\n";
+    }
+}
+
 }  // namespace
 
-void writeSvgChart(std::ostream& out, const HabHistogram& histogram, const SurveySummary& summary) {
-    const double largest = largestBarShare(histogram);
-    const double step = largest > 0 ? tickStep(largest) : 0.2;
-    const double top = largest > 0 ? step * std::ceil(largest / step) : 1.0;
+std::string designCaption(const InputNumbers& numbers, std::string_view name) {
+    std::string caption = name.empty() ? std::string() : std::string(name) + ": ";
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        caption += std::string(kDimensionNames[i]) + ' ' +
+                   std::to_string(numbers[kFirstBound + 2 * i]) + ' ' +
+                   std::to_string(numbers[kFirstBound + 2 * i + 1]) + ", ";
+    }
+    caption += "Terra";
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        caption += ' ' + std::to_string(numbers[kFirstAmount + i]);
+    }
+    return caption;
+}
+
+void writeSvgChart(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline,
+                   const ChartOptions& options) {
+    const Scale scale = chooseScale(design, baseline, options);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << formatGeneral(kWidth)
-        << "\" height=\"" << formatGeneral(kHeight) << "\" viewBox=\"0 0 " << formatGeneral(kWidth)
-        << ' ' << formatGeneral(kHeight) << "\" font-family=\"sans-serif\">\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(kWidth) << "\" height=\""
+        << number(kHeight) << "\" viewBox=\"0 0 " << number(kWidth) << ' ' << number(kHeight)
+        << "\" font-family=\"sans-serif\">\n"
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    writeTitle(out, summary);
-    writeYAxis(out, top, step);
-    writeBars(out, histogram, top);
+    writeHeading(out, design, baseline);
+    writeYAxis(out, scale);
+    writeBars(out, design, scale.top, false);
+    if (baseline != nullptr) {
+        writeBars(out, *baseline, scale.top, true);
+    }
+    writeZeroPanel(out, design, baseline);
     writeXAxis(out);
     out << "</svg>" << std::endl;
 }

@@ -108,6 +108,18 @@ HabitatProfile profileFromNumbers(const InputNumbers& numbers) {
     return profile;
 }
 
+InputNumbers numbersOfProfile(const HabitatProfile& profile) {
+    InputNumbers numbers{};
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        const ToleranceRange& range =
+            isImmune(profile.ranges[i]) ? kImmuneRange : profile.ranges[i];
+        numbers[kFirstBound + 2 * i] = static_cast<std::int16_t>(range.low);
+        numbers[kFirstBound + 2 * i + 1] = static_cast<std::int16_t>(range.high);
+        numbers[kFirstAmount + i] = profile.terraform[i];
+    }
+    return numbers;
+}
+
 std::string describeReadFailure(const InputRead& read) {
     if (read.failure == ReadFailure::kNone) {
         return {};

@@ -77,6 +77,11 @@ InputNumbers startingNumbers(const HabitatProfile& profile);
 // amounts taken as they are.
 HabitatProfile profileFromNumbers(const InputNumbers& numbers);
 
+// The nine numbers that describe `profile` as it stands: each range's low and high (-1 and -1
+// when immune), then the amounts. `profileFromNumbers` gives the profile back for any profile
+// whose ranges `rangeFromPair` built.
+InputNumbers numbersOfProfile(const HabitatProfile& profile);
+
 // Which number could not be read, what it means and why, as "could not read number 4 (the Temp
 // upper bound): not in -32768..32767". Empty when all nine were read. Allocates the text.
 std::string describeReadFailure(const InputRead& read);
