@@ -55,7 +55,7 @@ GridRow rowValues(const HabitatProfile& profile, std::int16_t temp, std::int16_t
     for (int i = 0; i < kCount; ++i) {
         const auto grav = static_cast<std::int16_t>(kGridFirst + i);
         values[static_cast<std::size_t>(i)] =
-            profileValue(profile, PlanetSample{grav, temp, rad, grav, temp, rad});
+            profileValue(profile, untouchedPlanet({grav, temp, rad}));
     }
     return values;
 }
@@ -78,9 +78,15 @@ std::string runTitle(const GridRow& values, int first, int last, std::int16_t te
     return title;
 }
 
-// One Temp row as runs of equal colour, in cell units.
-void writeRow(std::ostream& out, const GridRow& values, std::int16_t temp, std::int16_t rad) {
-    const int y = kGridLast - temp;
+// Neighbours of one row that share a colour, Grav indices first..last (0-based).
+struct Run {
+    int first;
+    int last;
+    int colour;
+};
+
+template <typename Visit>
+void forEachRun(const GridRow& values, Visit visit) {
     for (int first = 0; first < kCount;) {
         const int colour = colourClass(values[static_cast<std::size_t>(first)]);
         int last = first;
@@ -88,11 +94,20 @@ void writeRow(std::ostream& out, const GridRow& values, std::int16_t temp, std::
                colourClass(values[static_cast<std::size_t>(last + 1)]) == colour) {
             ++last;
         }
-        out << "<rect x=\"" << first << "\" y=\"" << y << "\" width=\"" << last - first + 1
-            << "\" height=\"1\" fill=\"" << colourOf(colour) << "\"><title>"
-            << runTitle(values, first, last, temp, rad) << "</title></rect>\n";
+        visit(Run{first, last, colour});
         first = last + 1;
     }
+}
+
+// One Temp row as titled rects, in cell units.
+void writeTitledRow(std::ostream& out, const GridRow& values, std::int16_t temp, std::int16_t rad) {
+    const int y = kGridLast - temp;
+    forEachRun(values, [&](const Run& run) {
+        out << "<rect x=\"" << run.first << "\" y=\"" << y << "\" width=\""
+            << run.last - run.first + 1 << "\" height=\"1\" fill=\"" << colourOf(run.colour)
+            << "\"><title>" << runTitle(values, run.first, run.last, temp, rad)
+            << "</title></rect>\n";
+    });
 }
 
 GridValues gridValues(const HabitatProfile& profile, std::int16_t rad) {
@@ -108,12 +123,35 @@ const GridRow& rowOf(const GridValues& rows, std::int16_t temp) {
     return rows[static_cast<std::size_t>(temp - kGridFirst)];
 }
 
-void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad) {
+// The outline of every run, gathered into one path per colour: far fewer elements to draw.
+void writeColourPaths(std::ostream& out, const GridValues& rows) {
+    std::array<std::string, kBandCount + 1> paths{};  // uninhabitable first
+    for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
+        const std::string y = std::to_string(kGridLast - temp);
+        forEachRun(rowOf(rows, temp), [&](const Run& run) {
+            const std::string width = std::to_string(run.last - run.first + 1);
+            paths[static_cast<std::size_t>(run.colour + 1)] +=
+                "M" + std::to_string(run.first) + " " + y + "h" + width + "v1h-" + width + "z";
+        });
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!paths[i].empty()) {
+            out << "<path fill=\"" << colourOf(static_cast<int>(i) - 1) << "\" d=\"" << paths[i]
+                << "\"/>\n";
+        }
+    }
+}
+
+void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad, MapCells cells) {
     out << "<g transform=\"translate(" << kLeft << ' ' << kTop << ") scale(" << kCell
         << ")\" shape-rendering=\"crispEdges\" data-left=\"" << kLeft << "\" data-top=\"" << kTop
         << "\" data-cell-size=\"" << kCell << "\">\n";
-    for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
-        writeRow(out, rowOf(rows, temp), temp, rad);
+    if (cells == MapCells::kColourPaths) {
+        writeColourPaths(out, rows);
+    } else {
+        for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
+            writeTitledRow(out, rowOf(rows, temp), temp, rad);
+        }
     }
     out << "</g>\n"
         << "<rect x=\"" << kLeft << "\" y=\"" << kTop << "\" width=\"" << kPlot << "\" height=\""
@@ -194,7 +232,7 @@ void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad,
 }  // namespace
 
 void writeGridMap(std::ostream& out, const HabitatProfile& profile, std::int16_t rad,
-                  std::string_view caption) {
+                  std::string_view caption, MapCells cells) {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\""
         << kHeight << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight
@@ -202,7 +240,7 @@ void writeGridMap(std::ostream& out, const HabitatProfile& profile, std::int16_t
         << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     const GridValues rows = gridValues(profile, rad);
     writeTitle(out, rows, rad, caption);
-    writeCells(out, rows, rad);
+    writeCells(out, rows, rad, cells);
     writeAxes(out);
     writeLegend(out);
     out << "</svg>" << std::endl;
