@@ -17,8 +17,9 @@ LoadedDesign loadDesign(const DesignSource& source) {
         loaded.design.name = source.file->string();
     }
     loaded.design.numbers = withOverrides(loaded.design.numbers, source.overrides);
-    if (!source.overrides.text.empty()) {
-        loaded.design.name += loaded.design.name.empty() ? "" : " ";
+    // Without a file the numbers say all there is; with one, the name says what changed.
+    if (loaded.read && !source.overrides.text.empty()) {
+        loaded.design.name += ' ';
         loaded.design.name += source.overrides.text;
     }
     return loaded;

@@ -26,7 +26,8 @@ struct LoadedDesign {
 
 // Reads the source's file (its numbers start from the defaults; a number that cannot be read
 // keeps its start) and puts the overrides over the numbers. The name is the file as given, when
-// it could be opened, followed by the overriding options: "designs/wide.txt --grav 20:80".
+// it could be opened, followed by the overriding options ("designs/wide.txt --grav 20:80"); a
+// design that comes from no file has no name.
 LoadedDesign loadDesign(const DesignSource& source);
 
 // What a one-line or batch run says on `err` about loading: a file that could not be opened
