@@ -122,6 +122,17 @@ TEST(Options, ShowUsageAndVersion) {
                                  "--planet", "--base", "--batch", "--svg", "Examples:"}) {
             EXPECT_NE(run.out.find(name), std::string::npos) << name << " missing from the usage";
         }
+        // Each option of the design loop, and an example on the line after it.
+        for (const char* loopOption :
+             {"--grav LOW:HIGH|immune", "--temp LOW:HIGH|immune", "--rad LOW:HIGH|immune",
+              "--terra G,T,R", "--summary", "--format csv|json", "--baseline FILE|DESIGN",
+              "--svg FILE", "--y-max PERCENT", "--map FILE", "--rad R"}) {
+            const std::size_t at = run.out.find(std::string("      ") + loopOption + " ");
+            ASSERT_NE(at, std::string::npos) << loopOption << " missing from the usage";
+            const std::size_t example = run.out.find("Example: habcalc ", at);
+            const std::size_t nextOption = run.out.find("\n      --", at + 1);
+            EXPECT_LT(example, nextOption) << loopOption << " has no example";
+        }
     }
     const ProgramRun version = runProgram(programPath(), {"--version"}, work.path());
     EXPECT_EQ(version.exitStatus, 0);
@@ -151,6 +162,31 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
         {{"--base", "1", "2", "3"}, "--base needs --planet"},
         {{"-o", "missing"}, "--output-dir: 'missing' is not an existing directory"},
         {{"--batch", "missing.txt"}, "--batch: cannot open 'missing.txt'"},
+        {{"--grav", "20-80"}, "--grav takes LOW:HIGH or immune, not '20-80'"},
+        {{"--temp", "1:40000"}, "--temp: '40000' is not in -32768..32767"},
+        {{"--rad", "low:high"}, "--rad takes LOW:HIGH or immune, not 'low:high'"},
+        {{"--terra", "5,0"}, "--terra takes G,T,R (each a whole number or off), not '5,0'"},
+        {{"--terra", "5,0,none"},
+         "--terra takes G,T,R (each a whole number or off), not '5,0,none'"},
+        {{"--grav", "1:2", "--grav", "3:4"}, "--grav is given more than once"},
+        {{"--summary", "--format", "json"}, "--summary and --format cannot be used together"},
+        {{"--format", "yaml"}, "--format takes csv or json, not 'yaml'"},
+        {{"--summary", "-o", "."}, "--summary and --output-dir cannot be used together"},
+        {{"--batch", "profiles.txt", "--temp", "immune"},
+         "--batch and --temp cannot be used together"},
+        {{"--baseline", "base.txt"}, "--baseline needs --summary, --format, --batch or --svg"},
+        {{"--summary", "--baseline", "--grav 1:2 --bogus"},
+         "--baseline: '--bogus' is no design option (--grav, --temp, --rad, --terra)"},
+        {{"--summary", "--baseline", "missing.txt"}, "--baseline: cannot open 'missing.txt'"},
+        {{"--summary", "--y-max", "5"}, "--y-max needs --svg"},
+        {{"--svg", "c.svg", "--y-max", "0"},
+         "--y-max takes a percentage above 0 and at most 100, not '0'"},
+        {{"--map"}, "--map needs FILE after it"},
+        {{"--rad", "30", "--summary"}, "--rad R needs --map"},
+        {{"--map", "m.svg", "--rad", "100"},
+         "--rad R takes a whole number from 1 to 99, not '100'"},
+        {{"--planet", "1", "2", "3", "--map", "m.svg"},
+         "--planet and --map cannot be used together"},
     };
     for (const auto& c : cases) {
         const TemporaryDirectory work;
