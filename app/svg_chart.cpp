@@ -36,8 +36,15 @@ constexpr double kWholeGridPercent = 100;
 constexpr const char* kBarColour = "#3a7ca5";
 constexpr const char* kBaselineColour = "#d95f02";
 
+// Coordinates to a thousandth of a unit, in fixed notation: a general format would write the
+// height of a bar of a tiny share as "5e-05".
 std::string number(double value) {
-    return formatGeneral(value);
+    std::string text = formatFixed(value, 3);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
 }
 
 std::string shareText(double share) {
@@ -154,17 +161,34 @@ void writeHeading(std::ostream& out, const ChartDesign& design, const ChartDesig
     writeLegendLine(out, 74, true, *baseline);
 }
 
+void writeTick(std::ostream& out, double share, double top, const std::string& label) {
+    const double y = kPlotBottom - kPlotHeight * share / top;
+    out << "<line x1=\"" << number(kPlotLeft - 5) << "\" y1=\"" << number(y) << "\" x2=\""
+        << number(kPlotRight) << "\" y2=\"" << number(y) << "\" stroke=\""
+        << (share == 0 ? "black" : "#dddddd") << "\"/>\n";
+    writeText(out, kPlotLeft - 8, y + 4, "end", 12, label);
+}
+
+// Ticks at multiples of the step, and one at a fixed top that is not one of them (unless it is
+// too close to the last to be read apart), labelled with as many decimals as it needs (up to six).
 void writeYAxis(std::ostream& out, const Scale& scale) {
     out << "<line x1=\"" << number(kPlotLeft) << "\" y1=\"" << number(kPlotTop) << "\" x2=\""
         << number(kPlotLeft) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n";
-    const auto ticks = static_cast<int>(std::floor(scale.top / scale.ticks.step + 1e-9));
+    const double steps = scale.top / scale.ticks.step;
+    const auto ticks = static_cast<int>(std::floor(steps + 1e-9));
     for (int i = 0; i <= ticks; ++i) {
         const double share = scale.ticks.step * i;
-        const double y = kPlotBottom - kPlotHeight * share / scale.top;
-        out << "<line x1=\"" << number(kPlotLeft - 5) << "\" y1=\"" << number(y) << "\" x2=\""
-            << number(kPlotRight) << "\" y2=\"" << number(y) << "\" stroke=\""
-            << (i == 0 ? "black" : "#dddddd") << "\"/>\n";
-        writeText(out, kPlotLeft - 8, y + 4, "end", 12, formatFixed(share, scale.ticks.decimals));
+        writeTick(out, share, scale.top, formatFixed(share, scale.ticks.decimals));
+    }
+    constexpr double kClosestTopTick = 0.3;  // of a step
+    if (steps - ticks > kClosestTopTick) {
+        std::string label = formatFixed(scale.top, 6);
+        label.erase(std::max(label.find_last_not_of('0') + 1,
+                             label.find('.') + 1 + static_cast<std::size_t>(scale.ticks.decimals)));
+        if (label.back() == '.') {
+            label.pop_back();
+        }
+        writeTick(out, scale.top, scale.top, label);
     }
     const double middle = (kPlotTop + kPlotBottom) / 2;
     out << "<text x=\"" << number(kAxisTitleX) << "\" y=\"" << number(middle)
