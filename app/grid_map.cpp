@@ -65,7 +65,8 @@ std::string runTitle(const GridRow& values, int first, int last, std::int16_t te
                      std::int16_t rad) {
     std::string title = "Grav " + std::to_string(kGridFirst + first);
     if (last > first) {
-        title += "-" + std::to_string(kGridFirst + last);
+        title += '-';
+        title += std::to_string(kGridFirst + last);
     }
     title += ", Temp " + std::to_string(temp) + ", Rad " + std::to_string(rad) + ": ";
     if (values[static_cast<std::size_t>(first)] < 0) {
@@ -130,8 +131,11 @@ void writeColourPaths(std::ostream& out, const GridValues& rows) {
         const std::string y = std::to_string(kGridLast - temp);
         forEachRun(rowOf(rows, temp), [&](const Run& run) {
             const std::string width = std::to_string(run.last - run.first + 1);
-            paths[static_cast<std::size_t>(run.colour + 1)] +=
-                "M" + std::to_string(run.first) + " " + y + "h" + width + "v1h-" + width + "z";
+            // Appended piece by piece: "literal" + std::string trips a false -Wrestrict
+            // warning in g++ 12 at -O2.
+            std::string& path = paths[static_cast<std::size_t>(run.colour + 1)];
+            path += 'M';
+            path += std::to_string(run.first) + " " + y + "h" + width + "v1h-" + width + "z";
         });
     }
     for (std::size_t i = 0; i < paths.size(); ++i) {
