@@ -12,4 +12,11 @@ std::string formatGeneral(double value);
 // `digits` decimals in fixed notation, as printf's %.Nf: 8.58, 0.00. "NaN" as above.
 std::string formatFixed(double value, int digits);
 
+// The same two texts made with snprintf, with "." as the decimal point whatever the locale.
+// formatGeneral and formatFixed use these where the standard library has no floating-point
+// std::to_chars (as in the WebAssembly build); they are declared here so that both ways can be
+// held to the same text wherever both exist.
+std::string formatGeneralWithPrintf(double value);
+std::string formatFixedWithPrintf(double value, int digits);
+
 }  // namespace habcalc
