@@ -1,0 +1,141 @@
+#include "web/core_interface.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/grid_map.h"
+#include "app/planet_report.h"
+#include "app/svg_chart.h"
+#include "model/input_numbers.h"
+#include "model/planet_value.h"
+#include "summary/survey_summary.h"
+#include "survey/grid.h"
+#include "survey/survey.h"
+#include "web/json_text.h"
+#include "web/statistic_rows.h"
+
+namespace habcalc {
+namespace {
+
+InputNumbers numbersAt(const std::int16_t* numbers) {
+    InputNumbers result{};
+    std::copy_n(numbers, result.size(), result.begin());
+    return result;
+}
+
+HabitatProfile profileAt(const std::int16_t* numbers) {
+    return profileFromNumbers(numbersAt(numbers));
+}
+
+std::string_view nameAt(const char* name) {
+    return name == nullptr ? std::string_view{} : std::string_view{name};
+}
+
+char* copyOut(std::string_view text) {
+    auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy != nullptr) {
+        std::memcpy(copy, text.data(), text.size());
+        copy[text.size()] = '\0';
+    }
+    return copy;
+}
+
+std::int16_t onScale(std::int32_t value) {
+    return static_cast<std::int16_t>(std::clamp(value, 0, kScaleMax));
+}
+
+ChartDesign chartDesign(const std::int16_t* numbers, const char* name) {
+    const HabHistogram histogram = surveyHistogram(profileAt(numbers));
+    return {histogram, summarize(histogram), designCaption(numbersAt(numbers), nameAt(name))};
+}
+
+std::string statisticsJson(const std::vector<StatisticRow>& rows) {
+    std::string json = "[";
+    for (const StatisticRow& row : rows) {
+        json += json.size() == 1 ? "{" : ",{";
+        json += "\"section\":" + jsonString(row.section);
+        json += ",\"label\":" + jsonString(row.label);
+        json += ",\"value\":" + jsonString(row.value);
+        json += ",\"baseline\":" + jsonString(row.baseline);
+        json += ",\"difference\":" + jsonString(row.difference) + "}";
+    }
+    return json + "]";
+}
+
+}  // namespace
+}  // namespace habcalc
+
+using namespace habcalc;
+
+extern "C" {
+
+void habcalc_survey(const int16_t* numbers, int32_t* histogram) {
+    const HabHistogram counters = surveyHistogram(profileAt(numbers));
+    std::copy(counters.begin(), counters.end(), histogram);
+}
+
+char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline) {
+    const SurveySummary current = summarize(surveyHistogram(profileAt(numbers)));
+    if (baseline == nullptr) {
+        return copyOut(statisticsJson(statisticRows(current, nullptr)));
+    }
+    const SurveySummary pinned = summarize(surveyHistogram(profileAt(baseline)));
+    return copyOut(statisticsJson(statisticRows(current, &pinned)));
+}
+
+char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
+                        const char* baselineName, double yMaxPercent) {
+    const ChartDesign current = chartDesign(numbers, name);
+    ChartOptions options{};
+    if (yMaxPercent > 0) {
+        options.yMaxPercent = yMaxPercent;
+    }
+    std::ostringstream svg;
+    if (baseline == nullptr) {
+        writeSvgChart(svg, current, nullptr, options);
+    } else {
+        const ChartDesign pinned = chartDesign(baseline, baselineName);
+        writeSvgChart(svg, current, &pinned, options);
+    }
+    return copyOut(svg.str());
+}
+
+char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name) {
+    const std::int16_t gridRad =
+        static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
+    std::ostringstream svg;
+    writeGridMap(svg, profileAt(numbers), gridRad, designCaption(numbersAt(numbers), nameAt(name)),
+                 MapCells::kColourPaths);
+    return copyOut(svg.str());
+}
+
+char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad) {
+    const std::int16_t g = onScale(grav);
+    const std::int16_t t = onScale(temp);
+    const std::int16_t r = onScale(rad);
+    std::ostringstream text;
+    printPlanetExplanation(text, profileAt(numbers), untouchedPlanet({g, t, r}));
+    return copyOut(text.str());
+}
+
+char* habcalc_read_input(const char* text, int16_t* numbersOut) {
+    const InputRead read = readInputNumbers(nameAt(text), startingNumbers(kDefaultProfile));
+    std::copy(read.numbers.begin(), read.numbers.end(), numbersOut);
+    return copyOut(describeReadFailure(read));
+}
+
+void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut) {
+    const HabitatProfile profile = profileAt(numbers);
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        profileOut[2 * i] = profile.ranges[i].low;
+        profileOut[2 * i + 1] = profile.ranges[i].high;
+        profileOut[2 * kDimensionCount + i] = profile.terraform[i];
+    }
+}
+
+}  // extern "C"

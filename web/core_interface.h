@@ -1,0 +1,55 @@
+#pragma once
+
+// The calculator's core as plain C functions, for the design page (compiled to WebAssembly) and
+// anything else that cannot call C++.
+//
+// A design is given as the nine numbers of an input file, in file order: the Grav, Temp and Rad
+// bound pairs (either order; a negative bound makes the dimension immune), then the Grav, Temp
+// and Rad terraforming amounts (negative: off). `numbers` always points to nine values.
+//
+// Every text returned is NUL-terminated UTF-8 allocated with malloc; the caller frees it with
+// free(). A text is null only when memory runs out. Nothing here keeps state between calls.
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Fills `histogram` (101 counters, indexed by planet value) with the weighted survey of the
+// grid, exactly as the calculator's survey gives it.
+void habcalc_survey(const int16_t* numbers, int32_t* histogram);
+
+// The statistics as a JSON array of rows {"section", "label", "value", "baseline",
+// "difference"}: the texts the console prints for each figure, and with a baseline design
+// (`baseline` not null) its texts and the differences; without one those two are "".
+char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline);
+
+// The histogram chart (SVG) of the design, captioned with its numbers and `name` (may be null
+// or empty), with the baseline design drawn too when `baseline` is not null. `yMaxPercent`
+// fixes the top of the scale when above 0; otherwise it follows the tallest bar.
+char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
+                        const char* baselineName, double yMaxPercent);
+
+// The Grav x Temp map (SVG) of the design's planet values at Rad `rad` (clamped to the grid's
+// 1..99), captioned with its numbers and `name` (may be null or empty).
+char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name);
+
+// One planet's value with its working, the text `habcalc --planet G T R` prints for the same
+// design. Each value is clamped to 0..100.
+char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad);
+
+// Reads an input file's text (null counts as empty) with the calculator's own reader, starting
+// from the defaults, and writes the nine numbers it gives to `numbersOut`: what was read, and
+// the defaults (30 and 70, amounts 0) for what could not be. Returns the reader's warnings, one
+// per line, or "" when all nine numbers were read.
+char* habcalc_read_input(const char* text, int16_t* numbersOut);
+
+// The resulting profile of the nine numbers, as six bounds and three amounts: per dimension
+// low and high (-1 and -1 when immune, otherwise ordered and capped at 100), then the amounts
+// as they are.
+void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut);
+
+#ifdef __cplusplus
+}
+#endif
