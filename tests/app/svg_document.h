@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace habcalc::testing {
+
+// Fails the current test when `document` is not well-formed XML, as xmllint (libxml2-utils)
+// judges it; `what` names the document in the message.
+void expectWellFormedXml(const std::string& document, const std::string& what);
+
+// Every element of `document` whose opening tag starts with "<name " (self-closing or not), as
+// the text of that opening tag, in document order.
+std::vector<std::string> openingTags(const std::string& document, const std::string& name);
+
+// The value of attribute `name` in an opening tag; empty when it has none.
+std::string attribute(const std::string& tag, const std::string& name);
+
+}  // namespace habcalc::testing
