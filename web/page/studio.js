@@ -139,7 +139,8 @@
         const fieldset = fragment.querySelector('fieldset');
         fieldset.querySelector('legend').textContent = name;
         const part = (role) => fieldset.querySelector(`[data-role="${role}"]`);
-        for (const role of ['immune', 'low', 'high', 'amount', 'off']) {
+        for (const role of ['immune', 'low', 'high', 'amount', 'off', 'low-slider',
+            'high-slider', 'amount-slider']) {
             part(role).id = `${id}-${role}`;
         }
         for (const label of fieldset.querySelectorAll('label[data-for]')) {

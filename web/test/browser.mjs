@@ -1,0 +1,101 @@
+// Debian's Chromium driven by playwright-core, and the built page, opened from the file system
+// or served over http from this machine.
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+import { pageDirectory } from './page_directory.mjs';
+
+export const CHROMIUM = process.env.HABCALC_CHROMIUM || '/usr/bin/chromium';
+
+export { pageDirectory };
+
+// A browser with a profile of its own, closed (and its profile removed) by `close`.
+export async function launchBrowser(viewport = { width: 1280, height: 900 }) {
+    const profile = mkdtempSync(join(tmpdir(), 'habcalc-chromium-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: CHROMIUM,
+        headless: true,
+        viewport,
+        acceptDownloads: true,
+        args: [
+            '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+        ],
+    });
+    return {
+        context,
+        async close() {
+            try {
+                await context.close();
+            } finally {
+                rmSync(profile, { recursive: true, force: true });
+            }
+        },
+    };
+}
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+
+// Serves the page folder on the loopback address, as any static host would.
+export async function servePage() {
+    const root = normalize(pageDirectory());
+    const server = createServer((request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        const file = normalize(join(root, path === '/' ? 'index.html' : path));
+        if (!file.startsWith(root + sep)) {
+            response.writeHead(403).end();
+            return;
+        }
+        try {
+            const body = readFileSync(file);
+            response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'text/plain' });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const { port } = server.address();
+    return {
+        url: `http://127.0.0.1:${port}/index.html`,
+        close: () => new Promise((resolve) => server.close(resolve)),
+    };
+}
+
+export function fileUrl() {
+    return pathToFileURL(join(pageDirectory(), 'index.html')).href;
+}
+
+export function designHash(numbers, extra = '') {
+    return `#design=${numbers.join(',')}${extra}`;
+}
+
+// Opens the page and waits until the calculator has started and painted.
+export async function openPage(context, url) {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+    page.errors = errors;
+    return page;
+}
+
+// The figures the page shows: row label -> the design's text (or another column's).
+export async function pageFigures(page, column = 'value') {
+    const rows = await page.$$eval('#statistics tr[data-label]', (lines, field) =>
+        lines.map((line) => [line.dataset.label, line.querySelector(`td.${field}`).textContent]),
+    column);
+    return new Map(rows);
+}
+
+// The design the page holds, read from its address.
+export async function pageNumbers(page) {
+    const hash = await page.evaluate(() => location.hash);
+    const match = /design=([^&]*)/.exec(hash);
+    return match[1].split(',').map(Number);
+}

@@ -1,0 +1,323 @@
+// The design page in a real browser, held to the native program's output for the same designs.
+// The expected texts come from the native build run here, never from copies.
+import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+    designHash, fileUrl, launchBrowser, openPage, pageFigures, pageNumbers, servePage,
+} from './browser.mjs';
+import {
+    inputText, nativeExplanation, nativeFigures, resultingInput, runNative,
+} from './native.mjs';
+
+const SAMPLE = [15, 85, -1, -1, 10, 90, 5, 0, 0];
+const WIDEST = [0, 100, 0, 100, 0, 100, 0, 0, 0];
+const DEFAULTS = [30, 70, 30, 70, 30, 70, 0, 0, 0];
+
+let browser;
+let server;
+let scratch;
+
+before(async () => {
+    browser = await launchBrowser();
+    server = await servePage();
+    scratch = mkdtempSync(join(tmpdir(), 'habcalc-page-test-'));
+});
+
+after(async () => {
+    try {
+        await browser?.close();
+    } finally {
+        await server?.close();
+        rmSync(scratch, { recursive: true, force: true });
+    }
+});
+
+function assertSameFigures(shown, expected, what) {
+    assert.deepEqual(Object.fromEntries(shown), Object.fromEntries(expected), what);
+}
+
+// The page's figures must be the console's for the design its address shows.
+async function assertFiguresMatchNative(page, what) {
+    const numbers = await pageNumbers(page);
+    assertSameFigures(await pageFigures(page), nativeFigures(numbers),
+        `${what}: figures for ${numbers.join(' ')}`);
+    return numbers;
+}
+
+async function withPage(url, use) {
+    const page = await openPage(browser.context, url);
+    try {
+        await use(page);
+        assert.deepEqual(page.errors, [], 'errors on the page');
+    } finally {
+        await page.close();
+    }
+}
+
+describe('figures equal the console for the same profile', () => {
+    const cases = [
+        ['the shipped sample', (base) => base + designHash(SAMPLE), SAMPLE],
+        ['the widest profile', (base) => base + designHash(WIDEST), WIDEST],
+        // No address: the page starts from the defaults, as the program does without input.txt.
+        ['the defaults', (base) => base, null],
+    ];
+    for (const [origin, base] of [['file', () => fileUrl()], ['http', () => server.url]]) {
+        for (const [name, url, numbers] of cases) {
+            test(`${name}, page from ${origin}`, async () => {
+                await withPage(url(base()), async (page) => {
+                    assertSameFigures(await pageFigures(page), nativeFigures(numbers), name);
+                    if (numbers === null) {
+                        assert.deepEqual(await pageNumbers(page), DEFAULTS);
+                    }
+                });
+            });
+        }
+    }
+});
+
+describe('controls', () => {
+    test('a bound moved by keyboard changes the chart and the figures', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+            const chartBefore = await page.innerHTML('#chart');
+            await page.focus('#grav-low-slider');
+            for (let i = 0; i < 3; ++i) {
+                await page.keyboard.press('ArrowRight');
+            }
+            assert.equal(await page.inputValue('#grav-low'), '18');
+            const numbers = await assertFiguresMatchNative(page, 'after three key presses');
+            assert.deepEqual(numbers, [18, 85, -1, -1, 10, 90, 5, 0, 0]);
+            assert.notEqual(await page.innerHTML('#chart'), chartBefore, 'the chart is unchanged');
+            assert.match(await page.innerHTML('#chart'), /Grav 18 85, Temp -1 -1/);
+        });
+    });
+
+    test('a bound dragged with the mouse changes the chart and the figures', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+            const chartBefore = await page.innerHTML('#chart');
+            const box = await page.locator('#rad-high-slider').boundingBox();
+            const y = box.y + box.height / 2;
+            await page.mouse.move(box.x + box.width * 0.9, y);
+            await page.mouse.down();
+            await page.mouse.move(box.x + box.width * 0.6, y, { steps: 5 });
+            await page.mouse.up();
+            const high = Number(await page.inputValue('#rad-high'));
+            assert.ok(high > 40 && high < 80, `Rad upper bound ${high} after the drag`);
+            const numbers = await assertFiguresMatchNative(page, 'after the drag');
+            assert.equal(numbers[5], high);
+            assert.notEqual(await page.innerHTML('#chart'), chartBefore, 'the chart is unchanged');
+        });
+    });
+
+    test('a number typed into a box is the bound, and the slider follows', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+            await page.fill('#grav-high', '60');
+            assert.equal(await page.inputValue('#grav-high-slider'), '60');
+            const numbers = await assertFiguresMatchNative(page, 'after typing');
+            assert.deepEqual(numbers.slice(0, 2), [15, 60]);
+        });
+    });
+
+    test('the immune and off switches, by keyboard', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+            await page.focus('#rad-immune');
+            await page.keyboard.press('Space');
+            assert.deepEqual((await assertFiguresMatchNative(page, 'Rad immune')).slice(4, 6),
+                [-1, -1]);
+            assert.ok(await page.isDisabled('#rad-low'), 'an immune dimension\'s bounds are off');
+
+            await page.focus('#grav-off');
+            await page.keyboard.press('Space');
+            assert.equal((await assertFiguresMatchNative(page, 'Grav terraforming off'))[6], -1);
+
+            // Switched back, the dimension has its bounds and amount again.
+            await page.keyboard.press('Space');
+            await page.focus('#rad-immune');
+            await page.keyboard.press('Space');
+            assert.deepEqual(await pageNumbers(page), SAMPLE);
+        });
+    });
+
+    test('every control has a name a screen reader can say', async () => {
+        await withPage(fileUrl(), async (page) => {
+            const unnamed = await page.$$eval('input, button', (controls) => controls
+                .filter((c) => c.type !== 'file' && !c.getAttribute('aria-label') &&
+                    !(c.labels && c.labels.length) && !c.textContent.trim())
+                .map((c) => c.id || c.outerHTML));
+            assert.deepEqual(unnamed, []);
+        });
+    });
+});
+
+describe('sharing and files', () => {
+    test('the address reproduces the design, its name, the map and the baseline', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+            await page.fill('#design-name', 'wide & <odd>');
+            await page.click('#pin-baseline');
+            await page.click('#temp-immune');
+            await page.fill('#temp-low', '20');
+            await page.fill('#temp-high', '80');
+            await page.fill('#map-rad', '33');
+            const address = await page.evaluate(() => location.href);
+            const shown = {
+                figures: await pageFigures(page),
+                baselines: await pageFigures(page, 'baseline'),
+                chart: await page.innerHTML('#chart'),
+                map: await page.innerHTML('#map svg'),
+            };
+            await withPage(address, async (copy) => {
+                assert.equal(await copy.inputValue('#design-name'), 'wide & <odd>');
+                assert.equal(await copy.inputValue('#map-rad'), '33');
+                assert.deepEqual(await pageNumbers(copy), [15, 85, 20, 80, 10, 90, 5, 0, 0]);
+                assertSameFigures(await pageFigures(copy), shown.figures, 'figures');
+                assertSameFigures(await pageFigures(copy, 'baseline'), shown.baselines,
+                    'baseline figures');
+                assert.equal(await copy.innerHTML('#chart'), shown.chart);
+                assert.equal(await copy.innerHTML('#map svg'), shown.map);
+            });
+        });
+    });
+
+    test('a downloaded input.txt reads back as the same profile, on the command line and the page',
+        async () => {
+            const design = [80, 20, 25, 75, -1, 5, 3, -1, 7];
+            await withPage(fileUrl() + designHash(design), async (page) => {
+                const [download] = await Promise.all([
+                    page.waitForEvent('download'),
+                    page.click('#download'),
+                ]);
+                assert.equal(download.suggestedFilename(), 'input.txt');
+                const file = join(scratch, 'input.txt');
+                await download.saveAs(file);
+                const text = readFileSync(file, 'utf8');
+                assert.equal(resultingInput(runNative(text, ['--no-pause']).out),
+                    resultingInput(runNative(inputText(design), ['--no-pause']).out));
+
+                await withPage(fileUrl(), async (fresh) => {
+                    await fresh.setInputFiles('#open-file', file);
+                    await fresh.waitForFunction(() => location.hash.includes('design=20,80'));
+                    assert.deepEqual(await pageNumbers(fresh), [20, 80, 25, 75, -1, -1, 3, -1, 7]);
+                    assertSameFigures(await pageFigures(fresh), await pageFigures(page),
+                        'figures after opening the download');
+                    assert.equal(await fresh.textContent('#reader-messages'), '');
+                });
+            });
+        });
+
+    test('an opened file is read by the calculator\'s reader, warnings and all', async () => {
+        const text = 'Grav: 10, 90\nTemp 20 40000\nRad 1 2\n';
+        const native = runNative(text, ['--no-pause']);
+        const file = join(scratch, 'input.txt');
+        writeFileSync(file, text);
+        await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+            await page.setInputFiles('#open-file', file);
+            await page.waitForFunction(() => location.hash.includes('design=10,90'));
+            assert.equal(await page.textContent('#reader-messages .warning'), native.err.trim());
+            assertSameFigures(await pageFigures(page), nativeFigures([10, 90, 20, 70, 30, 70, 0, 0, 0]),
+                'figures of the file');
+            assert.equal(resultingInput(native.out),
+                'Grav: 10 - 90\nTemp: 20 - 70\nRad: 30 - 70\nTerra: 0, 0, 0');
+        });
+    });
+
+    test('a file dropped on the page is read the same way', async () => {
+        const text = 'Grav 40 60, Temp -1 -1, Rad 35 65, Terra 0 -1 2';
+        await withPage(fileUrl(), async (page) => {
+            await page.evaluate((content) => {
+                const transfer = new DataTransfer();
+                transfer.items.add(new File([content], 'dropped.txt', { type: 'text/plain' }));
+                for (const type of ['dragover', 'drop']) {
+                    document.body.dispatchEvent(new DragEvent(type, {
+                        dataTransfer: transfer, bubbles: true, cancelable: true,
+                    }));
+                }
+            }, text);
+            await page.waitForFunction(() => location.hash.includes('design=40,60'));
+            assert.deepEqual(await pageNumbers(page), [40, 60, -1, -1, 35, 65, 0, -1, 2]);
+            await assertFiguresMatchNative(page, 'dropped file');
+            assert.ok(await page.isHidden('#drop-overlay'));
+        });
+    });
+});
+
+describe('map of the grid', () => {
+    // The client position of a planet's cell, from the geometry the map carries.
+    async function cellPosition(page, grav, temp) {
+        return page.evaluate(([g, t]) => {
+            const cells = document.querySelector('#map [data-cell-size]');
+            const svg = cells.ownerSVGElement;
+            const size = Number(cells.dataset.cellSize);
+            const point = svg.createSVGPoint();
+            point.x = Number(cells.dataset.left) + (g - 1 + 0.5) * size;
+            point.y = Number(cells.dataset.top) + (99 - t + 0.5) * size;
+            const client = point.matrixTransform(svg.getScreenCTM());
+            return { x: client.x, y: client.y };
+        }, [grav, temp]);
+    }
+
+    test('pointing at a planet explains it as habcalc --planet does', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE, '&rad=37'), async (page) => {
+            for (const [grav, temp] of [[12, 40], [50, 50], [88, 3], [99, 99], [1, 1]]) {
+                await page.locator('#map').scrollIntoViewIfNeeded();
+                const { x, y } = await cellPosition(page, grav, temp);
+                await page.mouse.move(x, y);
+                assert.equal(await page.textContent('#explanation'),
+                    nativeExplanation(SAMPLE, grav, temp, 37), `planet ${grav} ${temp} 37`);
+            }
+        });
+    });
+
+    test('the arrow keys choose a planet, and the Rad control moves the slice', async () => {
+        await withPage(fileUrl() + designHash(WIDEST), async (page) => {
+            await page.focus('#map');
+            for (const key of ['ArrowRight', 'ArrowRight', 'ArrowUp', 'Shift+ArrowDown']) {
+                await page.keyboard.press(key);
+            }
+            assert.equal(await page.textContent('#explanation'),
+                nativeExplanation(WIDEST, 52, 41, 50));
+            await page.fill('#map-rad', '7');
+            assert.equal(await page.textContent('#explanation'),
+                nativeExplanation(WIDEST, 52, 41, 7));
+            assert.match(await page.innerHTML('#map'), /Planet values at Rad 7</);
+        });
+    });
+});
+
+describe('comparison', () => {
+    test('a pinned baseline shows in the chart, and each figure gives both values and the change',
+        async () => {
+            await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+                assert.ok(await page.isHidden('#statistics td.baseline >> nth=0'));
+                await page.click('#pin-baseline');
+                await page.fill('#grav-low', '40');
+                const current = await pageNumbers(page);
+                assert.deepEqual(current, [40, 85, -1, -1, 10, 90, 5, 0, 0]);
+                assertSameFigures(await pageFigures(page), nativeFigures(current), 'design');
+                assertSameFigures(await pageFigures(page, 'baseline'), nativeFigures(SAMPLE),
+                    'baseline');
+                assert.ok(await page.isVisible('#statistics td.baseline >> nth=0'));
+
+                const values = await pageFigures(page);
+                const baselines = await pageFigures(page, 'baseline');
+                for (const [label, change] of await pageFigures(page, 'difference')) {
+                    const difference = parseFloat(values.get(label)) - parseFloat(baselines.get(label));
+                    const shown = parseFloat(change);
+                    assert.ok(Math.abs(shown - difference) <= 0.0151,
+                        `${label}: change ${change} for ${values.get(label)} - ${baselines.get(label)}`);
+                    assert.equal(change.startsWith('+'), shown > 0, `${label}: sign of ${change}`);
+                }
+
+                const chart = await page.innerHTML('#chart');
+                assert.match(chart, /Grav 15 85, Temp -1 -1, Rad 10 90, Terra 5 0 0 \(baseline\)/);
+                assert.match(chart, /Grav 40 85, Temp -1 -1, Rad 10 90, Terra 5 0 0</);
+                assert.match(chart, /<title>baseline, value 40: /);
+
+                await page.click('#clear-baseline');
+                assert.ok(await page.isHidden('#statistics td.baseline >> nth=0'));
+                assert.doesNotMatch(await page.innerHTML('#chart'), /baseline/);
+            });
+        });
+});
