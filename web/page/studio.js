@@ -12,6 +12,7 @@
     const GRID_LAST = 99;
     const SCALE_MAX = 100;
     const AMOUNT_MAX = 32767;
+    const ADDRESS_DELAY_MS = 150;
 
     const byId = (id) => document.getElementById(id);
 
@@ -327,7 +328,31 @@
             return table;
         }
 
+        // Only the texts change from one design to the next, so they are put into the rows in
+        // place; the tables are built when the rows change (first paint).
+        function updateStatistics(rows) {
+            const lines = statistics.querySelectorAll('tr[data-label]');
+            if (lines.length !== rows.length ||
+                rows.some((row, i) => lines[i].dataset.label !== row.label)) {
+                return false;
+            }
+            rows.forEach((row, i) => {
+                const cells = lines[i].cells;
+                for (const [index, field] of [[1, 'value'], [2, 'baseline'], [3, 'difference']]) {
+                    if (cells[index].textContent !== row[field]) {
+                        cells[index].textContent = row[field];
+                    }
+                }
+                cells[3].classList.toggle('up', row.difference.startsWith('+'));
+                cells[3].classList.toggle('down', row.difference.startsWith('-'));
+            });
+            return true;
+        }
+
         function paintStatistics(rows) {
+            if (updateStatistics(rows)) {
+                return;
+            }
             const tables = document.createDocumentFragment();
             let body = null;
             let section = null;
@@ -348,9 +373,9 @@
                     const cell = line.insertCell();
                     cell.className = field === 'value' ? 'value' : `${field} compare`;
                     cell.textContent = row[field];
-                    if (field === 'difference' && row.difference !== '') {
-                        cell.classList.add(row.difference.startsWith('-') ? 'down'
-                            : row.difference.startsWith('+') ? 'up' : 'same');
+                    if (field === 'difference') {
+                        cell.classList.toggle('up', row.difference.startsWith('+'));
+                        cell.classList.toggle('down', row.difference.startsWith('-'));
                     }
                 }
             }
@@ -432,10 +457,20 @@
             mapElement.innerHTML = calls.map(numbers, rad.value, name);
             explainPlanet(numbers);
             document.body.classList.toggle('comparing', baseline !== null);
-            const address = addressOf({ numbers, name, rad: rad.value, baseline });
-            if (location.hash !== address) {
-                history.replaceState(null, '', address);
-            }
+            document.body.dataset.design = numbers.join(',');
+            showAddress(addressOf({ numbers, name, rad: rad.value, baseline }));
+        }
+
+        // The browser takes its time to change the address, so while the design keeps changing
+        // (a slider dragged) it is changed once things settle, not on every frame.
+        let addressTimer = 0;
+        function showAddress(address) {
+            clearTimeout(addressTimer);
+            addressTimer = setTimeout(() => {
+                if (location.hash !== address) {
+                    history.replaceState(null, '', address);
+                }
+            }, ADDRESS_DELAY_MS);
         }
 
         // Shows a design given as nine numbers in the reader's text form, with its warnings.

@@ -93,9 +93,15 @@ export async function pageFigures(page, column = 'value') {
     return new Map(rows);
 }
 
-// The design the page holds, read from its address.
+// The design the page shows, as nine numbers.
 export async function pageNumbers(page) {
-    const hash = await page.evaluate(() => location.hash);
-    const match = /design=([^&]*)/.exec(hash);
-    return match[1].split(',').map(Number);
+    const design = await page.evaluate(() => document.body.dataset.design);
+    return design.split(',').map(Number);
+}
+
+// The page's address once it has caught up with the design it shows.
+export async function pageAddress(page) {
+    await page.waitForFunction(() =>
+        location.hash.startsWith(`#design=${document.body.dataset.design}&`));
+    return page.evaluate(() => location.href);
 }

@@ -7,7 +7,8 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    designHash, fileUrl, launchBrowser, openPage, pageFigures, pageNumbers, servePage,
+    designHash, fileUrl, launchBrowser, openPage, pageAddress, pageFigures, pageNumbers,
+    servePage,
 } from './browser.mjs';
 import {
     inputText, nativeExplanation, nativeFigures, resultingInput, runNative,
@@ -161,7 +162,7 @@ describe('sharing and files', () => {
             await page.fill('#temp-low', '20');
             await page.fill('#temp-high', '80');
             await page.fill('#map-rad', '33');
-            const address = await page.evaluate(() => location.href);
+            const address = await pageAddress(page);
             const shown = {
                 figures: await pageFigures(page),
                 baselines: await pageFigures(page, 'baseline'),
@@ -198,7 +199,7 @@ describe('sharing and files', () => {
 
                 await withPage(fileUrl(), async (fresh) => {
                     await fresh.setInputFiles('#open-file', file);
-                    await fresh.waitForFunction(() => location.hash.includes('design=20,80'));
+                    await fresh.waitForFunction(() => document.body.dataset.design.startsWith('20,80,'));
                     assert.deepEqual(await pageNumbers(fresh), [20, 80, 25, 75, -1, -1, 3, -1, 7]);
                     assertSameFigures(await pageFigures(fresh), await pageFigures(page),
                         'figures after opening the download');
@@ -214,7 +215,7 @@ describe('sharing and files', () => {
         writeFileSync(file, text);
         await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
             await page.setInputFiles('#open-file', file);
-            await page.waitForFunction(() => location.hash.includes('design=10,90'));
+            await page.waitForFunction(() => document.body.dataset.design.startsWith('10,90,'));
             assert.equal(await page.textContent('#reader-messages .warning'), native.err.trim());
             assertSameFigures(await pageFigures(page), nativeFigures([10, 90, 20, 70, 30, 70, 0, 0, 0]),
                 'figures of the file');
@@ -235,7 +236,7 @@ describe('sharing and files', () => {
                     }));
                 }
             }, text);
-            await page.waitForFunction(() => location.hash.includes('design=40,60'));
+            await page.waitForFunction(() => document.body.dataset.design.startsWith('40,60,'));
             assert.deepEqual(await pageNumbers(page), [40, 60, -1, -1, 35, 65, 0, -1, 2]);
             await assertFiguresMatchNative(page, 'dropped file');
             assert.ok(await page.isHidden('#drop-overlay'));

@@ -1,0 +1,114 @@
+// How long the page takes from a change of the design to the repainted frame, in Chromium, on the
+// widest profile (0..100 three times). A benchmark, not a test: it prints figures to write down.
+//
+//   node web/bench/frame_time.mjs [PAGE_FOLDER] [CHANGES]
+//
+// Each change moves the Grav upper bound by one with the keyboard, as a user would. For each it
+// measures the main thread's work: the input handler (the core in WebAssembly, the new chart,
+// figures and map put into the page) plus the browser's own style, layout and paint of the
+// frame that follows, up to the point where the frame is handed to the compositor. It prints the
+// median, the 95th percentile and the largest of each, in milliseconds, and the renderer main
+// thread's processor time per change, which a busy machine does not inflate.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const pageDir = resolve(process.argv[2] ?? 'build/web/page');
+const changes = Number(process.argv[3] ?? 200);
+const WIDEST = '0,100,0,100,0,100,0,0,0';
+
+function percentile(sorted, fraction) {
+    return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))];
+}
+
+function summary(name, values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const format = (v) => v.toFixed(2).padStart(7);
+    return `${name.padEnd(34)}${format(percentile(sorted, 0.5))}${format(percentile(sorted, 0.95))}` +
+        `${format(sorted[sorted.length - 1])}`;
+}
+
+async function measure(page, url) {
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.focus('#grav-high-slider');
+    // Marks the time the handler starts and ends, and the end of the next frame's rendering.
+    await page.evaluate(() => {
+        window.frameTimes = [];
+        const slider = document.getElementById('grav-high-slider');
+        slider.addEventListener('keydown', () => {
+            window.changeStart = performance.now();
+        }, { capture: true });
+        slider.addEventListener('input', () => {
+            const start = window.changeStart;
+            const handled = performance.now();
+            requestAnimationFrame(() => {
+                const frameStart = performance.now();
+                const channel = new MessageChannel();
+                channel.port1.onmessage = () => {
+                    window.frameTimes.push({
+                        handler: handled - start,
+                        rendering: performance.now() - frameStart,
+                    });
+                };
+                channel.port2.postMessage(null);
+            });
+        });
+    });
+    // The handler on the slider runs after the page's own, so `handled` includes the repaint.
+    const session = await page.context().newCDPSession(page);
+    await session.send('Performance.enable');
+    const before = await metrics(session);
+    for (let i = 0; i < changes; ++i) {
+        await page.keyboard.press(i % 2 === 0 ? 'ArrowLeft' : 'ArrowRight');
+        await page.waitForFunction((n) => window.frameTimes.length >= n, i + 1);
+    }
+    const after = await metrics(session);
+    await session.detach();
+    const perChange = (name) => (after[name] - before[name]) * 1000 / changes;
+    return {
+        times: await page.evaluate(() => window.frameTimes),
+        // Processor time of the renderer's main thread, which other programs on a busy machine
+        // do not inflate as they do the clock.
+        threadTime: perChange('ThreadTime'),
+    };
+}
+
+async function metrics(session) {
+    const { metrics: list } = await session.send('Performance.getMetrics');
+    return Object.fromEntries(list.map(({ name, value }) => [name, value]));
+}
+
+const profile = mkdtempSync(join(tmpdir(), 'habcalc-bench-chromium-'));
+const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.HABCALC_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    viewport: { width: 1400, height: 1000 },
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+try {
+    const page = await context.newPage();
+    const base = pathToFileURL(join(pageDir, 'index.html')).href;
+    console.log(`${changes} changes of the Grav upper bound on the widest profile, in ms`);
+    console.log(`${''.padEnd(34)}${'median'.padStart(7)}${'p95'.padStart(7)}${'max'.padStart(7)}`);
+    for (const [name, hash] of [
+        ['widest', `#design=${WIDEST}`],
+        ['widest, sample pinned as baseline', `#design=${WIDEST}&baseline=15,85,-1,-1,10,90,5,0,0`],
+    ]) {
+        const { times, threadTime } = await measure(page, base + hash);
+        console.log(name);
+        console.log(summary('  input handler (core and DOM)', times.map((t) => t.handler)));
+        console.log(summary('  style, layout and paint', times.map((t) => t.rendering)));
+        console.log(summary('  change to painted frame (sum)',
+            times.map((t) => t.handler + t.rendering)));
+        console.log(`  main thread processor time per change (includes the test's own`);
+        console.log(`  key presses and waits): ${threadTime.toFixed(2)}`);
+    }
+    console.log(`Chromium ${context.browser()?.version() ?? ''}`.trim());
+} finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+}
