@@ -6,26 +6,37 @@
 namespace habcalc {
 namespace {
 
+// What a lead byte says: the length of its sequence, its own bits of the code point, and the
+// smallest code point that needs that length (a smaller one is an overlong form). Length 0: the
+// byte cannot start a sequence.
+struct LeadByte {
+    std::size_t length;
+    std::uint32_t bits;
+    std::uint32_t smallest;
+};
+
+LeadByte leadByte(std::uint8_t byte) {
+    if (byte >= 0xc0 && byte < 0xe0) {
+        return {2, byte & 0x1fU, 0x80};
+    }
+    if (byte >= 0xe0 && byte < 0xf0) {
+        return {3, byte & 0x0fU, 0x800};
+    }
+    if (byte >= 0xf0 && byte < 0xf5) {
+        return {4, byte & 0x07U, 0x10000};
+    }
+    return {0, 0, 0};
+}
+
 // The length of the well-formed UTF-8 sequence at `at` (shortest form, no surrogate, at most
 // U+10FFFF), or 0 when the bytes there are not one.
 std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<std::uint8_t>(text[at]);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    std::uint32_t smallest = 0;
-    if (lead >= 0xc0 && lead < 0xe0) {
-        length = 2, code = lead & 0x1fU, smallest = 0x80;
-    } else if (lead >= 0xe0 && lead < 0xf0) {
-        length = 3, code = lead & 0x0fU, smallest = 0x800;
-    } else if (lead >= 0xf0 && lead < 0xf5) {
-        length = 4, code = lead & 0x07U, smallest = 0x10000;
-    } else {
+    const LeadByte lead = leadByte(static_cast<std::uint8_t>(text[at]));
+    if (lead.length == 0 || text.size() - at < lead.length) {
         return 0;
     }
-    if (text.size() - at < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
+    std::uint32_t code = lead.bits;
+    for (std::size_t i = 1; i < lead.length; ++i) {
         const auto next = static_cast<std::uint8_t>(text[at + i]);
         if ((next & 0xc0U) != 0x80) {
             return 0;
@@ -33,7 +44,7 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
         code = (code << 6) | (next & 0x3fU);
     }
     const bool surrogate = code >= 0xd800 && code <= 0xdfff;
-    return code < smallest || surrogate || code > 0x10ffff ? 0 : length;
+    return code < lead.smallest || surrogate || code > 0x10ffff ? 0 : lead.length;
 }
 
 void appendAscii(std::string& escaped, char c) {

@@ -32,8 +32,9 @@ HabitatProfile profileAt(const std::int16_t* numbers) {
     return profileFromNumbers(numbersAt(numbers));
 }
 
-std::string_view nameAt(const char* name) {
-    return name == nullptr ? std::string_view{} : std::string_view{name};
+// A C string as a view; null counts as empty.
+std::string_view textAt(const char* text) {
+    return text == nullptr ? std::string_view{} : std::string_view{text};
 }
 
 char* copyOut(std::string_view text) {
@@ -51,7 +52,7 @@ std::int16_t onScale(std::int32_t value) {
 
 ChartDesign chartDesign(const std::int16_t* numbers, const char* name) {
     const HabHistogram histogram = surveyHistogram(profileAt(numbers));
-    return {histogram, summarize(histogram), designCaption(numbersAt(numbers), nameAt(name))};
+    return {histogram, summarize(histogram), designCaption(numbersAt(numbers), textAt(name))};
 }
 
 std::string statisticsJson(const std::vector<StatisticRow>& rows) {
@@ -109,7 +110,7 @@ char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name) {
     const std::int16_t gridRad =
         static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
     std::ostringstream svg;
-    writeGridMap(svg, profileAt(numbers), gridRad, designCaption(numbersAt(numbers), nameAt(name)),
+    writeGridMap(svg, profileAt(numbers), gridRad, designCaption(numbersAt(numbers), textAt(name)),
                  MapCells::kColourPaths);
     return copyOut(svg.str());
 }
@@ -124,7 +125,7 @@ char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp,
 }
 
 char* habcalc_read_input(const char* text, int16_t* numbersOut) {
-    const InputRead read = readInputNumbers(nameAt(text), startingNumbers(kDefaultProfile));
+    const InputRead read = readInputNumbers(textAt(text), startingNumbers(kDefaultProfile));
     std::copy(read.numbers.begin(), read.numbers.end(), numbersOut);
     return copyOut(describeReadFailure(read));
 }
