@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/grid_map.h"
+#include "app/json_text.h"
 #include "app/planet_report.h"
 #include "app/svg_chart.h"
 #include "model/input_numbers.h"
@@ -16,7 +17,6 @@
 #include "summary/survey_summary.h"
 #include "survey/grid.h"
 #include "survey/survey.h"
-#include "web/json_text.h"
 #include "web/statistic_rows.h"
 
 namespace habcalc {
