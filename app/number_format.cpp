@@ -22,10 +22,15 @@ std::string withDecimalPoint(std::string text) {
     if (point.empty() || point == ".") {
         return text;
     }
-    if (const std::size_t at = text.find(point); at != std::string::npos) {
-        text.replace(at, point.size(), ".");
+    const std::size_t at = text.find(point);
+    if (at == std::string::npos) {
+        return text;
     }
-    return text;
+    // Built piece by piece: std::string::replace trips a false -Wrestrict warning in g++ 12.
+    std::string withPoint(text, 0, at);
+    withPoint += '.';
+    withPoint.append(text, at + point.size());
+    return withPoint;
 }
 
 enum class Notation { kGeneral, kFixed };

@@ -24,7 +24,12 @@ std::string withSign(std::string text) {
     if (zero) {
         return text.front() == '-' ? text.substr(1) : text;
     }
-    return text.front() == '-' ? text : "+" + text;
+    if (text.front() == '-') {
+        return text;
+    }
+    std::string positive(1, '+');
+    positive += text;
+    return positive;
 }
 
 using Figure = std::function<double(const SurveySummary&)>;

@@ -63,7 +63,8 @@ std::string expectedTitle(const HabitatProfile& profile, const std::vector<Cell>
                           std::int16_t rad) {
     std::string title = "Grav " + std::to_string(cells.front().first);
     if (cells.size() > 1) {
-        title += "-" + std::to_string(cells.back().first);
+        title += '-';
+        title += std::to_string(cells.back().first);
     }
     title +=
         ", Temp " + std::to_string(cells.front().second) + ", Rad " + std::to_string(rad) + ": ";
@@ -175,9 +176,8 @@ TEST(GridMap, CountsThePlanetsInsideEveryRangeAndNamesTheSlice) {
             }
         }
         const std::string document = map(profile, 50, MapCells::kColourPaths);
-        EXPECT_NE(document.find(">" + std::to_string(inside) + " of 9801 planets in every range"),
-                  std::string::npos)
-            << designCaption(numbers, {});
+        const std::string count = std::to_string(inside) + " of 9801 planets in every range";
+        EXPECT_NE(document.find(count), std::string::npos) << designCaption(numbers, {});
         EXPECT_NE(document.find(">Planet values at Rad 50<"), std::string::npos);
     }
 }
