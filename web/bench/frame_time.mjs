@@ -30,7 +30,9 @@ function summary(name, values) {
         `${format(sorted[sorted.length - 1])}`;
 }
 
-async function measure(page, url) {
+// A fresh page for each measurement, so no listener of an earlier one is left behind.
+async function measure(context, url) {
+    const page = await context.newPage();
     await page.goto(url);
     await page.waitForSelector('body[data-ready="true"]');
     await page.focus('#grav-high-slider');
@@ -68,8 +70,10 @@ async function measure(page, url) {
     const after = await metrics(session);
     await session.detach();
     const perChange = (name) => (after[name] - before[name]) * 1000 / changes;
+    const times = await page.evaluate(() => window.frameTimes);
+    await page.close();
     return {
-        times: await page.evaluate(() => window.frameTimes),
+        times,
         // Processor time of the renderer's main thread, which other programs on a busy machine
         // do not inflate as they do the clock.
         threadTime: perChange('ThreadTime'),
@@ -85,12 +89,12 @@ const profile = mkdtempSync(join(tmpdir(), 'habcalc-bench-chromium-'));
 const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.HABCALC_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    viewport: { width: 1400, height: 1000 },
+    // Tall enough that the chart, the figures and the map are all on screen and painted.
+    viewport: { width: 1400, height: 2100 },
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 try {
-    const page = await context.newPage();
     const base = pathToFileURL(join(pageDir, 'index.html')).href;
     console.log(`${changes} changes of the Grav upper bound on the widest profile, in ms`);
     console.log(`${''.padEnd(34)}${'median'.padStart(7)}${'p95'.padStart(7)}${'max'.padStart(7)}`);
@@ -98,12 +102,15 @@ try {
         ['widest', `#design=${WIDEST}`],
         ['widest, sample pinned as baseline', `#design=${WIDEST}&baseline=15,85,-1,-1,10,90,5,0,0`],
     ]) {
-        const { times, threadTime } = await measure(page, base + hash);
+        const { times, threadTime } = await measure(context, base + hash);
         console.log(name);
         console.log(summary('  input handler (core and DOM)', times.map((t) => t.handler)));
         console.log(summary('  style, layout and paint', times.map((t) => t.rendering)));
         console.log(summary('  change to painted frame (sum)',
             times.map((t) => t.handler + t.rendering)));
+        const frame = 1000 / 60;
+        const late = times.filter((t) => t.handler + t.rendering > frame).length;
+        console.log(`  changes taking more than one frame (16.7 ms): ${late} of ${times.length}`);
         console.log(`  main thread processor time per change (includes the test's own`);
         console.log(`  key presses and waits): ${threadTime.toFixed(2)}`);
     }
