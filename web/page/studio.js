@@ -189,7 +189,6 @@
         });
 
         return {
-            element: fieldset,
             fragment,
             // This dimension's bound pair and amount as an input file holds them.
             numbers() {
