@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/habitat_profile.h"
+#include "model/text_scanner.h"
 
 namespace habcalc {
 
@@ -43,30 +44,78 @@ enum class ReadFailure {
     kNoNumberLeft,
     kOutOfRange,
     kSignWithoutDigit,
+    kTooMuchInput,  // kTextLimit characters without the number
 };
 
+// How a number was written, for messages: its sign and digits as in the text, the first
+// kSpellingLength characters of them, and whether more followed.
+inline constexpr std::size_t kSpellingLength = 16;
+struct NumberSpelling {
+    std::array<char, kSpellingLength> chars{};
+    std::size_t length = 0;
+    bool cut = false;
+
+    void append(char c);
+    std::string_view text() const { return {chars.data(), length}; }
+};
+
+// The reading rules turn some likely typos quietly into another design; a read notes them.
+enum class InputWarningKind {
+    kDecimalPoint,     // "15.5": a point between digits separates two numbers
+    kMinusAfterDigit,  // "15-85": a minus right after a digit is the next number's sign
+    kExtraNumber,      // a tenth number: it and everything after it are ignored
+    kBoundAboveScale,  // a bound above 100 of a dimension that is not immune: it counts as 100
+};
+
+// One noted typo: on which line of the text, which of the nine numbers it concerns (the second
+// of the two for a point or a minus; kInputNumberCount for a tenth number) and how the numbers
+// concerned were written (`first`, and `second` for a point or a minus).
+struct InputWarning {
+    InputWarningKind kind;
+    std::uint64_t line;
+    std::size_t number;
+    NumberSpelling first;
+    NumberSpelling second;
+};
+
+// At most eight joins between nine numbers, six bounds and one tenth number.
+inline constexpr std::size_t kMaxInputWarnings = 15;
+
 // What a read of the nine numbers gave: every number that could not be read keeps the value it
-// started with. `readCount` numbers were read; the failure (if any) is that of the next one.
+// started with. `readCount` numbers were read; the failure (if any) is that of the next one. The
+// first `warningCount` warnings are set, in text order.
 struct InputRead {
     InputNumbers numbers;
     std::size_t readCount;
     ReadFailure failure;
+    std::array<InputWarning, kMaxInputWarnings> warnings{};
+    std::size_t warningCount = 0;
+};
+
+// What skipToNumber took: how many characters, and the last of them (TextScanner::kEnd if none).
+struct SkippedText {
+    std::uint64_t count;
+    int last;
 };
 
 // Takes characters until the next one is "-", a decimal digit, or there is none left.
-void skipToNumber(std::istream& in);
+SkippedText skipToNumber(TextScanner& text);
 
 // Reads one number: an optional "-" directly followed by one or more digits, ending before the
-// first character that is not a digit. On failure (no digit, or a value outside -32768..32767)
-// returns the failure and leaves `value` unchanged; the stream is then left failed, so every
-// later read fails too. A run of digits of any length is handled without overflow.
-ReadFailure readNumber(std::istream& in, std::int16_t& value);
+// first character that is not a digit; `spelling` gets what was taken. On failure (no digit, a
+// value outside -32768..32767, or the text's limit reached) returns the failure and leaves
+// `value` unchanged. A run of digits of any length is handled without overflow.
+ReadFailure readNumber(TextScanner& text, std::int16_t& value, NumberSpelling& spelling);
 
-// Skips to and reads up to nine numbers, starting from `start`. Stops at the first failure.
-// Reads the stream character by character and holds nothing else, so any length is fine.
+// Skips to and reads up to nine numbers, starting from `start`, and stops at the first failure.
+// After nine numbers it looks on for a tenth, to warn of it. Notes the warnings described above.
+// Takes the text through TextScanner: any length (up to its limit) in flat memory; allocates
+// nothing.
+InputRead readInputNumbers(TextScanner& text, const InputNumbers& start);
+
+// The same for the bytes of a stream (decoded as TextScanner says) or a text held in memory. The
+// stream's position afterwards is unspecified.
 InputRead readInputNumbers(std::istream& in, const InputNumbers& start);
-
-// The same for a text held in memory.
 InputRead readInputNumbers(std::string_view text, const InputNumbers& start);
 
 // The numbers a read starts from: the default bounds (30 and 70 in each dimension) and the

@@ -1,0 +1,221 @@
+#include "model/text_scanner.h"
+
+#include <algorithm>
+
+namespace habcalc {
+namespace {
+
+using Traits = std::streambuf::traits_type;
+
+constexpr std::uint32_t kReplacement = 0xFFFD;
+constexpr std::uint32_t kHighSurrogateFirst = 0xD800;
+constexpr std::uint32_t kLowSurrogateFirst = 0xDC00;
+constexpr std::uint32_t kSurrogateLast = 0xDFFF;
+
+bool isHighSurrogate(std::uint32_t unit) {
+    return unit >= kHighSurrogateFirst && unit < kLowSurrogateFirst;
+}
+
+bool isLowSurrogate(std::uint32_t unit) {
+    return unit >= kLowSurrogateFirst && unit <= kSurrogateLast;
+}
+
+}  // namespace
+
+TextScanner::TextScanner(std::streambuf& source, std::uint64_t limit)
+    : source_(source), limit_(limit) {}
+
+int TextScanner::peek() {
+    if (!available()) {
+        return kEnd;
+    }
+    const auto c = static_cast<unsigned char>(decoded_[position_]);
+    if (lineMode_ && (c == '\r' || c == '\n')) {
+        return kEnd;
+    }
+    return c;
+}
+
+void TextScanner::take() {
+    countLineEnd(static_cast<unsigned char>(decoded_[position_]));
+    ++position_;
+    ++takenInCount_;
+}
+
+bool TextScanner::nextLine() {
+    const bool lineMode = lineMode_;
+    lineMode_ = true;
+    skipWhile([](unsigned char) { return true; });
+    lineMode_ = false;
+    bool lineFollows = false;
+    if (available()) {
+        const char end = decoded_[position_];
+        take();
+        // The LF of a CR LF is looked for only after a CR, so an LF line end never waits for
+        // the next line to arrive.
+        if (end == '\r' && available() && decoded_[position_] == '\n') {
+            take();
+        }
+        takenInCount_ = 0;
+        lineFollows = true;
+    }
+    lineMode_ = lineMode;
+    return lineFollows;
+}
+
+bool TextScanner::available() {
+    if (position_ == size_ && !refill()) {
+        return false;
+    }
+    return !overLimit();
+}
+
+bool TextScanner::overLimit() {
+    if (takenInCount_ >= limit_) {
+        limitReached_ = true;
+    }
+    return limitReached_;
+}
+
+void TextScanner::countLineEnd(unsigned char c) {
+    if (c == '\r' || (c == '\n' && !lastWasCarriageReturn_)) {
+        ++line_;
+    }
+    lastWasCarriageReturn_ = c == '\r';
+}
+
+bool TextScanner::refill() {
+    position_ = 0;
+    size_ = 0;
+    if (encoding_ == Encoding::kUndecided) {
+        decideEncoding();
+        if (size_ > 0) {
+            return true;
+        }
+    }
+    if (encoding_ == Encoding::kBytes) {
+        size_ = fetch(decoded_.data(), decoded_.size());
+        return size_ > 0;
+    }
+    while (size_ == 0 && decodeUtf16Chunk()) {
+    }
+    return size_ > 0;
+}
+
+// Looks at no more bytes than a mark needs; bytes that turn out to be no mark are kept as text.
+void TextScanner::decideEncoding() {
+    encoding_ = Encoding::kBytes;
+    const Traits::int_type first = source_.sgetc();
+    if (first == 0xFF || first == 0xFE) {
+        source_.sbumpc();
+        if (source_.sgetc() == (first == 0xFF ? 0xFE : 0xFF)) {
+            source_.sbumpc();
+            encoding_ = first == 0xFF ? Encoding::kUtf16Little : Encoding::kUtf16Big;
+            return;
+        }
+        decoded_[size_++] = Traits::to_char_type(first);
+        return;
+    }
+    if (first != 0xEF) {
+        return;
+    }
+    source_.sbumpc();
+    if (source_.sgetc() != 0xBB) {
+        decoded_[size_++] = '\xEF';
+        return;
+    }
+    source_.sbumpc();
+    if (source_.sgetc() != 0xBF) {
+        decoded_[size_++] = '\xEF';
+        decoded_[size_++] = '\xBB';
+        return;
+    }
+    source_.sbumpc();
+}
+
+std::size_t TextScanner::fetch(char* into, std::size_t most) {
+    if (sourceEnded_) {
+        return 0;
+    }
+    // Once ended, a terminal is not asked again: it would wait for another end of input.
+    if (Traits::eq_int_type(source_.sgetc(), Traits::eof())) {
+        sourceEnded_ = true;
+        return 0;
+    }
+    const std::streamsize buffered = source_.in_avail();
+    const std::size_t wanted =
+        buffered > 0 ? std::min(static_cast<std::size_t>(buffered), most) : std::size_t{1};
+    const std::streamsize got = source_.sgetn(into, static_cast<std::streamsize>(wanted));
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
+}
+
+// Decodes one chunk of raw bytes; false when the source has ended (what was pending is then
+// replaced and emitted).
+bool TextScanner::decodeUtf16Chunk() {
+    const std::size_t count = fetch(raw_.data(), raw_.size());
+    if (count == 0) {
+        if (highSurrogate_ != 0) {
+            emit(kReplacement);
+            highSurrogate_ = 0;
+        }
+        if (oddByte_ != kEnd) {
+            emit(kReplacement);
+            oddByte_ = kEnd;
+        }
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto byte = static_cast<unsigned char>(raw_[i]);
+        if (oddByte_ == kEnd) {
+            oddByte_ = byte;
+            continue;
+        }
+        const auto held = static_cast<std::uint32_t>(oddByte_);
+        oddByte_ = kEnd;
+        decodeUnit(encoding_ == Encoding::kUtf16Little ? (std::uint32_t{byte} << 8) | held
+                                                       : (held << 8) | byte);
+    }
+    return true;
+}
+
+void TextScanner::decodeUnit(std::uint32_t unit) {
+    if (highSurrogate_ != 0) {
+        const std::uint32_t high = highSurrogate_;
+        highSurrogate_ = 0;
+        if (isLowSurrogate(unit)) {
+            emit(0x10000 + ((high - kHighSurrogateFirst) << 10) + (unit - kLowSurrogateFirst));
+            return;
+        }
+        emit(kReplacement);
+    }
+    if (isHighSurrogate(unit)) {
+        highSurrogate_ = unit;
+    } else if (isLowSurrogate(unit)) {
+        emit(kReplacement);
+    } else {
+        emit(unit);
+    }
+}
+
+void TextScanner::emit(std::uint32_t codePoint) {
+    const auto put = [this](std::uint32_t byte) {
+        decoded_[size_++] = static_cast<char>(static_cast<unsigned char>(byte));
+    };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xF0 | (codePoint >> 18));
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+}
+
+}  // namespace habcalc

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <streambuf>
+
+namespace habcalc {
+
+// The most characters one read takes from a text (or, for a batch, from one line): far beyond
+// any real profile file, so a source that never ends stops instead of spinning.
+inline constexpr std::uint64_t kTextLimit = std::uint64_t{1} << 30;
+
+// The characters of a text held in a stream buffer, read ahead in fixed chunks, so memory does
+// not grow with the text. How the bytes become characters depends on the text's start: a UTF-8
+// byte order mark is skipped; a UTF-16 one (little- or big-endian) is skipped and the rest is
+// decoded to UTF-8 (an unpaired surrogate or a final odd byte becomes U+FFFD); anything else is
+// taken byte for byte. Lines end at CR, LF or CR LF. Reading from the source takes what is
+// available, so a pipe or a terminal is not waited on for more than the next chunk. Allocates
+// nothing; a source that fails reads as ended. The source's position afterwards is unspecified.
+class TextScanner {
+  public:
+    static constexpr int kEnd = -1;
+
+    explicit TextScanner(std::streambuf& source, std::uint64_t limit = kTextLimit);
+
+    // The next character (0..255) without taking it, or kEnd: at the end of the text, when the
+    // limit is reached, and in line mode at a line end.
+    int peek();
+
+    // Takes the character peek() gave; only after peek() gave one.
+    void take();
+
+    // Takes characters while `keep(c)` holds, with the stops of peek().
+    template <typename Keep>
+    void skipWhile(Keep keep);
+
+    // The line of the next character, counted from 1.
+    std::uint64_t line() const { return line_; }
+
+    // Whether the limit stopped the reading (not just the end of the text).
+    bool limitReached() const { return limitReached_; }
+
+    // In line mode a line end reads as the end of the text until nextLine() goes past it.
+    void setLineMode(bool on) { lineMode_ = on; }
+
+    // Takes the rest of the current line and its end, and counts the limit afresh from the next
+    // line's start. False when no line follows: the text ended or the limit was reached.
+    bool nextLine();
+
+  private:
+    enum class Encoding { kUndecided, kBytes, kUtf16Little, kUtf16Big };
+
+    static constexpr std::size_t kChunk = 8192;
+    // Each two-byte unit gives at most three bytes of UTF-8 (a surrogate pair gives four for two
+    // units; an unpaired surrogate before a unit, three more), so raw chunks are two thirds of
+    // the decoded buffer, less room for one pending replacement.
+    static constexpr std::size_t kRawChunk = (kChunk - 8) / 3 * 2;
+
+    bool refill();
+    bool available();
+    void decideEncoding();
+    std::size_t fetch(char* into, std::size_t most);
+    bool decodeUtf16Chunk();
+    void decodeUnit(std::uint32_t unit);
+    void emit(std::uint32_t codePoint);
+    void countLineEnd(unsigned char c);
+    bool overLimit();
+
+    std::streambuf& source_;
+    std::uint64_t limit_;
+    std::uint64_t takenInCount_ = 0;
+    std::uint64_t line_ = 1;
+    bool lastWasCarriageReturn_ = false;
+    bool lineMode_ = false;
+    bool limitReached_ = false;
+    bool sourceEnded_ = false;
+    Encoding encoding_ = Encoding::kUndecided;
+    int oddByte_ = kEnd;               // UTF-16: the first byte of a unit split between chunks
+    std::uint32_t highSurrogate_ = 0;  // UTF-16: waiting for its low half
+    std::size_t position_ = 0;
+    std::size_t size_ = 0;
+    std::array<char, kChunk> decoded_{};
+    std::array<char, kRawChunk> raw_{};
+};
+
+template <typename Keep>
+void TextScanner::skipWhile(Keep keep) {
+    // Over the buffered characters at once: this loop is what a huge text costs.
+    while (available()) {
+        const std::uint64_t room = limit_ - takenInCount_;
+        const std::size_t end =
+            room < size_ - position_ ? position_ + static_cast<std::size_t>(room) : size_;
+        std::size_t i = position_;
+        for (; i < end; ++i) {
+            const auto c = static_cast<unsigned char>(decoded_[i]);
+            if ((lineMode_ && (c == '\r' || c == '\n')) || !keep(c)) {
+                break;
+            }
+            countLineEnd(c);
+        }
+        takenInCount_ += i - position_;
+        position_ = i;
+        if (i < size_) {
+            return;
+        }
+    }
+}
+
+}  // namespace habcalc
