@@ -3,9 +3,7 @@
 namespace habcalc {
 namespace {
 
-bool isBlank(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
+constexpr CharacterSet kNotBlank = everyCharacterBut(" \t\v\f");
 
 }  // namespace
 
@@ -19,7 +17,7 @@ std::optional<BatchLine> BatchLineReader::next() {
     }
     text_.setLineMode(true);
     BatchLine line{text_.line(), BatchLineKind::kNoProfile, {start_, 0, ReadFailure::kNone}};
-    text_.skipWhile(isBlank);
+    text_.skipUntil(kNotBlank);
     const int first = text_.peek();
     if (first != TextScanner::kEnd && first != '#') {
         line.read = readInputNumbers(text_, start_);

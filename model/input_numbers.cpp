@@ -39,13 +39,10 @@ class MemoryText : public std::streambuf {
 };
 
 void takeDigits(TextScanner& text, NumberSpelling& spelling) {
-    text.skipWhile([&spelling](unsigned char c) {
-        if (!isDigit(c)) {
-            return false;
-        }
+    for (int c = text.peek(); isDigit(c); c = text.peek()) {
         spelling.append(static_cast<char>(c));
-        return true;
-    });
+        text.take();
+    }
 }
 
 // The notes a read collects, in the order found; sorted into text order at the end.
@@ -130,16 +127,9 @@ void NumberSpelling::append(char c) {
 }
 
 SkippedText skipToNumber(TextScanner& text) {
-    SkippedText skipped{0, TextScanner::kEnd};
-    text.skipWhile([&skipped](unsigned char c) {
-        if (c == '-' || isDigit(c)) {
-            return false;
-        }
-        ++skipped.count;
-        skipped.last = c;
-        return true;
-    });
-    return skipped;
+    static constexpr CharacterSet kNumberStarts = characterSet("-0123456789");
+    const std::uint64_t count = text.skipUntil(kNumberStarts);
+    return {count, count > 0 ? text.lastTaken() : TextScanner::kEnd};
 }
 
 ReadFailure readNumber(TextScanner& text, std::int16_t& value, NumberSpelling& spelling) {

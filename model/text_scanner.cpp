@@ -37,15 +37,57 @@ int TextScanner::peek() {
 }
 
 void TextScanner::take() {
-    countLineEnd(static_cast<unsigned char>(decoded_[position_]));
+    const auto c = static_cast<unsigned char>(decoded_[position_]);
+    if (c == '\r' || (c == '\n' && lastTaken_ != '\r')) {
+        ++line_;
+    }
+    lastTaken_ = c;
     ++position_;
     ++takenInCount_;
+}
+
+std::uint64_t TextScanner::skipUntil(const CharacterSet& stops) {
+    // Plain pointers and no calls inside the loop, so even an unoptimized build is quick.
+    const bool* const stop = stops.data();
+    const char* const characters = decoded_.data();
+    std::uint64_t taken = 0;
+    while (available()) {
+        const std::uint64_t room = limit_ - takenInCount_;
+        const std::size_t end =
+            room < size_ - position_ ? position_ + static_cast<std::size_t>(room) : size_;
+        const std::size_t start = position_;
+        std::size_t i = start;
+        for (; i < end; ++i) {
+            const auto c = static_cast<unsigned char>(characters[i]);
+            if (stop[c]) {
+                break;
+            }
+            if (c == '\r' || c == '\n') {
+                if (lineMode_) {
+                    break;
+                }
+                const int previous =
+                    i > start ? static_cast<unsigned char>(characters[i - 1]) : lastTaken_;
+                line_ += c == '\r' || previous != '\r' ? 1 : 0;
+            }
+        }
+        if (i > start) {
+            lastTaken_ = static_cast<unsigned char>(characters[i - 1]);
+        }
+        taken += i - start;
+        takenInCount_ += i - start;
+        position_ = i;
+        if (i < size_) {
+            break;
+        }
+    }
+    return taken;
 }
 
 bool TextScanner::nextLine() {
     const bool lineMode = lineMode_;
     lineMode_ = true;
-    skipWhile([](unsigned char) { return true; });
+    skipUntil(CharacterSet{});
     lineMode_ = false;
     bool lineFollows = false;
     if (available()) {
@@ -75,13 +117,6 @@ bool TextScanner::overLimit() {
         limitReached_ = true;
     }
     return limitReached_;
-}
-
-void TextScanner::countLineEnd(unsigned char c) {
-    if (c == '\r' || (c == '\n' && !lastWasCarriageReturn_)) {
-        ++line_;
-    }
-    lastWasCarriageReturn_ = c == '\r';
 }
 
 bool TextScanner::refill() {

@@ -4,8 +4,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <streambuf>
+#include <string_view>
 
 namespace habcalc {
+
+// A set of characters as a table indexed by the character (0..255).
+using CharacterSet = std::array<bool, 256>;
+
+constexpr CharacterSet characterSet(std::string_view members) {
+    CharacterSet set{};
+    for (const char c : members) {
+        set[static_cast<unsigned char>(c)] = true;
+    }
+    return set;
+}
+
+constexpr CharacterSet everyCharacterBut(std::string_view nonMembers) {
+    CharacterSet set = characterSet(nonMembers);
+    for (bool& member : set) {
+        member = !member;
+    }
+    return set;
+}
 
 // The most characters one read takes from a text (or, for a batch, from one line): far beyond
 // any real profile file, so a source that never ends stops instead of spinning.
@@ -31,9 +51,12 @@ class TextScanner {
     // Takes the character peek() gave; only after peek() gave one.
     void take();
 
-    // Takes characters while `keep(c)` holds, with the stops of peek().
-    template <typename Keep>
-    void skipWhile(Keep keep);
+    // Takes characters up to the first one in `stops` (or a stop of peek()); returns how many.
+    // The loop that a huge text costs, so it runs over the buffered characters at once.
+    std::uint64_t skipUntil(const CharacterSet& stops);
+
+    // The last character taken, or kEnd before the first.
+    int lastTaken() const { return lastTaken_; }
 
     // The line of the next character, counted from 1.
     std::uint64_t line() const { return line_; }
@@ -64,14 +87,13 @@ class TextScanner {
     bool decodeUtf16Chunk();
     void decodeUnit(std::uint32_t unit);
     void emit(std::uint32_t codePoint);
-    void countLineEnd(unsigned char c);
     bool overLimit();
 
     std::streambuf& source_;
     std::uint64_t limit_;
     std::uint64_t takenInCount_ = 0;
     std::uint64_t line_ = 1;
-    bool lastWasCarriageReturn_ = false;
+    int lastTaken_ = kEnd;
     bool lineMode_ = false;
     bool limitReached_ = false;
     bool sourceEnded_ = false;
@@ -83,28 +105,5 @@ class TextScanner {
     std::array<char, kChunk> decoded_{};
     std::array<char, kRawChunk> raw_{};
 };
-
-template <typename Keep>
-void TextScanner::skipWhile(Keep keep) {
-    // Over the buffered characters at once: this loop is what a huge text costs.
-    while (available()) {
-        const std::uint64_t room = limit_ - takenInCount_;
-        const std::size_t end =
-            room < size_ - position_ ? position_ + static_cast<std::size_t>(room) : size_;
-        std::size_t i = position_;
-        for (; i < end; ++i) {
-            const auto c = static_cast<unsigned char>(decoded_[i]);
-            if ((lineMode_ && (c == '\r' || c == '\n')) || !keep(c)) {
-                break;
-            }
-            countLineEnd(c);
-        }
-        takenInCount_ += i - position_;
-        position_ = i;
-        if (i < size_) {
-            return;
-        }
-    }
-}
 
 }  // namespace habcalc

@@ -90,6 +90,33 @@ TEST(TextScanner, CountsCrLfAndCrLfAsOneLineEndEach) {
     EXPECT_EQ(lines, (std::vector<std::uint64_t>{1, 2, 3, 4, 7}));
 }
 
+TEST(TextScanner, CountsLinesAlikeWhenSkippingInBulk) {
+    const struct {
+        std::string text;
+        std::vector<std::uint64_t> letterLines;
+    } cases[] = {
+        {"a\rb\nc\r\nd\r\r\n\ne", {1, 2, 3, 4, 7}},
+        {" \r\n \n\r x\r\ny", {4, 5}},
+        // A CR LF split between two of the scanner's chunks is still one line end.
+        {std::string(8191, ' ') + "\r\nx", {2}},
+        {std::string(8191, ' ') + "\r\rx", {3}},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        TextScanner text(*in.rdbuf());
+        std::vector<std::uint64_t> lines;
+        while (true) {
+            text.skipUntil(characterSet("abcdefghijklmnopqrstuvwxyz"));
+            if (text.peek() == TextScanner::kEnd) {
+                break;
+            }
+            lines.push_back(text.line());
+            text.take();
+        }
+        EXPECT_EQ(lines, c.letterLines) << "text \"" << c.text.substr(0, 20) << '"';
+    }
+}
+
 TEST(TextScanner, StopsAtItsLimit) {
     const struct {
         std::string bytes;
@@ -104,7 +131,7 @@ TEST(TextScanner, StopsAtItsLimit) {
     for (const auto& c : cases) {
         std::istringstream in(c.bytes);
         TextScanner text(*in.rdbuf(), c.limit);
-        text.skipWhile([](unsigned char) { return true; });
+        EXPECT_EQ(text.skipUntil(CharacterSet{}), c.expected.size());
         EXPECT_EQ(text.peek(), TextScanner::kEnd);
         EXPECT_EQ(text.limitReached(), c.limitReached) << c.bytes.substr(0, 10);
         EXPECT_EQ(scanAll(c.bytes, c.limit), c.expected) << c.bytes.substr(0, 10);
@@ -157,7 +184,7 @@ TEST(TextScanner, TakesWhatIsThereAndDoesNotAskAgainAfterTheEnd) {
     TextScanner text(source);
     EXPECT_EQ(text.peek(), 'a');
     EXPECT_EQ(source.piecesHanded(), 1U);  // not waiting for "cd" to fill a chunk
-    text.skipWhile([](unsigned char) { return true; });
+    EXPECT_EQ(text.skipUntil(CharacterSet{}), 4U);
     EXPECT_EQ(text.peek(), TextScanner::kEnd);
     EXPECT_EQ(text.peek(), TextScanner::kEnd);
     EXPECT_EQ(source.askedAfterEnd(), 1);  // a terminal would wait for a second end of input
