@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::int32_t kLargestNumber = 32767;
 
+static_assert(kTextLimit == std::uint64_t{1} << 30, "the messages say 1 GiB");
+
 bool isDigit(int c) {
     return c >= '0' && c <= '9';
 }

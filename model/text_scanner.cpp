@@ -30,10 +30,7 @@ int TextScanner::peek() {
         return kEnd;
     }
     const auto c = static_cast<unsigned char>(decoded_[position_]);
-    if (lineMode_ && (c == '\r' || c == '\n')) {
-        return kEnd;
-    }
-    return c;
+    return ends_[c] ? kEnd : c;
 }
 
 void TextScanner::take() {
@@ -49,23 +46,21 @@ void TextScanner::take() {
 std::uint64_t TextScanner::skipUntil(const CharacterSet& stops) {
     // Plain pointers and no calls inside the loop, so even an unoptimized build is quick.
     const bool* const stop = stops.data();
+    const bool* const end = ends_.data();
     const char* const characters = decoded_.data();
     std::uint64_t taken = 0;
     while (available()) {
         const std::uint64_t room = limit_ - takenInCount_;
-        const std::size_t end =
+        const std::size_t last =
             room < size_ - position_ ? position_ + static_cast<std::size_t>(room) : size_;
         const std::size_t start = position_;
         std::size_t i = start;
-        for (; i < end; ++i) {
+        for (; i < last; ++i) {
             const auto c = static_cast<unsigned char>(characters[i]);
-            if (stop[c]) {
+            if (stop[c] || end[c]) {
                 break;
             }
             if (c == '\r' || c == '\n') {
-                if (lineMode_) {
-                    break;
-                }
                 const int previous =
                     i > start ? static_cast<unsigned char>(characters[i - 1]) : lastTaken_;
                 line_ += c == '\r' || previous != '\r' ? 1 : 0;
@@ -85,10 +80,10 @@ std::uint64_t TextScanner::skipUntil(const CharacterSet& stops) {
 }
 
 bool TextScanner::nextLine() {
-    const bool lineMode = lineMode_;
-    lineMode_ = true;
+    const CharacterSet ends = ends_;
+    ends_ = kLineEnds;
     skipUntil(CharacterSet{});
-    lineMode_ = false;
+    ends_ = CharacterSet{};
     bool lineFollows = false;
     if (available()) {
         const char end = decoded_[position_];
@@ -101,7 +96,7 @@ bool TextScanner::nextLine() {
         takenInCount_ = 0;
         lineFollows = true;
     }
-    lineMode_ = lineMode;
+    ends_ = ends;
     return lineFollows;
 }
 

@@ -27,6 +27,8 @@ constexpr CharacterSet everyCharacterBut(std::string_view nonMembers) {
     return set;
 }
 
+inline constexpr CharacterSet kLineEnds = characterSet("\r\n");
+
 // The most characters one read takes from a text (or, for a batch, from one line): far beyond
 // any real profile file, so a source that never ends stops instead of spinning.
 inline constexpr std::uint64_t kTextLimit = std::uint64_t{1} << 30;
@@ -45,7 +47,7 @@ class TextScanner {
     explicit TextScanner(std::streambuf& source, std::uint64_t limit = kTextLimit);
 
     // The next character (0..255) without taking it, or kEnd: at the end of the text, when the
-    // limit is reached, and in line mode at a line end.
+    // limit is reached, and at a character of the ends (see setEnds).
     int peek();
 
     // Takes the character peek() gave; only after peek() gave one.
@@ -64,11 +66,13 @@ class TextScanner {
     // Whether the limit stopped the reading (not just the end of the text).
     bool limitReached() const { return limitReached_; }
 
-    // In line mode a line end reads as the end of the text until nextLine() goes past it.
-    void setLineMode(bool on) { lineMode_ = on; }
+    // Characters that read as the end of the text, until set otherwise: with kLineEnds, the end
+    // of the current line; with "#" added, the end of the part before a remark. None at first.
+    void setEnds(const CharacterSet& ends) { ends_ = ends; }
 
     // Takes the rest of the current line and its end, and counts the limit afresh from the next
-    // line's start. False when no line follows: the text ended or the limit was reached.
+    // line's start. False when no line follows: the text ended or the limit was reached. The
+    // ends stay as they were.
     bool nextLine();
 
   private:
@@ -94,7 +98,7 @@ class TextScanner {
     std::uint64_t takenInCount_ = 0;
     std::uint64_t line_ = 1;
     int lastTaken_ = kEnd;
-    bool lineMode_ = false;
+    CharacterSet ends_{};
     bool limitReached_ = false;
     bool sourceEnded_ = false;
     Encoding encoding_ = Encoding::kUndecided;

@@ -78,10 +78,40 @@ TEST(BatchLineReader, GivesEveryLineOneKind) {
         {"  \t# x\n\v\f \n",
          {{1, kNoProfile, 30, 0}, {2, kNoProfile, 30, 0}, {3, kNoProfile, 30, 0}}},
         {"1 2 3\n5 2 3 4 5 6 7 8 9 10 11", {{1, kUnreadable, 1, 0}, {2, kProfile, 5, 1}}},
-        {"x # 1 2 3 4 5 6 7 8 9", {{1, kProfile, 1, 0}}},  // "#" counts only first
+        {"x # 1 2 3 4 5 6 7 8 9", {{1, kUnreadable, 30, 0}}},  // numbers end at a "#"
+        {"1 2 3 4 5 6 7 8 9 # 10 11", {{1, kProfile, 1, 0}}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(readLines(c.text), c.expected) << "text \"" << c.text << '"';
+    }
+}
+
+TEST(BatchLineReader, KeepsTheRemarkAfterTheFirstHash) {
+    std::string accents;
+    for (int i = 0; i < 300; ++i) {
+        accents += "\xC3\xA9";
+    }
+    const struct {
+        std::string text;
+        bool hasRemark;
+        std::string remark;
+    } cases[] = {
+        {"15 85 -1 -1 10 90 5 0 0 # wide", true, "wide"},
+        {"  #  name: narrow design \t", true, "name: narrow design"},
+        {"1 2 3 4 5 6 7 8 9 #", true, ""},
+        {"1 2 3 4 5 6 7 8 9 # a # b", true, "a # b"},
+        {"1 2 3 4 5 6 7 8 9", false, ""},
+        {"#" + accents, true, accents.substr(0, 256)},
+        {"#a" + accents, true, "a" + accents.substr(0, 254)},  // no half character at the cut
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text + "\nnext");
+        BatchLineReader reader(*in.rdbuf(), kStart);
+        const std::optional<BatchLine> line = reader.next();
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(line->hasRemark, c.hasRemark) << c.text.substr(0, 30);
+        EXPECT_EQ(line->remark, c.remark) << c.text.substr(0, 30);
+        EXPECT_EQ(reader.next()->number, 2U) << c.text.substr(0, 30);
     }
 }
 

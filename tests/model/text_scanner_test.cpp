@@ -138,10 +138,10 @@ TEST(TextScanner, StopsAtItsLimit) {
     }
 }
 
-TEST(TextScanner, ReadsLineByLineInLineMode) {
+TEST(TextScanner, ReadsLineByLineWithLineEndsAsEnds) {
     std::istringstream in("ab\r\ncd\re\n");
     TextScanner text(*in.rdbuf());
-    text.setLineMode(true);
+    text.setEnds(kLineEnds);
     std::vector<std::string> lines;
     do {
         std::string line;
