@@ -1,10 +1,16 @@
 #include "app/calculator.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <algorithm>
+#include <initializer_list>
 #include <iostream>
 
 #include "app/batch_run.h"
 #include "app/command_line.h"
+#include "app/console.h"
+#include "app/descriptor_streams.h"
+#include "app/file_identity.h"
 #include "app/input_file.h"
 #include "app/planet_report.h"
 #include "app/survey_run.h"
@@ -16,26 +22,29 @@
 namespace habcalc {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kSuccess = 0;
-constexpr int kLinesSkipped = 1;
+constexpr int kDoneInPart = 1;
 constexpr int kUsageError = 2;
-constexpr int kNotAllWritten = 1;
 
 int usageError(const std::string& reason) {
     std::cerr << "habcalc: " << reason << std::endl << kUsageHint << std::endl;
     return kUsageError;
 }
 
-// Checks what can be known before anything is written, so a run that cannot succeed writes
-// nothing.
-std::string unusablePaths(const CommandLine& commandLine) {
-    std::error_code ignored;  // a path that cannot be examined is no usable directory
-    if (!commandLine.outputDirectory.empty() &&
-        !std::filesystem::is_directory(commandLine.outputDirectory, ignored)) {
-        return "--output-dir: '" + commandLine.outputDirectory.string() +
-               "' is not an existing directory";
+// Builds messages by appending: "literal" + std::string raises a false -Wrestrict warning in
+// g++ 12 at -O2.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
     }
-    return {};
+    return text;
+}
+
+std::string quoted(const fs::path& path) {
+    return joined({"'", path.string(), "'"});
 }
 
 // Design options alone describe a whole design, so the profile file is read only when -i names
@@ -45,28 +54,101 @@ DesignSource designSourceOf(const CommandLine& commandLine) {
     return {readsFile ? std::optional(commandLine.inputFile) : std::nullopt, commandLine.design};
 }
 
+// A file the run reads or writes, as messages name it.
+struct RunFile {
+    std::string role;
+    fs::path path;
+};
+
+// Writing an output over an input or over another output would lose what was there before the
+// run could use it, so such a run is refused whole.
+std::string clashingOutputs(const CommandLine& commandLine) {
+    std::vector<RunFile> files;
+    const DesignSource source = designSourceOf(commandLine);
+    if (source.file && *source.file != kStandardInputPath) {
+        files.push_back({"the input file", *source.file});
+    }
+    if (commandLine.baseline && !commandLine.baseline->file.empty() &&
+        commandLine.baseline->file != kStandardInputPath) {
+        files.push_back({"the baseline file", commandLine.baseline->file});
+    }
+    const std::size_t firstOutput = files.size();
+    if (commandLine.mode == Mode::kSurvey) {
+        for (const char* report : {"output.csv", "output.txt"}) {
+            files.push_back({"the report", commandLine.outputDirectory / report});
+        }
+    }
+    if (commandLine.svgFile) {
+        files.push_back({"the chart", *commandLine.svgFile});
+    }
+    if (commandLine.mapFile) {
+        files.push_back({"the map", *commandLine.mapFile});
+    }
+    for (std::size_t output = firstOutput; output < files.size(); ++output) {
+        for (std::size_t earlier = 0; earlier < output; ++earlier) {
+            if (nameSameFile(files[output].path, files[earlier].path)) {
+                return joined({files[output].role, " ", quoted(files[output].path),
+                               " would overwrite ", files[earlier].role, " ",
+                               quoted(files[earlier].path)});
+            }
+        }
+    }
+    return {};
+}
+
+// Checks what can be known before anything is written, so a run that cannot succeed writes
+// nothing.
+std::string unusablePaths(const CommandLine& commandLine) {
+    std::error_code ignored;  // a path that cannot be examined is no usable directory
+    if (!commandLine.outputDirectory.empty() &&
+        !fs::is_directory(commandLine.outputDirectory, ignored)) {
+        return joined({"--output-dir: ", quoted(commandLine.outputDirectory),
+                       " is not an existing directory"});
+    }
+    if (commandLine.mode == Mode::kSurvey || commandLine.mode == Mode::kSummary) {
+        return clashingOutputs(commandLine);
+    }
+    return {};
+}
+
+// A file named with -i must be readable; the default input.txt may be missing (the defaults are
+// scored then, as the console has always said).
+std::optional<int> refuseUnreadableInput(const CommandLine& commandLine,
+                                         const LoadedDesign& loaded) {
+    if (!commandLine.inputFileGiven || loaded.fileOpened) {
+        return std::nullopt;
+    }
+    return usageError(joined({"--input: cannot read ", quoted(commandLine.inputFile), ": ",
+                              loaded.openFailure.message()}));
+}
+
 PictureRequest picturesOf(const CommandLine& commandLine) {
     return {commandLine.svgFile, commandLine.chartYMaxPercent, commandLine.mapFile,
             commandLine.mapRad};
 }
 
-// Nothing when the baseline's file cannot be opened; a number it cannot read is said on the
-// error stream.
-std::optional<SurveyedDesign> loadBaseline(const BaselineArgument& baseline) {
+// Nothing when the baseline's file cannot be opened (`openFailure` then says why); a number it
+// cannot read is said on the error stream.
+std::optional<SurveyedDesign> loadBaseline(const BaselineArgument& baseline,
+                                           std::error_code& openFailure) {
     const DesignSource source{baseline.file.empty() ? std::nullopt : std::optional(baseline.file),
                               baseline.design};
     LoadedDesign loaded = loadDesign(source);
     if (source.file && !loaded.fileOpened) {
+        openFailure = loaded.openFailure;
         return std::nullopt;
     }
     reportLoadProblems(std::cerr, source, loaded);
     return surveyDesign(std::move(loaded.design));
 }
 
-// The profile echo belongs to the survey's transcript, so only a failure is said here.
+// The profile echo belongs to the survey's transcript, so only problems are said here.
 int explainPlanet(const CommandLine& commandLine) {
     const DesignSource source = designSourceOf(commandLine);
     const LoadedDesign loaded = loadDesign(source);
+    if (const std::optional<int> refused = refuseUnreadableInput(commandLine, loaded)) {
+        return *refused;
+    }
     reportLoadProblems(std::cerr, source, loaded);
     const HabitatProfile profile = profileFromNumbers(loaded.design.numbers);
     const PlanetSample sample{commandLine.planet, commandLine.base.value_or(commandLine.planet)};
@@ -74,24 +156,39 @@ int explainPlanet(const CommandLine& commandLine) {
     return kSuccess;
 }
 
+// The usage was fine, so an unreadable batch file gets its reason without the usage hint.
 int surveyBatch(const CommandLine& commandLine, const SurveyedDesign* baseline) {
-    std::error_code ignored;  // a path that cannot be examined is opened, and fails there
-    std::ifstream in(commandLine.batchFile);
-    if (!in.is_open() || std::filesystem::is_directory(commandLine.batchFile, ignored)) {
-        return usageError("--batch: cannot open '" + commandLine.batchFile.string() + "'");
+    const fs::path& path = commandLine.batchFile;
+    OwnedDescriptor file;
+    if (path != kStandardInputPath) {
+        if (const std::error_code failure = openForReading(path, file)) {
+            std::cerr << "habcalc: could not open --batch file " << quoted(path) << ": "
+                      << failure.message() << std::endl;
+            return kUsageError;
+        }
     }
+    DescriptorInput buffer(path == kStandardInputPath ? STDIN_FILENO : file.get());
+    std::istream in(&buffer);
     const std::optional<DesignResult> baselineResult =
         baseline == nullptr ? std::nullopt : std::optional(resultOf(*baseline));
-    const std::size_t skipped = runBatch(in, std::cout, std::cerr, commandLine.batchFile.string(),
+    const std::size_t skipped = runBatch(in, std::cout, std::cerr, inputName(path),
                                          commandLine.recordFormat.value_or(RecordFormat::kCsv),
                                          baselineResult ? &*baselineResult : nullptr);
-    return skipped == 0 ? kSuccess : kLinesSkipped;
+    if (buffer.error()) {
+        std::cerr << "habcalc: could not read " << inputName(path) << ": "
+                  << buffer.error().message() << std::endl;
+        return kDoneInPart;
+    }
+    return skipped == 0 ? kSuccess : kDoneInPart;
 }
 
 // The one-record result: no echo, no report files, no pause; problems go to the error stream.
 int summarizeDesign(const CommandLine& commandLine, const SurveyedDesign* baseline) {
     const DesignSource source = designSourceOf(commandLine);
     LoadedDesign loaded = loadDesign(source);
+    if (const std::optional<int> refused = refuseUnreadableInput(commandLine, loaded)) {
+        return *refused;
+    }
     reportLoadProblems(std::cerr, source, loaded);
     const SurveyedDesign design = surveyDesign(std::move(loaded.design));
     const std::optional<DesignResult> baselineResult =
@@ -101,21 +198,27 @@ int summarizeDesign(const CommandLine& commandLine, const SurveyedDesign* baseli
     writeRecord(std::cout, records, resultOf(design));
     endRecords(std::cout, records);
     const bool written =
-        writePictureFiles(std::cerr, false, picturesOf(commandLine), design, baseline);
-    return written ? kSuccess : kNotAllWritten;
+        writePictureFiles(std::cerr, std::cerr, false, picturesOf(commandLine), design, baseline);
+    return written ? kSuccess : kDoneInPart;
 }
 
-int surveyProfile(const CommandLine& commandLine, const SurveyedDesign* baseline) {
-    const LoadedDesign loaded = readInputFile(designSourceOf(commandLine), std::cout, std::cerr);
-    runSurvey(profileFromNumbers(loaded.design.numbers),
-              {commandLine.outputDirectory, picturesOf(commandLine), loaded.design, baseline,
-               commandLine.pause});
-    return kSuccess;
+// The run without arguments keeps the console's contract: its failures are console lines and
+// its status stays 0. A run with options also fails by its status.
+int surveyProfile(const CommandLine& commandLine, const SurveyedDesign* baseline,
+                  bool withArguments) {
+    const DesignSource source = designSourceOf(commandLine);
+    const LoadedDesign loaded = loadDesign(source);
+    if (const std::optional<int> refused = refuseUnreadableInput(commandLine, loaded)) {
+        return *refused;
+    }
+    readInputFile(source, loaded, std::cout, std::cerr);
+    const bool allWritten = runSurvey(profileFromNumbers(loaded.design.numbers),
+                                      {commandLine.outputDirectory, picturesOf(commandLine),
+                                       loaded.design, baseline, commandLine.pause});
+    return allWritten || !withArguments ? kSuccess : kDoneInPart;
 }
 
-}  // namespace
-
-int runCalculator(const std::vector<std::string_view>& arguments) {
+int runMode(const std::vector<std::string_view>& arguments) {
     const ParsedCommandLine parsed = parseCommandLine(arguments);
     if (!parsed.error.empty()) {
         return usageError(parsed.error);
@@ -128,10 +231,12 @@ int runCalculator(const std::vector<std::string_view>& arguments) {
     const bool runs = commandLine.mode != Mode::kHelp && commandLine.mode != Mode::kVersion;
     std::optional<SurveyedDesign> baseline;
     if (runs && commandLine.baseline) {
-        baseline = loadBaseline(*commandLine.baseline);
+        std::error_code openFailure;
+        baseline = loadBaseline(*commandLine.baseline, openFailure);
         if (!baseline) {
-            return usageError("--baseline: cannot open '" + commandLine.baseline->file.string() +
-                              "'");
+            return usageError(
+                joined({"--baseline: cannot read ", quoted(commandLine.baseline->file), ": ",
+                        openFailure.message()}));
         }
     }
     const SurveyedDesign* base = baseline ? &*baseline : nullptr;
@@ -151,7 +256,20 @@ int runCalculator(const std::vector<std::string_view>& arguments) {
         case Mode::kSurvey:
             break;
     }
-    return surveyProfile(commandLine, base);
+    return surveyProfile(commandLine, base, !arguments.empty());
+}
+
+}  // namespace
+
+int runCalculator(const std::vector<std::string_view>& arguments) {
+    Console console;
+    int status = runMode(arguments);
+    if (const std::error_code failure = console.outputFailure()) {
+        std::cerr << "habcalc: could not write to standard output: " << failure.message()
+                  << std::endl;
+        status = std::max(status, kDoneInPart);
+    }
+    return status;
 }
 
 }  // namespace habcalc

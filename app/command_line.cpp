@@ -46,7 +46,7 @@ constexpr std::array<OptionInfo, kOptionIdCount> kOptions{{
     {OptionId::kHelp, "-h", "--help", "", 0, "Show this help and exit.", ""},
     {OptionId::kVersion, "", "--version", "", 0, "Show the version and exit.", ""},
     {OptionId::kInput, "-i", "--input", "FILE", 1,
-     "Read the profile from FILE instead of input.txt.", ""},
+     "Read the profile from FILE instead of input.txt (\"-\": standard input).", ""},
     {OptionId::kOutputDir, "-o", "--output-dir", "DIR", 1,
      "Write output.csv and output.txt into DIR, which must exist.", ""},
     {OptionId::kNoPause, "", "--no-pause", "", 0, "Do not wait for a key at the end.", ""},
@@ -89,7 +89,8 @@ constexpr std::array<OptionInfo, kOptionIdCount> kOptions{{
     {OptionId::kBatch, "", "--batch", "FILE", 1,
      "Survey each profile of FILE (one per line, nine numbers as in input.txt; text after # names "
      "the line's design, and a line '# name: TEXT' names the next one; blank lines and lines "
-     "starting with # hold no profile) and write one CSV row per profile to standard output.",
+     "starting with # hold no profile) and write one CSV row per profile to standard output "
+     "(\"-\": read standard input).",
      "habcalc --batch designs/batch.txt --format json"},
     {OptionId::kSvg, "", "--svg", "FILE", 1,
      "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs.",
@@ -269,9 +270,21 @@ std::string readMapRad(std::string_view value, std::int16_t& rad) {
     return {};
 }
 
+// An empty FILE or DIR names nothing (and no option takes it for the working directory).
+std::string emptyPathError(const OptionInfo& option, const std::vector<std::string_view>& values) {
+    const bool takesPath = option.valueNames.starts_with("FILE") || option.valueNames == "DIR";
+    if (takesPath && values[0].empty()) {
+        return joined({option.longName, " needs a ", option.valueNames, ", not an empty argument"});
+    }
+    return {};
+}
+
 // Stores one option's values; returns an error, or nothing.
 std::string storeOptionValues(const OptionInfo& option, const std::vector<std::string_view>& values,
                               CommandLine& commandLine) {
+    if (std::string error = emptyPathError(option, values); !error.empty()) {
+        return error;
+    }
     switch (option.id) {
         case OptionId::kHelp:
             commandLine.mode = Mode::kHelp;
@@ -453,6 +466,13 @@ std::string usageText() {
         }
     }
     text +=
+        "\n"
+        "Exit status:\n"
+        "  0  done as asked; the run without options also when a report file could not be\n"
+        "     written (the console says so)\n"
+        "  1  done in part: a report file, the chart or the map could not be written, a batch\n"
+        "     line was skipped, or standard output could not be written\n"
+        "  2  the command line, or a file it names, cannot be used; nothing was written\n"
         "\n"
         "Examples:\n"
         "  habcalc --no-pause -i designs/wide.txt -o results --svg results/chart.svg\n"

@@ -58,14 +58,16 @@ struct ParsedCommandLine {
 
 // Parses the arguments after the program name. Options take their values as the next arguments
 // ("--input FILE"); a long option with one value may also be written "--input=FILE". An unknown
-// option, a missing or malformed value, an option given twice and options that do not go together
-// are errors. "-h"/"--help" and "--version" win over everything after them. "--rad" with a single
+// option, a missing or malformed value, an empty FILE or DIR, an option given twice and options
+// that do not go together are errors. "-h"/"--help" and "--version" win over everything after
+// them. "--rad" with a single
 // whole number is the map's Rad value, with anything else the design's Rad range. A --baseline
 // value that starts with "-" is read as design options, any other as a file name (not opened
 // here).
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
-// The usage text for --help: every option with its values and meaning, and examples.
+// The usage text for --help: every option with its values and meaning, the exit statuses, and
+// examples.
 std::string usageText();
 
 // The line that follows a command-line error on standard error.

@@ -7,10 +7,14 @@ namespace habcalc {
 
 LoadedDesign loadDesign(const DesignSource& source) {
     const InputNumbers defaults = startingNumbers(kDefaultProfile);
-    LoadedDesign loaded{{{}, defaults}, false, std::nullopt};
+    LoadedDesign loaded{{{}, defaults}, false, std::nullopt, {}};
     if (source.file) {
-        loaded.read = readProfileFile(*source.file, defaults);
-        loaded.fileOpened = loaded.read.has_value();
+        const ProfileFileRead file = readProfileFile(*source.file, defaults);
+        loaded.openFailure = file.openFailure;
+        loaded.fileOpened = !file.openFailure;
+        if (loaded.fileOpened) {
+            loaded.read = file.read;
+        }
     }
     if (loaded.read) {
         loaded.design.numbers = loaded.read->numbers;
@@ -30,11 +34,13 @@ void reportLoadProblems(std::ostream& err, const DesignSource& source, const Loa
         return;
     }
     if (!loaded.fileOpened) {
-        err << "habcalc: could not open " << source.file->string() << "; scoring against the "
+        err << "habcalc: could not open " << inputName(*source.file) << ": "
+            << loaded.openFailure.message() << "; scoring against the "
             << (hasOverrides(source.overrides) ? "design options over the " : "")
             << "default profile" << std::endl;
         return;
     }
+    reportReadWarnings(err, inputName(*source.file), *loaded.read);
     reportReadFailure(err, *source.file, *loaded.read);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <system_error>
 
 #include "app/design_arguments.h"
 #include "app/design_result.h"
@@ -22,6 +23,7 @@ struct LoadedDesign {
     Design design;
     bool fileOpened;                // false also when there is no file
     std::optional<InputRead> read;  // the file's read, when it was opened
+    std::error_code openFailure;    // why the file could not be opened
 };
 
 // Reads the source's file (its numbers start from the defaults; a number that cannot be read
@@ -30,9 +32,9 @@ struct LoadedDesign {
 // design that comes from no file has no name.
 LoadedDesign loadDesign(const DesignSource& source);
 
-// What a one-line or batch run says on `err` about loading: a file that could not be opened
-// ("habcalc: could not open FILE; scoring against the default profile") or a number it could
-// not read. Nothing when all went well.
+// What a run says on `err` about loading: a file that could not be opened ("habcalc: could not
+// open FILE: REASON; scoring against the default profile"), or the file's warnings and a number
+// it could not read. Nothing when all went well.
 void reportLoadProblems(std::ostream& err, const DesignSource& source, const LoadedDesign& loaded);
 
 // A design with its survey.

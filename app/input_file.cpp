@@ -1,6 +1,10 @@
 #include "app/input_file.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <istream>
+
+#include "app/descriptor_streams.h"
 
 namespace habcalc {
 namespace {
@@ -14,20 +18,52 @@ void echoAmounts(std::ostream& out, const TerraformAmounts& amounts) {
         << std::endl;
 }
 
+std::string spelled(const NumberSpelling& spelling) {
+    std::string text(spelling.text());
+    return spelling.cut ? text + "..." : text;
+}
+
+// What was read and what it became, for one warning.
+void describeWarning(std::ostream& err, const InputRead& read, const InputWarning& warning) {
+    const std::string first = spelled(warning.first);
+    const std::string second = spelled(warning.second);
+    switch (warning.kind) {
+        case InputWarningKind::kDecimalPoint:
+            err << '"' << first << '.' << second << "\" reads as two numbers, " << first << " and "
+                << second
+                << ": a decimal point separates numbers, so the numbers after it move one place on";
+            return;
+        case InputWarningKind::kMinusAfterDigit:
+            err << '"' << first << second << "\" reads as " << first << " and " << second
+                << ": a minus sign right after a digit is the sign of the next number";
+            return;
+        case InputWarningKind::kExtraNumber:
+            err << "more than nine numbers: \"" << first
+                << "\" and everything after it are ignored";
+            return;
+        case InputWarningKind::kBoundAboveScale:
+            err << "the " << kInputNumberNames[warning.number].meaning << ' '
+                << read.numbers[warning.number] << " is above 100 and counts as 100";
+            return;
+    }
+}
+
 }  // namespace
 
-std::optional<InputRead> readProfileFile(const std::filesystem::path& path,
-                                         const InputNumbers& start) {
-    // Opening a directory succeeds on some systems and reads as empty; it is no profile file.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        return std::nullopt;
+std::string inputName(const std::filesystem::path& path) {
+    return path == kStandardInputPath ? std::string("standard input") : path.string();
+}
+
+ProfileFileRead readProfileFile(const std::filesystem::path& path, const InputNumbers& start) {
+    OwnedDescriptor file;
+    if (path != kStandardInputPath) {
+        if (const std::error_code failure = openForReading(path, file)) {
+            return {failure, {start, 0, ReadFailure::kNoNumberLeft}};
+        }
     }
-    std::ifstream in(path);
-    if (!in.is_open()) {
-        return std::nullopt;
-    }
-    return readInputNumbers(in, start);
+    DescriptorInput buffer(path == kStandardInputPath ? STDIN_FILENO : file.get());
+    std::istream in(&buffer);
+    return {{}, readInputNumbers(in, start)};
 }
 
 void echoInputNumbers(std::ostream& out, const InputNumbers& numbers, std::string_view heading) {
@@ -60,21 +96,28 @@ void reportReadFailure(std::ostream& err, const std::filesystem::path& path,
     if (read.failure == ReadFailure::kNone) {
         return;
     }
-    err << path.string() << ": " << describeReadFailure(read)
+    err << inputName(path) << ": " << describeReadFailure(read)
         << "; it and the numbers after it keep their defaults." << std::endl;
 }
 
-LoadedDesign readInputFile(const DesignSource& source, std::ostream& out, std::ostream& err) {
-    const LoadedDesign loaded = loadDesign(source);
+void reportReadWarnings(std::ostream& err, std::string_view source, const InputRead& read) {
+    for (std::size_t i = 0; i < read.warningCount; ++i) {
+        const InputWarning& warning = read.warnings[i];
+        err << source << ':' << warning.line << ": warning: ";
+        describeWarning(err, read, warning);
+        err << std::endl;
+    }
+}
+
+void readInputFile(const DesignSource& source, const LoadedDesign& loaded, std::ostream& out,
+                   std::ostream& err) {
     const bool overridden = hasOverrides(source.overrides);
     if (source.file && !loaded.fileOpened) {
         out << "Could not open " << source.file->string() << " file" << std::endl << std::endl;
-        if (!overridden) {
-            return loaded;
-        }
     }
-    if (loaded.read) {
-        reportReadFailure(err, *source.file, *loaded.read);
+    reportLoadProblems(err, source, loaded);
+    if (source.file && !loaded.fileOpened && !overridden) {
+        return;
     }
     std::string_view heading = "Read from file: ";
     if (overridden) {
@@ -83,7 +126,6 @@ LoadedDesign readInputFile(const DesignSource& source, std::ostream& out, std::o
     }
     echoInputNumbers(out, loaded.design.numbers, heading);
     echoProfile(out, profileFromNumbers(loaded.design.numbers));
-    return loaded;
 }
 
 }  // namespace habcalc

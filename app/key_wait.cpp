@@ -5,15 +5,19 @@
 #include <conio.h>
 #include <io.h>
 
-#include <cstdio>
-
 namespace habcalc {
 
+bool standardInputIsTerminal() {
+    return _isatty(0) != 0;
+}
+
+bool standardOutputIsTerminal() {
+    return _isatty(1) != 0;
+}
+
 void waitForKey() {
-    if (_isatty(_fileno(stdin)) != 0) {
+    if (standardInputIsTerminal()) {
         (void)_getch();
-    } else {
-        (void)std::fgetc(stdin);
     }
 }
 
@@ -73,11 +77,17 @@ void readOneKeyFromTerminal() {
 
 }  // namespace
 
+bool standardInputIsTerminal() {
+    return isatty(STDIN_FILENO) != 0;
+}
+
+bool standardOutputIsTerminal() {
+    return isatty(STDOUT_FILENO) != 0;
+}
+
 void waitForKey() {
-    if (isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &savedTerminal) == 0) {
+    if (standardInputIsTerminal() && tcgetattr(STDIN_FILENO, &savedTerminal) == 0) {
         readOneKeyFromTerminal();
-    } else {
-        readOneByte();
     }
 }
 

@@ -2,10 +2,14 @@
 
 namespace habcalc {
 
-// Waits for one key press. On a terminal a single key is taken without Enter and without echo,
-// and the terminal's settings are restored afterwards, also when a signal ends the wait. When
-// standard input is not a terminal one byte is read, and end of input (or no input at all)
-// ends the wait at once. Allocates nothing.
+// Whether standard input and standard output are terminals.
+bool standardInputIsTerminal();
+bool standardOutputIsTerminal();
+
+// Waits for one key press when standard input is a terminal: a single key is taken without
+// Enter and without echo, and the terminal's settings are restored afterwards, also when a
+// signal ends the wait. Standard input that is not a terminal is never read (its bytes belong
+// to the caller), so the wait then ends at once. Allocates nothing.
 void waitForKey();
 
 }  // namespace habcalc

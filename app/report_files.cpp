@@ -1,7 +1,6 @@
 #include "app/report_files.h"
 
-#include <fstream>
-
+#include "app/file_replacement.h"
 #include "app/histogram_table.h"
 
 namespace habcalc {
@@ -18,38 +17,44 @@ constexpr std::array<ReportFile, 2> kReportFiles{{
     {"output.txt", '\t', "Writing txt (tab seperated)..."},
 }};
 
-void writeReportFile(std::ostream& console, const HabHistogram& histogram,
+bool writeReportFile(std::ostream& console, std::ostream& errors, const HabHistogram& histogram,
                      const std::filesystem::path& directory, const ReportFile& report) {
     console << std::endl << report.announcement << std::endl;
-    writeFileOrReportFailure(
-        console, directory / report.name, report.name,
+    return writeFileOrReportFailure(
+        console, errors, directory / report.name, report.name,
         [&](std::ostream& file) { writeHistogramTable(file, histogram, report.separator, ""); });
 }
 
 }  // namespace
 
-bool writeFileOrReportFailure(std::ostream& console, const std::filesystem::path& path,
-                              std::string_view name,
+bool writeFileOrReportFailure(std::ostream& console, std::ostream& errors,
+                              const std::filesystem::path& path, std::string_view name,
                               const std::function<void(std::ostream&)>& write) {
-    std::ofstream file(path, std::ios::out | std::ios::trunc);
-    if (!file.is_open()) {
-        console << "Could not open " << name << " for writing." << std::endl;
-        return false;
+    const FileWriteResult result = writeWholeFile(path, write);
+    switch (result.failedStep) {
+        case FileWriteStep::kDone:
+            return true;
+        case FileWriteStep::kOpen:
+            console << "Could not open " << name << " for writing." << std::endl;
+            errors << "habcalc: could not open " << path.string()
+                   << " for writing: " << result.reason.message() << std::endl;
+            return false;
+        case FileWriteStep::kWrite:
+            console << "Could not write " << name << '.' << std::endl;
+            errors << "habcalc: could not write " << path.string() << ": "
+                   << result.reason.message() << std::endl;
+            return false;
     }
-    write(file);
-    file.close();  // a failed write or close leaves the stream failed
-    if (file.fail()) {
-        console << "Could not write " << name << '.' << std::endl;
-        return false;
-    }
-    return true;
+    return false;
 }
 
-void writeReportFiles(std::ostream& console, const HabHistogram& histogram,
+bool writeReportFiles(std::ostream& console, std::ostream& errors, const HabHistogram& histogram,
                       const std::filesystem::path& directory) {
+    bool allWritten = true;
     for (const ReportFile& report : kReportFiles) {
-        writeReportFile(console, histogram, directory, report);
+        allWritten = writeReportFile(console, errors, histogram, directory, report) && allWritten;
     }
+    return allWritten;
 }
 
 }  // namespace habcalc

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <string_view>
 
 #include "app/histogram_table.h"
 #include "app/key_wait.h"
@@ -14,22 +15,31 @@ namespace habcalc {
 namespace {
 
 void pause() {
-    std::cout << "Press any key to continue . . ." << std::flush;
+    constexpr std::string_view kPrompt = "Press any key to continue . . .";
+    std::cout << kPrompt << std::flush;
+    const bool promptAlsoOnErrors = standardInputIsTerminal() && !standardOutputIsTerminal();
+    if (promptAlsoOnErrors) {
+        std::cerr << kPrompt << std::flush;
+    }
     waitForKey();
     std::cout << std::endl;
+    if (promptAlsoOnErrors) {
+        std::cerr << std::endl;
+    }
 }
 
 }  // namespace
 
-void runSurvey(const HabitatProfile& profile, const SurveyOutputs& outputs) {
+bool runSurvey(const HabitatProfile& profile, const SurveyOutputs& outputs) {
     const auto start = std::chrono::steady_clock::now();
     const HabHistogram histogram = surveyHistogram(profile);
     const SurveySummary summary = summarize(histogram);
     printHistogramTable(std::cout, histogram);
     printSummaryStatistics(std::cout, summary);
-    writeReportFiles(std::cout, histogram, outputs.reportDirectory);
-    writePictureFiles(std::cout, true, outputs.pictures, {outputs.design, histogram, summary},
-                      outputs.baseline);
+    bool allWritten = writeReportFiles(std::cout, std::cerr, histogram, outputs.reportDirectory);
+    allWritten = writePictureFiles(std::cout, std::cerr, true, outputs.pictures,
+                                   {outputs.design, histogram, summary}, outputs.baseline) &&
+                 allWritten;
 
     const auto elapsed = std::chrono::steady_clock::now() - start;
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed);
@@ -37,6 +47,7 @@ void runSurvey(const HabitatProfile& profile, const SurveyOutputs& outputs) {
     if (outputs.pause) {
         pause();
     }
+    return allWritten;
 }
 
 }  // namespace habcalc

@@ -21,7 +21,10 @@ struct SurveyOutputs {
 
 // Scores the grid against `profile`, prints the histogram table and the summary
 // statistics, writes the report files (and the pictures, when asked for), prints the completion
-// line with the elapsed milliseconds and waits for a key press. Writes to standard output.
-void runSurvey(const HabitatProfile& profile, const SurveyOutputs& outputs = {});
+// line with the elapsed milliseconds and waits for a key press. Writes to standard output; a
+// file that cannot be written is also named, with the reason, on standard error. The prompt of
+// the pause goes to standard error as well when a key can be read but standard output is no
+// terminal, so whoever is to press the key sees it. Returns whether every file was written.
+bool runSurvey(const HabitatProfile& profile, const SurveyOutputs& outputs = {});
 
 }  // namespace habcalc

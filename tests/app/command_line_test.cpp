@@ -34,6 +34,22 @@ TEST(ParseCommandLine, RejectsPlanetValuesThatAreNotWholeNumbersOnTheScale) {
     }
 }
 
+TEST(ParseCommandLine, RejectsEmptyPathsAndMarksAGivenInputFile) {
+    for (const std::vector<std::string_view>& arguments : {std::vector<std::string_view>{"-i", ""},
+                                                           {"--input="},
+                                                           {"-o", ""},
+                                                           {"--output-dir="},
+                                                           {"--svg", ""},
+                                                           {"--batch", ""}}) {
+        EXPECT_NE(parse(arguments).error, "") << arguments[0];
+    }
+    EXPECT_FALSE(parse({}).commandLine.inputFileGiven);
+    const ParsedCommandLine dash = parse({"-i", "-"});
+    EXPECT_EQ(dash.error, "");
+    EXPECT_TRUE(dash.commandLine.inputFileGiven);
+    EXPECT_EQ(dash.commandLine.inputFile, "-");
+}
+
 TEST(ParseCommandLine, LetsHelpAndVersionWinOverWhatFollows) {
     EXPECT_EQ(parse({"--help", "--bogus"}).commandLine.mode, Mode::kHelp);
     EXPECT_EQ(parse({"--version", "--planet"}).commandLine.mode, Mode::kVersion);

@@ -118,8 +118,9 @@ TEST(Options, ShowUsageAndVersion) {
         const ProgramRun run = runProgram(programPath(), {option, "--bogus"}, work.path());
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_TRUE(run.out.starts_with("Usage: habcalc [options]\n")) << run.out;
-        for (const char* name : {"--help", "--version", "--input", "--output-dir", "--no-pause",
-                                 "--planet", "--base", "--batch", "--svg", "Examples:"}) {
+        for (const char* name :
+             {"--help", "--version", "--input", "--output-dir", "--no-pause", "--planet", "--base",
+              "--batch", "--svg", "Examples:", "\nExit status:\n  0  ", "\n  1  ", "\n  2  "}) {
             EXPECT_NE(run.out.find(name), std::string::npos) << name << " missing from the usage";
         }
         // Each option of the design loop, and an example on the line after it.
@@ -161,7 +162,6 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
          "--batch and --svg cannot be used together"},
         {{"--base", "1", "2", "3"}, "--base needs --planet"},
         {{"-o", "missing"}, "--output-dir: 'missing' is not an existing directory"},
-        {{"--batch", "missing.txt"}, "--batch: cannot open 'missing.txt'"},
         {{"--grav", "20-80"}, "--grav takes LOW:HIGH or immune, not '20-80'"},
         {{"--temp", "1:40000"}, "--temp: '40000' is not in -32768..32767"},
         {{"--rad", "low:high"}, "--rad takes LOW:HIGH or immune, not 'low:high'"},
@@ -177,7 +177,8 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
         {{"--baseline", "base.txt"}, "--baseline needs --summary, --format, --batch or --svg"},
         {{"--summary", "--baseline", "--grav 1:2 --bogus"},
          "--baseline: '--bogus' is no design option (--grav, --temp, --rad, --terra)"},
-        {{"--summary", "--baseline", "missing.txt"}, "--baseline: cannot open 'missing.txt'"},
+        {{"--summary", "--baseline", "missing.txt"},
+         "--baseline: cannot read 'missing.txt': No such file or directory"},
         {{"--summary", "--y-max", "5"}, "--y-max needs --svg"},
         {{"--svg", "c.svg", "--y-max", "0"},
          "--y-max takes a percentage above 0 and at most 100, not '0'"},
@@ -187,6 +188,25 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
          "--rad R takes a whole number from 1 to 99, not '100'"},
         {{"--planet", "1", "2", "3", "--map", "m.svg"},
          "--planet and --map cannot be used together"},
+        {{"-i", ""}, "--input needs a FILE, not an empty argument"},
+        {{"--input="}, "--input needs a FILE, not an empty argument"},
+        {{"-o", ""}, "--output-dir needs a DIR, not an empty argument"},
+        {{"--svg", ""}, "--svg needs a FILE, not an empty argument"},
+        {{"--batch", ""}, "--batch needs a FILE, not an empty argument"},
+        {{"--svg", "input.txt"},
+         "the chart 'input.txt' would overwrite the input file 'input.txt'"},
+        {{"--svg", "./output.csv"},
+         "the chart './output.csv' would overwrite the report 'output.csv'"},
+        {{"-i", "output.txt"},
+         "the report 'output.txt' would overwrite the input file 'output.txt'"},
+        {{"--map", ""}, "--map needs a FILE, not an empty argument"},
+        {{"--summary", "--baseline", ""}, "--baseline needs a FILE|DESIGN, not an empty argument"},
+        {{"--summary", "--map", "input.txt"},
+         "the map 'input.txt' would overwrite the input file 'input.txt'"},
+        {{"--summary", "--svg", "c.svg", "--map", "./c.svg"},
+         "the map './c.svg' would overwrite the chart 'c.svg'"},
+        {{"--summary", "--grav", "1:2", "--baseline", "base.txt", "--svg", "base.txt"},
+         "the chart 'base.txt' would overwrite the baseline file 'base.txt'"},
     };
     for (const auto& c : cases) {
         const TemporaryDirectory work;
@@ -197,6 +217,52 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
                   "habcalc: " + std::string(c.reason) + "\nRun 'habcalc --help' for usage.\n");
         EXPECT_TRUE(fs::is_empty(work.path())) << c.reason;
     }
+}
+
+TEST(Options, RefuseOutputsThatWouldOverwriteTheInputOrEachOther) {
+    // Links and hard links name the same file under other names; the input must survive.
+    const auto prepare = [](const fs::path& work) {
+        writeFile(work / "input.txt", "Grav 15 85\n");
+        fs::create_directory(work / "results");
+        fs::create_symlink("../input.txt", work / "results/output.csv");
+        fs::create_hard_link(work / "input.txt", work / "profile.txt");
+        fs::create_symlink("chart.svg", work / "picture.svg");
+    };
+    const struct {
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {{"-o", "results"},
+         "the report 'results/output.csv' would overwrite the input file 'input.txt'"},
+        {{"--svg", "profile.txt"},
+         "the chart 'profile.txt' would overwrite the input file 'input.txt'"},
+        {{"-i", "profile.txt", "--svg", "input.txt"},
+         "the chart 'input.txt' would overwrite the input file 'profile.txt'"},
+        {{"-i", "results/output.csv", "--svg", "input.txt"},
+         "the chart 'input.txt' would overwrite the input file 'results/output.csv'"},
+        {{"-o", ".", "--svg", "output.txt"},
+         "the chart 'output.txt' would overwrite the report './output.txt'"},
+    };
+    for (const auto& c : cases) {
+        const TemporaryDirectory work;
+        prepare(work.path());
+        const ProgramRun run = runProgram(programPath(), c.arguments, work.path());
+        EXPECT_EQ(run.exitStatus, 2) << c.reason;
+        EXPECT_EQ(run.out, "") << c.reason;
+        EXPECT_EQ(run.err,
+                  "habcalc: " + std::string(c.reason) + "\nRun 'habcalc --help' for usage.\n");
+        EXPECT_EQ(readFile(work.path() / "input.txt"), "Grav 15 85\n") << c.reason;
+        EXPECT_FALSE(fs::exists(work.path() / "output.txt")) << c.reason;
+        EXPECT_FALSE(fs::exists(work.path() / "chart.svg")) << c.reason;
+    }
+    // A symbolic link to where the chart will go is the chart itself, not a clash.
+    const TemporaryDirectory work;
+    prepare(work.path());
+    fs::remove(work.path() / "results/output.csv");
+    const ProgramRun run =
+        runProgram(programPath(), {"--no-pause", "--svg", "picture.svg"}, work.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(work.path() / "chart.svg"));
 }
 
 }  // namespace

@@ -86,10 +86,12 @@ TEST(DesignLoop, ScoresADesignGivenAsOptions) {
          .golden = "design_over_file",
          .arguments = {"-i", "designs/wide.txt", "--temp=150:120", "--no-pause"},
          .writtenFiles = kBothReports},
+        // A file named with -i must be readable, design options or not.
         {.fixture = "no_input",
          .golden = "design_without_file",
          .arguments = {"-i", "missing.txt", "--grav", "-1:50", "--no-pause"},
-         .writtenFiles = kBothReports},
+         .checkDisk = leavesOnly({}),
+         .exitStatus = 2},
     };
     for (const GoldenRun& c : cases) {
         runGolden(c);
@@ -113,7 +115,8 @@ TEST(DesignLoop, PrintsOneLineAndWritesNothingElse) {
         {.fixture = "no_input",
          .golden = "summary_without_file",
          .arguments = {"--summary", "--input", "missing.txt"},
-         .checkDisk = leavesOnly({})},
+         .checkDisk = leavesOnly({}),
+         .exitStatus = 2},
     };
     for (const GoldenRun& c : cases) {
         runGolden(c);

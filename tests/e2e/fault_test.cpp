@@ -1,5 +1,6 @@
 // Whatever is in input.txt and whatever the file system does, a run goes on to the end with
-// status 0, says what went wrong, and keeps its memory flat.
+// status 0, says what went wrong, and keeps its memory flat; input that never ends is read up to
+// a bound.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -31,7 +32,7 @@ void writeRepeated(const fs::path& path, const std::string& head, char filler,
 
 TEST(Faults, ScoresTheDefaultsWhenInputIsADirectory) {
     runGolden({.fixture = "no_input",
-               .golden = "no_input",
+               .golden = "input_is_directory",
                .prepare = [](const fs::path& work) { fs::create_directory(work / "input.txt"); },
                .checkDisk =
                    [](const fs::path& work) { EXPECT_TRUE(fs::is_directory(work / "input.txt")); },
@@ -78,6 +79,17 @@ TEST(SlowFaults, ReadsHugeInputsWithFlatMemory) {
     for (const GoldenRun& c : cases) {
         runGolden(c);
     }
+}
+
+TEST(SlowFaults, StopsReadingInputThatNeverEnds) {
+    // 1 GiB of zero bytes without a number: read and stopped with a message, in flat memory.
+    runGolden(
+        {.fixture = "no_input",
+         .golden = "endless_input",
+         .prepare =
+             [](const fs::path& work) { fs::create_symlink("/dev/zero", work / "input.txt"); },
+         .writtenFiles = kBothReports,
+         .peakMemoryBelowKilobytes = kFlatMemoryKilobytes});
 }
 
 }  // namespace

@@ -57,7 +57,11 @@ void runGolden(const GoldenRun& c) {
     }
     c.prepare(work.path());
 
-    const ProgramRun run = runProgram(programPath(), c.arguments, work.path());
+    ProgramSetup setup;
+    if (!c.standardInput.empty()) {
+        setup.standardInput = work.path() / c.standardInput;
+    }
+    const ProgramRun run = runProgram(programPath(), c.arguments, work.path(), setup);
 
     const fs::path expected = casesPath() / c.golden / "expected";
     EXPECT_EQ(run.exitStatus, c.exitStatus);

@@ -17,6 +17,7 @@ struct GoldenRun {
     std::string fixture;  // case folder whose input/ is copied
     std::string golden;   // case folder whose expected/ is compared
     std::vector<std::string> arguments = {};
+    std::string standardInput = {};  // a file of the work directory; empty: /dev/null
     std::function<void(const std::filesystem::path& work)> prepare = [](const auto&) {};
     std::function<void(const std::filesystem::path& work)> checkDisk = [](const auto&) {};
     // Files the run must write: path in the work directory, name in expected/.

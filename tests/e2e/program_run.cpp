@@ -1,11 +1,14 @@
 #include "program_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -15,44 +18,124 @@
 namespace habcalc::testing {
 namespace {
 
+// The words of a command line as exec wants them; the strings must outlive the pointers.
+std::vector<char*> argvOf(std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+std::vector<std::string> wordsOf(const std::filesystem::path& program,
+                                 const std::vector<std::string>& arguments) {
+    std::vector<std::string> words{program.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
+}
+
+struct ChildOutput {
+    StandardOutput kind;
+    const char* capturePath;
+    int pipeEnd;  // the writing end, for the kinds on a pipe
+};
+
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void execInChild(const std::string& program, std::vector<char*>& argv,
-                              const std::string& directory, const std::string& outPath,
-                              const std::string& errPath) {
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-        chdir(directory.c_str()) != 0) {
+bool setUpOutput(const ChildOutput& output) {
+    switch (output.kind) {
+        case StandardOutput::kCaptured: {
+            const int out = open(output.capturePath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            return out >= 0 && dup2(out, 1) >= 0;
+        }
+        case StandardOutput::kClosed:
+            return close(1) == 0 || errno == EBADF;
+        case StandardOutput::kCapturedFromPipe:
+        case StandardOutput::kPipeWithoutReader:
+            return dup2(output.pipeEnd, 1) >= 0;
+        case StandardOutput::kFullDevice: {
+            const int out = open("/dev/full", O_WRONLY);
+            return out >= 0 && dup2(out, 1) >= 0;
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void execInChild(const char* program, char* const* argv, const char* directory,
+                              const ProgramSetup& setup, const char* inputPath,
+                              const ChildOutput& output, const char* errPath) {
+    const int in = setup.standardInputDescriptor >= 0 ? setup.standardInputDescriptor
+                                                      : open(inputPath, O_RDONLY);
+    const int err = open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || err < 0 || dup2(in, 0) < 0 || dup2(err, 2) < 0 || !setUpOutput(output) ||
+        chdir(directory) != 0) {
         _exit(127);
     }
-    execv(program.c_str(), argv.data());
+    if (setup.fileSizeLimitBytes >= 0) {
+        const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimitBytes),
+                           static_cast<rlim_t>(setup.fileSizeLimitBytes)};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            _exit(127);
+        }
+    }
+    execv(program, argv);
     _exit(127);
+}
+
+// Reads what is there on `descriptor` into `text`; false at its end.
+bool drain(int descriptor, std::string& text) {
+    char buffer[4096];
+    const ssize_t got = read(descriptor, buffer, sizeof buffer);
+    if (got > 0) {
+        text.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    }
+    return got < 0 && errno == EINTR;
 }
 
 }  // namespace
 
 ProgramRun runProgram(const std::filesystem::path& program,
                       const std::vector<std::string>& arguments,
-                      const std::filesystem::path& workDirectory) {
+                      const std::filesystem::path& workDirectory, const ProgramSetup& setup) {
     const TemporaryDirectory capture;
     const std::string outPath = (capture.path() / "stdout").string();
     const std::string errPath = (capture.path() / "stderr").string();
-    const std::string programPath = program.string();
-    std::vector<std::string> words{programPath};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+    const std::string inputPath = setup.standardInput.string();
+    const std::string directory = workDirectory.string();
+    std::vector<std::string> words = wordsOf(program, arguments);
+    const std::vector<char*> argv = argvOf(words);
 
+    int pipeEnds[2] = {-1, -1};
+    const bool onPipe = setup.standardOutput == StandardOutput::kPipeWithoutReader ||
+                        setup.standardOutput == StandardOutput::kCapturedFromPipe;
+    if (onPipe && pipe(pipeEnds) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    if (setup.standardOutput == StandardOutput::kPipeWithoutReader) {
+        close(pipeEnds[0]);  // the reader has gone before the program starts
+        pipeEnds[0] = -1;
+    }
+    const ChildOutput output{setup.standardOutput, outPath.c_str(), pipeEnds[1]};
     const pid_t child = fork();
     if (child < 0) {
         throw std::runtime_error("fork failed");
     }
     if (child == 0) {
-        execInChild(programPath, argv, workDirectory.string(), outPath, errPath);
+        if (pipeEnds[0] >= 0) {
+            close(pipeEnds[0]);
+        }
+        execInChild(words[0].c_str(), argv.data(), directory.c_str(), setup, inputPath.c_str(),
+                    output, errPath.c_str());
+    }
+    if (pipeEnds[1] >= 0) {
+        close(pipeEnds[1]);
+    }
+    std::string out;
+    if (pipeEnds[0] >= 0) {
+        while (drain(pipeEnds[0], out)) {
+        }
+        close(pipeEnds[0]);
     }
     int status = 0;
     rusage usage{};
@@ -61,8 +144,97 @@ ProgramRun runProgram(const std::filesystem::path& program,
             throw std::runtime_error(std::string("wait4 failed: ") + std::strerror(errno));
         }
     }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outPath), readFile(errPath),
-            usage.ru_maxrss};
+    if (setup.standardOutput == StandardOutput::kCaptured) {
+        out = readFile(outPath);
+    }
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, readFile(errPath), usage.ru_maxrss,
+            WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+}
+
+TerminalRun runOnTerminal(const std::filesystem::path& program,
+                          const std::vector<std::string>& arguments,
+                          const std::filesystem::path& workDirectory, bool outputOnTerminal,
+                          const std::string& prompt, char key) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        throw std::runtime_error("no pseudo-terminal");
+    }
+    const std::string terminalPath = ptsname(master);
+    const TemporaryDirectory capture;
+    const std::string outPath = (capture.path() / "stdout").string();
+    const std::string directory = workDirectory.string();
+    std::vector<std::string> words = wordsOf(program, arguments);
+    const std::vector<char*> argv = argvOf(words);
+    int errPipe[2];
+    if (pipe(errPipe) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        const int terminal = open(terminalPath.c_str(), O_RDWR | O_NOCTTY);
+        const int out =
+            outputOnTerminal ? terminal : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (terminal < 0 || out < 0 || dup2(terminal, 0) < 0 || dup2(out, 1) < 0 ||
+            dup2(errPipe[1], 2) < 0 || chdir(directory.c_str()) != 0) {
+            _exit(127);
+        }
+        close(master);
+        close(errPipe[0]);
+        execv(words[0].c_str(), argv.data());
+        _exit(127);
+    }
+    close(errPipe[1]);
+
+    TerminalRun run{-1, {}, {}, {}};
+    const auto start = std::chrono::steady_clock::now();
+    auto lastKey = start - std::chrono::hours(1);
+    int status = 0;
+    bool exited = false;
+    bool errOpen = true;
+    while (!exited || errOpen) {
+        pollfd watched[2] = {{master, POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+        poll(watched, errOpen ? 2 : 1, 50);
+        if ((watched[0].revents & POLLIN) != 0) {
+            drain(master, run.terminal);
+        }
+        if (errOpen && (watched[1].revents & (POLLIN | POLLHUP)) != 0) {
+            errOpen = drain(errPipe[0], run.err);
+        }
+        const bool prompted = run.terminal.find(prompt) != std::string::npos ||
+                              run.err.find(prompt) != std::string::npos;
+        const auto now = std::chrono::steady_clock::now();
+        if (!exited && prompted && now - lastKey > std::chrono::seconds(2)) {
+            (void)!write(master, &key, 1);
+            lastKey = now;
+        }
+        if (!exited && waitpid(child, &status, WNOHANG) == child) {
+            exited = true;
+        }
+        if (!exited && now - start > std::chrono::seconds(20)) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            close(master);
+            close(errPipe[0]);
+            return run;
+        }
+    }
+    while (drain(master, run.terminal)) {
+        pollfd watched{master, POLLIN, 0};
+        if (poll(&watched, 1, 0) <= 0) {
+            break;
+        }
+    }
+    close(master);
+    close(errPipe[0]);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!outputOnTerminal) {
+        run.out = readFile(outPath);
+    }
+    return run;
 }
 
 TemporaryDirectory::TemporaryDirectory() {

@@ -11,13 +11,48 @@ struct ProgramRun {
     std::string out;
     std::string err;
     long peakMemoryKilobytes;  // the largest resident set the program had
+    int signal;                // the signal that ended the program, or 0
 };
 
-// Runs `program` with `arguments` in `workDirectory`, standard input from /dev/null, and
-// captures standard output and standard error.
+// Where the program's standard output goes.
+enum class StandardOutput {
+    kCaptured,           // a file, read back into ProgramRun::out
+    kCapturedFromPipe,   // a pipe, read into ProgramRun::out (no file size limit applies)
+    kClosed,             // no descriptor 1 at all
+    kPipeWithoutReader,  // a pipe whose reading end is closed before the program starts
+    kFullDevice,         // /dev/full: every write fails with "no space left"
+};
+
+// How the program's standard streams and limits are set up for one run.
+struct ProgramSetup {
+    std::filesystem::path standardInput = "/dev/null";
+    int standardInputDescriptor = -1;  // used instead of the path when not negative
+    StandardOutput standardOutput = StandardOutput::kCaptured;
+    long fileSizeLimitBytes = -1;  // the program's RLIMIT_FSIZE; negative: unchanged
+};
+
+// Runs `program` with `arguments` in `workDirectory` as `setup` says (by default standard input
+// from /dev/null and standard output captured), and captures standard error.
 ProgramRun runProgram(const std::filesystem::path& program,
                       const std::vector<std::string>& arguments,
-                      const std::filesystem::path& workDirectory);
+                      const std::filesystem::path& workDirectory, const ProgramSetup& setup = {});
+
+// A run with standard input on a new pseudo-terminal.
+struct TerminalRun {
+    int exitStatus;        // -1 when the program did not exit normally or in time
+    std::string terminal;  // what the program wrote to the terminal
+    std::string out;       // standard output when it is not the terminal
+    std::string err;
+};
+
+// Runs `program` with standard input on a pseudo-terminal, and standard output on it too when
+// `outputOnTerminal` (otherwise captured). Once `prompt` has appeared on the terminal or on
+// standard error, types `key` (again every two seconds until the program ends). Gives up after
+// twenty seconds.
+TerminalRun runOnTerminal(const std::filesystem::path& program,
+                          const std::vector<std::string>& arguments,
+                          const std::filesystem::path& workDirectory, bool outputOnTerminal,
+                          const std::string& prompt, char key);
 
 // A new empty directory under the system's temporary directory, removed by the destructor.
 class TemporaryDirectory {

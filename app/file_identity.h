@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace habcalc {
+
+// `path` with its symbolic links followed (each one relative to the link's directory, at most
+// 40 of them), as far as they lead: the path of the file that a write through `path` reaches.
+// A dangling link gives the path it points to; a link that cannot be read, itself.
+std::filesystem::path followLinks(const std::filesystem::path& path);
+
+// Whether writing to `a` and to `b` would replace the same file: both lead to one existing
+// regular file (compared by device and inode, so hard links and links count), or to one path
+// where nothing exists yet. Paths that lead to anything else (a directory, a device, a FIFO) or
+// that cannot be examined never count as the same.
+bool nameSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+}  // namespace habcalc
