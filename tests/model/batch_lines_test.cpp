@@ -87,10 +87,17 @@ TEST(BatchLineReader, GivesEveryLineOneKind) {
 }
 
 TEST(BatchLineReader, KeepsTheRemarkAfterTheFirstHash) {
+    // Built by appending: "#" + std::string raises a false -Wrestrict warning in g++ 12 at -O2.
     std::string accents;
     for (int i = 0; i < 300; ++i) {
         accents += "\xC3\xA9";
     }
+    std::string hashAccents = "#";
+    hashAccents += accents;
+    std::string hashLetterAccents = "#a";
+    hashLetterAccents += accents;
+    std::string letterAccents = "a";
+    letterAccents.append(accents, 0, 254);
     const struct {
         std::string text;
         bool hasRemark;
@@ -101,8 +108,8 @@ TEST(BatchLineReader, KeepsTheRemarkAfterTheFirstHash) {
         {"1 2 3 4 5 6 7 8 9 #", true, ""},
         {"1 2 3 4 5 6 7 8 9 # a # b", true, "a # b"},
         {"1 2 3 4 5 6 7 8 9", false, ""},
-        {"#" + accents, true, accents.substr(0, 256)},
-        {"#a" + accents, true, "a" + accents.substr(0, 254)},  // no half character at the cut
+        {hashAccents, true, accents.substr(0, 256)},
+        {hashLetterAccents, true, letterAccents},  // no half character at the cut
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text + "\nnext");
