@@ -18,7 +18,7 @@ endif()
 set(HABCALC_ZSH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/zsh/site-functions"
     CACHE STRING "Where the zsh completion is installed, relative to the prefix")
 
-configure_file(doc/habcalc.1.in ${CMAKE_CURRENT_BINARY_DIR}/habcalc.1 @ONLY)
+configure_file(docs/habcalc.1.in ${CMAKE_CURRENT_BINARY_DIR}/habcalc.1 @ONLY)
 
 install(TARGETS habcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/habcalc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
