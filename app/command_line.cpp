@@ -475,10 +475,12 @@ std::string usageText() {
         "  2  the command line, or a file it names, cannot be used; nothing was written\n"
         "\n"
         "Examples:\n"
-        "  habcalc --no-pause -i designs/wide.txt -o results --svg results/chart.svg\n"
-        "  habcalc -i designs/wide.txt --temp immune --summary --baseline designs/wide.txt\n"
-        "  habcalc --planet 32 41 42 --base 20 41 42\n"
-        "  habcalc --batch profiles.txt > summary.csv\n";
+        "  In a copy of the example designs (designs/ in the source, share/doc/habcalc/designs\n"
+        "  where habcalc is installed):\n"
+        "    mkdir -p wide && habcalc -i wide.txt -o wide --svg wide/chart.svg --no-pause\n"
+        "    habcalc -i wide.txt --temp immune --summary --baseline wide.txt\n"
+        "    habcalc -i wide.txt --planet 32 41 42 --base 20 41 42\n"
+        "    habcalc --batch batch.txt > summary.csv\n";
     return text;
 }
 

@@ -1,0 +1,94 @@
+#include "shell_examples.h"
+
+#include <sstream>
+
+namespace habcalc::testing {
+namespace {
+
+constexpr std::string_view kCodeIndent = "    ";
+constexpr std::string_view kPrompt = "$ ";
+
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void trimTrailingBlankLines(std::string& output) {
+    while (output.ends_with("\n\n")) {
+        output.pop_back();
+    }
+    if (output == "\n") {
+        output.clear();
+    }
+}
+
+}  // namespace
+
+std::vector<ShellExample> markdownExamples(std::string_view markdown) {
+    std::vector<ShellExample> examples;
+    bool inCommandOutput = false;
+    const std::vector<std::string> lines = linesOf(markdown);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const bool inCode = line.starts_with(kCodeIndent);
+        if (inCode && line.substr(kCodeIndent.size()).starts_with(kPrompt)) {
+            examples.push_back({i + 1, line.substr(kCodeIndent.size() + kPrompt.size()), ""});
+            inCommandOutput = true;
+        } else if (inCode && inCommandOutput) {
+            examples.back().output += line.substr(kCodeIndent.size()) + "\n";
+        } else if (line.empty() && inCommandOutput) {
+            examples.back().output += "\n";  // a blank line inside a block; trimmed at its end
+        } else {
+            inCommandOutput = false;
+        }
+    }
+    for (ShellExample& example : examples) {
+        trimTrailingBlankLines(example.output);
+    }
+    return examples;
+}
+
+std::vector<ShellExample> usageExamples(std::string_view usage) {
+    std::vector<ShellExample> examples;
+    bool inExamples = false;
+    const std::vector<std::string> lines = linesOf(usage);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (!inExamples) {
+            inExamples = line == "Examples:";
+        } else if (line.starts_with(kCodeIndent) && line[kCodeIndent.size()] != ' ') {
+            examples.push_back({i + 1, line.substr(kCodeIndent.size()), ""});
+        } else if (!line.starts_with(" ")) {
+            inExamples = false;
+        }
+    }
+    return examples;
+}
+
+std::vector<ShellExample> manPageExamples(std::string_view roff) {
+    std::vector<ShellExample> examples;
+    bool inExamples = false;
+    bool inNoFill = false;
+    const std::vector<std::string> lines = linesOf(roff);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (line.starts_with(".SH")) {
+            inExamples = line == ".SH EXAMPLES";
+        } else if (inExamples && (line == ".nf" || line == ".fi")) {
+            inNoFill = line == ".nf";
+        } else if (inExamples && inNoFill) {
+            for (std::size_t at = line.find("\\-"); at != std::string::npos;
+                 at = line.find("\\-", at + 1)) {
+                line.erase(at, 1);
+            }
+            examples.push_back({i + 1, line, ""});
+        }
+    }
+    return examples;
+}
+
+}  // namespace habcalc::testing
