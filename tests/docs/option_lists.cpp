@@ -30,20 +30,22 @@ void appendOptionWords(std::string_view text, std::vector<std::string>& names) {
     }
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+// A roff line as plain text: \- is a hyphen, and \f with one letter switches the font.
+// Built character by character: std::string::replace here sets off a false -Wrestrict in g++ 12.
+std::string plainRoff(std::string_view line) {
+    std::string plain;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::string_view rest = line.substr(i);
+        if (rest.starts_with("\\-")) {
+            plain += '-';
+            i += 1;
+        } else if (rest.starts_with("\\f") && rest.size() > 2) {
+            i += 2;
+        } else {
+            plain += line[i];
+        }
     }
-}
-
-// A roff line as plain text: \- is a hyphen and \fB, \fI, \fR, \fP switch fonts.
-std::string plainRoff(std::string line) {
-    replaceAll(line, "\\-", "-");
-    for (const char* font : {"\\fB", "\\fI", "\\fR", "\\fP"}) {
-        replaceAll(line, font, "");
-    }
-    return line;
+    return plain;
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ std::vector<std::string> manPageOptions(std::string_view roff) {
             // The macro that sets the tag's fonts (.B, .BR, .BI, ...) is not part of it.
             const std::size_t text = line.starts_with(".") ? line.find(' ') : 0;
             if (text != std::string::npos) {
-                appendOptionWords(plainRoff(line.substr(text)), names);
+                appendOptionWords(plainRoff(std::string_view(line).substr(text)), names);
             }
         }
         tagLineNext = line == ".TP";

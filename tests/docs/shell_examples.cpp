@@ -26,6 +26,18 @@ void trimTrailingBlankLines(std::string& output) {
     }
 }
 
+// Roff writes a hyphen that must stay one as "\\-".
+std::string withPlainHyphens(std::string_view roffLine) {
+    std::string plain;
+    for (std::size_t i = 0; i < roffLine.size(); ++i) {
+        if (roffLine.substr(i).starts_with("\\-")) {
+            continue;  // the hyphen follows
+        }
+        plain += roffLine[i];
+    }
+    return plain;
+}
+
 }  // namespace
 
 std::vector<ShellExample> markdownExamples(std::string_view markdown) {
@@ -75,17 +87,13 @@ std::vector<ShellExample> manPageExamples(std::string_view roff) {
     bool inNoFill = false;
     const std::vector<std::string> lines = linesOf(roff);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
+        const std::string& line = lines[i];
         if (line.starts_with(".SH")) {
             inExamples = line == ".SH EXAMPLES";
         } else if (inExamples && (line == ".nf" || line == ".fi")) {
             inNoFill = line == ".nf";
         } else if (inExamples && inNoFill) {
-            for (std::size_t at = line.find("\\-"); at != std::string::npos;
-                 at = line.find("\\-", at + 1)) {
-                line.erase(at, 1);
-            }
-            examples.push_back({i + 1, line, ""});
+            examples.push_back({i + 1, withPlainHyphens(line), ""});
         }
     }
     return examples;
