@@ -29,7 +29,9 @@ void expectRunsAsShown(const ShellExample& example, const std::string& document,
     EXPECT_EQ(run.exitStatus, 0) << where << "\n" << run.err;
     EXPECT_EQ(run.err, "") << where;
     if (!example.output.empty()) {
-        EXPECT_EQ(run.out, example.output) << where;
+        EXPECT_TRUE(matchesShownOutput(run.out, example.output)) << where << "\nshown:\n"
+                                                                 << example.output << "printed:\n"
+                                                                 << run.out;
     }
 }
 
@@ -52,13 +54,15 @@ TEST(DocumentedExamples, ReadmeCommandsRunAsShown) {
     }
 }
 
-// The usage text says to run its examples in a copy of the example designs.
-TEST(DocumentedExamples, UsageCommandsRunInTheDesignsFolder) {
-    const std::vector<ShellExample> examples = usageExamples(usage());
+// The usage text says to run its examples in a folder that holds the example designs.
+TEST(DocumentedExamples, UsageCommandsRunBesideTheDesigns) {
+    std::vector<ShellExample> examples = usageExamples(usage());
     ASSERT_FALSE(examples.empty()) << "no examples found in habcalc --help";
+    const std::vector<ShellExample> optionExamples = usageOptionExamples(usage());
+    examples.insert(examples.end(), optionExamples.begin(), optionExamples.end());
     for (const ShellExample& example : examples) {
         const TemporaryDirectory work;
-        fs::copy(kSourceDir / "designs", work.path(), fs::copy_options::recursive);
+        fs::copy(kSourceDir / "designs", work.path() / "designs", fs::copy_options::recursive);
         expectRunsAsShown(example, "habcalc --help", work.path());
     }
 }
@@ -70,6 +74,44 @@ TEST(DocumentedExamples, ManPageShowsTheUsageCommands) {
             manPage.begin(), manPage.end(),
             [&example](const ShellExample& shown) { return shown.command == example.command; }))
             << "the EXAMPLES of the man page lack: " << example.command;
+    }
+}
+
+// The reader and the matcher on a small document: continued commands, shortened lines, and
+// output that differs in a line, in the number of lines or in the final line break.
+TEST(ShellExamples, ReadContinuedCommandsAndMatchShortenedLines) {
+    const std::vector<ShellExample> examples = markdownExamples(
+        "Text\n"
+        "\n"
+        "    $ habcalc --summary \\\n"
+        "          --svg a.svg\n"
+        "    one line that goes on...\n"
+        "\n"
+        "    second\n"
+        "\n"
+        "More text\n"
+        "    $ true\n");
+    ASSERT_EQ(examples.size(), 2u);
+    EXPECT_EQ(examples[0].line, 3u);
+    EXPECT_EQ(examples[0].command, "habcalc --summary \\\n      --svg a.svg");
+    EXPECT_EQ(examples[0].output, "one line that goes on...\n\nsecond\n");
+    EXPECT_EQ(examples[1].command, "true");
+    EXPECT_EQ(examples[1].output, "");
+
+    const struct {
+        const char* printed;
+        bool matches;
+    } rows[] = {
+        {"one line that goes on and on\n\nsecond\n", true},
+        {"one line that goes on\n\nsecond\n", true},
+        {"one line that went on\n\nsecond\n", false},
+        {"one line that goes on\n\nsecond\nthird\n", false},
+        {"one line that goes on\n\nsecond", false},
+        {"one line that goes on\n\nsecond!\n", false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(matchesShownOutput(row.printed, examples[0].output), row.matches)
+            << "printed: " << row.printed;
     }
 }
 

@@ -50,6 +50,11 @@ std::vector<ShellExample> markdownExamples(std::string_view markdown) {
         if (inCode && line.substr(kCodeIndent.size()).starts_with(kPrompt)) {
             examples.push_back({i + 1, line.substr(kCodeIndent.size() + kPrompt.size()), ""});
             inCommandOutput = true;
+            // A command continued on the next lines keeps their line breaks for the shell.
+            while (examples.back().command.ends_with('\\') && i + 1 < lines.size() &&
+                   lines[i + 1].starts_with(kCodeIndent)) {
+                examples.back().command += "\n" + lines[++i].substr(kCodeIndent.size());
+            }
         } else if (inCode && inCommandOutput) {
             examples.back().output += line.substr(kCodeIndent.size()) + "\n";
         } else if (line.empty() && inCommandOutput) {
@@ -64,6 +69,26 @@ std::vector<ShellExample> markdownExamples(std::string_view markdown) {
     return examples;
 }
 
+bool matchesShownOutput(std::string_view actual, std::string_view shown) {
+    constexpr std::string_view kShortened = "...";
+    const std::vector<std::string> actualLines = linesOf(actual);
+    const std::vector<std::string> shownLines = linesOf(shown);
+    if (actualLines.size() != shownLines.size() ||
+        actual.ends_with('\n') != shown.ends_with('\n')) {
+        return false;
+    }
+    for (std::size_t i = 0; i < shownLines.size(); ++i) {
+        const std::string_view line = shownLines[i];
+        const bool shortened = line.ends_with(kShortened);
+        const std::string_view kept =
+            shortened ? line.substr(0, line.size() - kShortened.size()) : line;
+        if (shortened ? !actualLines[i].starts_with(kept) : actualLines[i] != kept) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<ShellExample> usageExamples(std::string_view usage) {
     std::vector<ShellExample> examples;
     bool inExamples = false;
@@ -72,10 +97,25 @@ std::vector<ShellExample> usageExamples(std::string_view usage) {
         const std::string& line = lines[i];
         if (!inExamples) {
             inExamples = line == "Examples:";
-        } else if (line.starts_with(kCodeIndent) && line[kCodeIndent.size()] != ' ') {
+        } else if (line.starts_with(kCodeIndent) && line.size() > kCodeIndent.size() &&
+                   line[kCodeIndent.size()] != ' ') {
             examples.push_back({i + 1, line.substr(kCodeIndent.size()), ""});
         } else if (!line.starts_with(" ")) {
             inExamples = false;
+        }
+    }
+    return examples;
+}
+
+std::vector<ShellExample> usageOptionExamples(std::string_view usage) {
+    constexpr std::string_view kOptionExample = "Example: ";
+    std::vector<ShellExample> examples;
+    const std::vector<std::string> lines = linesOf(usage);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t indent = lines[i].find_first_not_of(' ');
+        if (indent != std::string::npos &&
+            std::string_view(lines[i]).substr(indent).starts_with(kOptionExample)) {
+            examples.push_back({i + 1, lines[i].substr(indent + kOptionExample.size()), ""});
         }
     }
     return examples;
