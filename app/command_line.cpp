@@ -104,7 +104,7 @@ constexpr std::array<OptionInfo, kOptionIdCount> kOptions{{
      "habcalc --grav 20:80 --summary --map map.svg"},
     {OptionId::kMapRad, "", "--rad", "R", 1,
      "With --map: the Rad value of the planets on the map, 1 to 99 (default 50).",
-     "habcalc --summary --map map.svg --rad 30"},
+     "habcalc -i designs/narrow.txt --summary --map map.svg --rad 30"},
 }};
 
 // The table is looked up by id, so each option must sit at its id's place.
@@ -371,10 +371,11 @@ std::pair<std::string_view, std::optional<std::string_view>> splitInlineValue(
     return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
+constexpr std::size_t kHelpColumn = 30;
+constexpr std::size_t kUsageWidth = 96;
+
 // Words of `help` after `left`, wrapped so that no line passes kUsageWidth where a word allows.
 void appendWrapped(std::string& text, std::string left, std::string_view help) {
-    constexpr std::size_t kHelpColumn = 30;
-    constexpr std::size_t kUsageWidth = 96;
     left.resize(std::max(left.size() + 1, kHelpColumn), ' ');
     std::string line = std::move(left);
     bool lineHasWord = false;
@@ -462,7 +463,8 @@ std::string usageText() {
         }
         appendWrapped(text, std::move(left), option.help);
         if (!option.example.empty()) {
-            appendWrapped(text, "", joined({"Example: ", option.example}));
+            // Never wrapped, so that the command can be copied whole.
+            text += joined({std::string(kHelpColumn, ' '), "Example: ", option.example, "\n"});
         }
     }
     text +=
@@ -475,12 +477,13 @@ std::string usageText() {
         "  2  the command line, or a file it names, cannot be used; nothing was written\n"
         "\n"
         "Examples:\n"
-        "  In a copy of the example designs (designs/ in the source, share/doc/habcalc/designs\n"
-        "  where habcalc is installed):\n"
-        "    mkdir -p wide && habcalc -i wide.txt -o wide --svg wide/chart.svg --no-pause\n"
-        "    habcalc -i wide.txt --temp immune --summary --baseline wide.txt\n"
-        "    habcalc -i wide.txt --planet 32 41 42 --base 20 41 42\n"
-        "    habcalc --batch batch.txt > summary.csv\n";
+        "  These and the examples above run in a folder that holds the example designs in "
+        "designs/:\n"
+        "  the source tree, or a copy of share/doc/habcalc where habcalc is installed.\n"
+        "    mkdir -p wide && habcalc -i designs/wide.txt -o wide --svg wide/chart.svg --no-pause\n"
+        "    habcalc -i designs/wide.txt --temp immune --summary --baseline designs/wide.txt\n"
+        "    habcalc -i designs/narrow.txt --planet 44 52 58 --base 38 52 58\n"
+        "    habcalc --batch designs/batch.txt > summary.csv\n";
     return text;
 }
 
