@@ -8,15 +8,26 @@ _habcalc() {
         -h | --help | --version)
             return
             ;;
-        -i | --input | --batch)
+        -i | --input | --batch | --baseline)
             _filedir
+            return
+            ;;
+        --grav | --temp | --rad)
+            COMPREPLY=($(compgen -W immune -- "$cur"))
+            return
+            ;;
+        --format)
+            COMPREPLY=($(compgen -W 'csv json' -- "$cur"))
+            return
+            ;;
+        --terra | --y-max)
             return
             ;;
         -o | --output-dir)
             _filedir -d
             return
             ;;
-        --svg)
+        --svg | --map)
             _filedir svg
             return
             ;;
