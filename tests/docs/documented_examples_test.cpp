@@ -16,9 +16,12 @@ const fs::path kSourceDir = HABCALC_SOURCE_DIR;
 
 // The command in a POSIX shell with the built program first on PATH, as an installed one is.
 ProgramRun runShell(const std::string& command, const fs::path& work) {
-    const std::string programDir = fs::path(HABCALC_PROGRAM).parent_path().string();
-    return runProgram("/bin/sh",
-                      {"-c", "PATH='" + programDir + "':\"$PATH\"; export PATH; " + command}, work);
+    // Built by appending: "literal" + std::string sets off a false -Wrestrict in optimized g++ 12.
+    std::string script = "PATH='";
+    script += fs::path(HABCALC_PROGRAM).parent_path().string();
+    script += "':\"$PATH\"; export PATH; ";
+    script += command;
+    return runProgram("/bin/sh", {"-c", script}, work);
 }
 
 void expectRunsAsShown(const ShellExample& example, const std::string& document,

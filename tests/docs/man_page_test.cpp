@@ -11,7 +11,8 @@ namespace {
 std::string joinedNames(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) {
-        text += " " + name;
+        text += ' ';
+        text += name;
     }
     return text;
 }

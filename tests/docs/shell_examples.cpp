@@ -53,7 +53,10 @@ std::vector<ShellExample> markdownExamples(std::string_view markdown) {
             // A command continued on the next lines keeps their line breaks for the shell.
             while (examples.back().command.ends_with('\\') && i + 1 < lines.size() &&
                    lines[i + 1].starts_with(kCodeIndent)) {
-                examples.back().command += "\n" + lines[++i].substr(kCodeIndent.size());
+                // Appended piece by piece: "literal" + std::string sets off a false -Wrestrict
+                // in optimized g++ 12 builds.
+                examples.back().command += '\n';
+                examples.back().command += lines[++i].substr(kCodeIndent.size());
             }
         } else if (inCode && inCommandOutput) {
             examples.back().output += line.substr(kCodeIndent.size()) + "\n";
