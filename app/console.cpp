@@ -10,6 +10,11 @@
 namespace habcalc {
 namespace {
 
+#ifdef _WIN32
+// Windows has neither signal, and gives a program started without a console its own handles.
+void keepStandardDescriptorsOpen() {}
+void ignoreSignalsThatEndWrites() {}
+#else
 void keepStandardDescriptorsOpen() {
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
@@ -19,12 +24,18 @@ void keepStandardDescriptorsOpen() {
     }
 }
 
+// A reader that left, or a file-size limit, must fail the write rather than end the process.
+void ignoreSignalsThatEndWrites() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+#endif
+
 }  // namespace
 
 Console::Console() : output_(STDOUT_FILENO) {
     keepStandardDescriptorsOpen();
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    ignoreSignalsThatEndWrites();
     previous_ = std::cout.rdbuf(&output_);
 }
 

@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <io.h>
+#endif
+
 #include <cerrno>
 #include <utility>
 
@@ -13,6 +17,31 @@ namespace {
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
+
+// The few calls that differ: Windows takes wide paths and byte counts as unsigned int, and opens
+// files as text unless told otherwise; the readers decode the bytes themselves, so input is
+// always opened as binary.
+#ifdef _WIN32
+int openReadOnly(const std::filesystem::path& path) {
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+long long readSome(int descriptor, char* buffer, std::size_t size) {
+    return _read(descriptor, buffer, static_cast<unsigned int>(size));
+}
+long long writeSome(int descriptor, const char* data, std::size_t size) {
+    return _write(descriptor, data, static_cast<unsigned int>(size));
+}
+#else
+int openReadOnly(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+long long readSome(int descriptor, char* buffer, std::size_t size) {
+    return ::read(descriptor, buffer, size);
+}
+long long writeSome(int descriptor, const char* data, std::size_t size) {
+    return ::write(descriptor, data, size);
+}
+#endif
 
 }  // namespace
 
@@ -42,7 +71,7 @@ std::error_code OwnedDescriptor::close() {
 }
 
 std::error_code openForReading(const std::filesystem::path& path, OwnedDescriptor& file) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = openReadOnly(path);
     if (descriptor < 0) {
         return lastError();
     }
@@ -65,9 +94,9 @@ DescriptorInput::int_type DescriptorInput::underflow() {
     if (error_) {
         return traits_type::eof();
     }
-    ssize_t got = 0;
+    long long got = 0;
     do {
-        got = ::read(descriptor_, buffer_.data(), buffer_.size());
+        got = readSome(descriptor_, buffer_.data(), buffer_.size());
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
         error_ = lastError();
@@ -102,7 +131,8 @@ bool DescriptorOutput::writeBuffered() {
     const char* next = pbase();
     const char* const end = pptr();
     while (!error_ && next < end) {
-        const ssize_t written = ::write(descriptor_, next, static_cast<std::size_t>(end - next));
+        const long long written =
+            writeSome(descriptor_, next, static_cast<std::size_t>(end - next));
         if (written > 0) {
             next += written;
         } else if (written == 0) {

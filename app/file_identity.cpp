@@ -1,9 +1,6 @@
 #include "app/file_identity.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <optional>
+#include <system_error>
 #include <variant>
 
 namespace habcalc {
@@ -13,10 +10,14 @@ namespace fs = std::filesystem;
 
 constexpr int kMostLinks = 40;
 
+// An existing regular file, compared by what the system says identifies it (device and inode on
+// POSIX systems), so hard links and links count as the same file.
 struct ExistingFile {
-    dev_t device;
-    ino_t inode;
-    bool operator==(const ExistingFile&) const = default;
+    fs::path path;
+    bool operator==(const ExistingFile& other) const {
+        std::error_code error;
+        return fs::equivalent(path, other.path, error) && !error;
+    }
 };
 
 // What a write through `path` would replace: an existing regular file, a path with nothing yet,
@@ -25,17 +26,14 @@ using WriteTarget = std::variant<std::monostate, ExistingFile, fs::path>;
 
 WriteTarget writeTarget(const fs::path& path) {
     const fs::path target = followLinks(path);
-    struct stat status {};
-    if (stat(target.c_str(), &status) == 0) {
-        if (S_ISREG(status.st_mode)) {
-            return ExistingFile{status.st_dev, status.st_ino};
-        }
-        return std::monostate{};
-    }
-    if (errno != ENOENT) {
-        return std::monostate{};
-    }
     std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    if (status.type() == fs::file_type::regular) {
+        return ExistingFile{target};
+    }
+    if (status.type() != fs::file_type::not_found) {
+        return std::monostate{};
+    }
     const fs::path canonical = fs::weakly_canonical(fs::absolute(target, error), error);
     if (error) {
         return std::monostate{};

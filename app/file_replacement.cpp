@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <io.h>
+#endif
+
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
@@ -16,6 +20,47 @@ namespace habcalc {
 namespace {
 
 namespace fs = std::filesystem;
+
+FileWriteResult writeAndClose(OwnedDescriptor& file,
+                              const std::function<void(std::ostream&)>& write) {
+    DescriptorOutput buffer(file.get());
+    std::ostream out(&buffer);
+    write(out);
+    out.flush();
+    if (buffer.error()) {
+        return {FileWriteStep::kWrite, buffer.error()};
+    }
+    if (const std::error_code closing = file.close()) {
+        return {FileWriteStep::kWrite, closing};
+    }
+    return {FileWriteStep::kDone, {}};
+}
+
+#ifdef _WIN32
+
+// Windows cannot rename over an open or existing file the way POSIX systems can, so there the
+// file is written in place, in text mode as the console is.
+FileWriteResult writeInPlace(const fs::path& path,
+                             const std::function<void(std::ostream&)>& write) {
+    const int descriptor =
+        _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_TEXT, _S_IREAD | _S_IWRITE);
+    if (descriptor < 0) {
+        return {FileWriteStep::kOpen, {errno, std::generic_category()}};
+    }
+    OwnedDescriptor file(descriptor);
+    return writeAndClose(file, write);
+}
+
+}  // namespace
+
+FileWriteResult writeWholeFile(const fs::path& path,
+                               const std::function<void(std::ostream&)>& write) {
+    return writeInPlace(followLinks(path), write);
+}
+
+}  // namespace habcalc
+
+#else
 
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kNewFileMode = 0666;
@@ -47,21 +92,6 @@ Target targetOf(const fs::path& path) {
     // A path that cannot be examined for another reason is opened in place, which then fails
     // and says why.
     return {target, errno == ENOENT, newFileMode()};
-}
-
-FileWriteResult writeAndClose(OwnedDescriptor& file,
-                              const std::function<void(std::ostream&)>& write) {
-    DescriptorOutput buffer(file.get());
-    std::ostream out(&buffer);
-    write(out);
-    out.flush();
-    if (buffer.error()) {
-        return {FileWriteStep::kWrite, buffer.error()};
-    }
-    if (const std::error_code closing = file.close()) {
-        return {FileWriteStep::kWrite, closing};
-    }
-    return {FileWriteStep::kDone, {}};
 }
 
 FileWriteResult writeInPlace(const fs::path& path,
@@ -113,3 +143,5 @@ FileWriteResult writeWholeFile(const fs::path& path,
 }
 
 }  // namespace habcalc
+
+#endif
