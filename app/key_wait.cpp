@@ -3,16 +3,26 @@
 #ifdef _WIN32
 
 #include <conio.h>
-#include <io.h>
+#include <windows.h>
 
 namespace habcalc {
+namespace {
+
+// _isatty is true for any character device, the NUL device included; only a console has a
+// console mode.
+bool isConsole(DWORD standardHandle) {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(standardHandle), &mode) != 0;
+}
+
+}  // namespace
 
 bool standardInputIsTerminal() {
-    return _isatty(0) != 0;
+    return isConsole(STD_INPUT_HANDLE);
 }
 
 bool standardOutputIsTerminal() {
-    return _isatty(1) != 0;
+    return isConsole(STD_OUTPUT_HANDLE);
 }
 
 void waitForKey() {
