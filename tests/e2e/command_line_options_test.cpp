@@ -9,20 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Names in the work directory after a run, sorted; for checking that nothing else was written.
-std::vector<std::string> entriesOf(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {
-        names.push_back(fs::relative(entry.path(), directory).string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-auto leavesOnly(std::vector<std::string> expected) {
-    return [expected](const fs::path& work) { EXPECT_EQ(entriesOf(work), expected); };
-}
-
 void expectWellFormedXml(const fs::path& file) {
     const fs::path xmllint = "/usr/bin/xmllint";
     ASSERT_TRUE(fs::exists(xmllint)) << "xmllint (libxml2-utils) is needed to check the chart";

@@ -10,19 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> entriesOf(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {
-        names.push_back(fs::relative(entry.path(), directory).string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-auto leavesOnly(std::vector<std::string> expected) {
-    return [expected](const fs::path& work) { EXPECT_EQ(entriesOf(work), expected); };
-}
-
 const std::vector<std::string> kDesignLoopFiles{"designs", "designs/narrow.txt", "designs/wide.txt",
                                                 "input.txt"};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 
@@ -46,6 +47,19 @@ const fs::path& programPath() {
 const fs::path& casesPath() {
     static const fs::path path = HABCALC_E2E_CASES;
     return path;
+}
+
+std::vector<std::string> entriesOf(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {
+        names.push_back(fs::relative(entry.path(), directory).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::function<void(const fs::path&)> leavesOnly(std::vector<std::string> expected) {
+    return [expected](const fs::path& work) { EXPECT_EQ(entriesOf(work), expected); };
 }
 
 void runGolden(const GoldenRun& c) {

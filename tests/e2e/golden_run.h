@@ -31,6 +31,13 @@ inline const std::vector<std::pair<std::string, std::string>> kBothReports{
 
 void runGolden(const GoldenRun& run);
 
+// Names in `directory` after a run, sorted, as paths relative to it.
+std::vector<std::string> entriesOf(const std::filesystem::path& directory);
+
+// A disk check that the work directory holds exactly `expected` (as `entriesOf` names them), so
+// a run wrote nothing else.
+std::function<void(const std::filesystem::path&)> leavesOnly(std::vector<std::string> expected);
+
 // The built program and the folder of cases, as the build passes them in.
 const std::filesystem::path& programPath();
 const std::filesystem::path& casesPath();
