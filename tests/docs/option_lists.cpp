@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "text_lines.h"
+
 namespace habcalc::testing {
 namespace {
 
 // Option lines start at column 2 or 6; wrapped help lines start at the help column.
 constexpr std::size_t kDeepestOptionIndent = 8;
-
-std::vector<std::string> linesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    std::istringstream in{std::string(text)};
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // Words that start with '-' (after any run of punctuation), without trailing commas.
 void appendOptionWords(std::string_view text, std::vector<std::string>& names) {

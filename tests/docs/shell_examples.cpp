@@ -2,20 +2,13 @@
 
 #include <sstream>
 
+#include "text_lines.h"
+
 namespace habcalc::testing {
 namespace {
 
 constexpr std::string_view kCodeIndent = "    ";
 constexpr std::string_view kPrompt = "$ ";
-
-std::vector<std::string> linesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    std::istringstream in{std::string(text)};
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 void trimTrailingBlankLines(std::string& output) {
     while (output.ends_with("\n\n")) {

@@ -49,16 +49,7 @@ TEST(Batch, ReadsStandardInputForADash) {
 }
 
 TEST(Batch, RefusesABatchFileThatCannotBeReadWithoutAUsageHint) {
-    const struct {
-        const char* name;
-        std::function<void(const fs::path&)> prepare;
-        const char* reason;
-    } cases[] = {
-        {"missing.txt", [](const fs::path&) {}, "No such file or directory"},
-        {"designs", [](const fs::path& work) { fs::create_directory(work / "designs"); },
-         "Is a directory"},
-    };
-    for (const auto& c : cases) {
+    for (const UnreadablePath& c : unreadablePaths()) {
         const TemporaryDirectory work;
         c.prepare(work.path());
         const ProgramRun run = runProgram(programPath(), {"--batch", c.name}, work.path());

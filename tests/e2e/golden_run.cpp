@@ -49,6 +49,15 @@ const fs::path& casesPath() {
     return path;
 }
 
+const std::vector<UnreadablePath>& unreadablePaths() {
+    static const std::vector<UnreadablePath> paths{
+        {"missing.txt", [](const fs::path&) {}, "No such file or directory"},
+        {"designs", [](const fs::path& work) { fs::create_directory(work / "designs"); },
+         "Is a directory"},
+    };
+    return paths;
+}
+
 std::vector<std::string> entriesOf(const fs::path& directory) {
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {

@@ -31,6 +31,17 @@ inline const std::vector<std::pair<std::string, std::string>> kBothReports{
 
 void runGolden(const GoldenRun& run);
 
+// A path the program cannot read, made so in an empty work directory by `prepare`, and the
+// system's reason as the program words it.
+struct UnreadablePath {
+    const char* name;
+    std::function<void(const std::filesystem::path& work)> prepare;
+    const char* reason;
+};
+
+// A missing file and a directory.
+const std::vector<UnreadablePath>& unreadablePaths();
+
 // Names in `directory` after a run, sorted, as paths relative to it.
 std::vector<std::string> entriesOf(const std::filesystem::path& directory);
 

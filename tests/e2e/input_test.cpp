@@ -50,16 +50,7 @@ TEST(Input, ReadsStandardInputForADash) {
 }
 
 TEST(Input, RefusesAnInputFileOnTheCommandLineThatCannotBeRead) {
-    const struct {
-        const char* name;
-        std::function<void(const fs::path&)> prepare;
-        const char* reason;
-    } cases[] = {
-        {"missing.txt", [](const fs::path&) {}, "No such file or directory"},
-        {"designs", [](const fs::path& work) { fs::create_directory(work / "designs"); },
-         "Is a directory"},
-    };
-    for (const auto& c : cases) {
+    for (const UnreadablePath& c : unreadablePaths()) {
         for (const std::vector<std::string>& arguments :
              {std::vector<std::string>{"-i", c.name},
               std::vector<std::string>{"--input", c.name, "--planet", "1", "2", "3"}}) {
