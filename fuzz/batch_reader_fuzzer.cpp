@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/fuzz_promise.h"
+#include "fuzz_promise.h"
 #include "model/batch_lines.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/fuzz_promise.h"
+#include "fuzz_promise.h"
 #include "model/input_numbers.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <numeric>
 
-#include "fuzz/fuzz_promise.h"
+#include "fuzz_promise.h"
 #include "model/input_numbers.h"
 #include "summary/survey_summary.h"
 #include "survey/grid.h"

@@ -8,16 +8,16 @@
 #include <string>
 #include <string_view>
 
-#include "app/grid_map.h"
-#include "app/json_text.h"
-#include "app/planet_report.h"
-#include "app/svg_chart.h"
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
+#include "render/grid_map.h"
+#include "render/json_text.h"
+#include "render/planet_report.h"
+#include "render/statistic_rows.h"
+#include "render/svg_chart.h"
 #include "summary/survey_summary.h"
 #include "survey/grid.h"
 #include "survey/survey.h"
-#include "web/statistic_rows.h"
 
 namespace habcalc {
 namespace {

@@ -1,9 +1,0 @@
-#include <string_view>
-#include <vector>
-
-#include "app/calculator.h"
-
-int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return habcalc::runCalculator(arguments);
-}

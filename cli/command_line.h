@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/design_arguments.h"
+#include "cli/picture_files.h"
+#include "model/planet_value.h"
+#include "render/design_record.h"
+
+namespace habcalc {
+
+enum class Mode {
+    kSurvey,   // the full run: input, survey, console, report files, pause
+    kHelp,     // usage on standard output
+    kVersion,  // the version on standard output
+    kPlanet,   // score and explain one planet
+    kBatch,    // one survey per profile line, CSV on standard output
+    kSummary,  // one survey, its record on standard output: no report files, no pause
+};
+
+// A baseline as given: a profile file, or design options in one argument.
+struct BaselineArgument {
+    std::filesystem::path file;  // empty when the baseline is given as design options
+    DesignOverrides design;
+};
+
+// What the command line asks for. With no arguments: the full run on "input.txt", report files
+// in the working directory, and the pause.
+struct CommandLine {
+    Mode mode = Mode::kSurvey;
+    std::filesystem::path inputFile = "input.txt";
+    bool inputFileGiven = false;
+    DesignOverrides design;  // overrides the profile file's numbers; without -i, the defaults'
+    std::optional<RecordFormat> recordFormat;  // --summary or --format; with kBatch, CSV if none
+    std::filesystem::path outputDirectory;     // empty: the working directory
+    bool pause = true;
+    PlanetPoint planet{};
+    std::optional<PlanetPoint> base;  // with kPlanet: base values that differ from the current
+    std::filesystem::path batchFile;
+    std::optional<std::filesystem::path> svgFile;
+    std::optional<double> chartYMaxPercent;
+    std::optional<BaselineArgument> baseline;
+    std::optional<std::filesystem::path> mapFile;
+    std::int16_t mapRad = kDefaultMapRad;
+};
+
+// A parsed command line, or the reason it could not be parsed (then `error` is not empty).
+struct ParsedCommandLine {
+    CommandLine commandLine;
+    std::string error;
+};
+
+// Parses the arguments after the program name. Options take their values as the next arguments
+// ("--input FILE"); a long option with one value may also be written "--input=FILE". An unknown
+// option, a missing or malformed value, an empty FILE or DIR, an option given twice and options
+// that do not go together are errors. "-h"/"--help" and "--version" win over everything after
+// them. "--rad" with a single
+// whole number is the map's Rad value, with anything else the design's Rad range. A --baseline
+// value that starts with "-" is read as design options, any other as a file name (not opened
+// here).
+ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
+
+// The usage text for --help: every option with its values and meaning, the exit statuses, and
+// examples.
+std::string usageText();
+
+// The line that follows a command-line error on standard error.
+inline constexpr std::string_view kUsageHint = "Run 'habcalc --help' for usage.";
+
+}  // namespace habcalc

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <system_error>
+
+#include "cli/design_arguments.h"
+#include "model/input_numbers.h"
+#include "render/design_result.h"
+#include "survey/histogram.h"
+
+namespace habcalc {
+
+// Where a design comes from: a profile file (none: the defaults), and design options over it.
+struct DesignSource {
+    std::optional<std::filesystem::path> file;
+    DesignOverrides overrides;
+};
+
+// A design as loaded: its numbers and name, and how reading the file went.
+struct LoadedDesign {
+    Design design;
+    bool fileOpened;                // false also when there is no file
+    std::optional<InputRead> read;  // the file's read, when it was opened
+    std::error_code openFailure;    // why the file could not be opened
+};
+
+// Reads the source's file (its numbers start from the defaults; a number that cannot be read
+// keeps its start) and puts the overrides over the numbers. The name is the file as given, when
+// it could be opened, followed by the overriding options ("designs/wide.txt --grav 20:80"); a
+// design that comes from no file has no name.
+LoadedDesign loadDesign(const DesignSource& source);
+
+// What a run says on `err` about loading: a file that could not be opened ("habcalc: could not
+// open FILE: REASON; scoring against the default profile"), or the file's warnings and a number
+// it could not read. Nothing when all went well.
+void reportLoadProblems(std::ostream& err, const DesignSource& source, const LoadedDesign& loaded);
+
+// A design with its survey.
+struct SurveyedDesign {
+    Design design;
+    HabHistogram histogram;
+    SurveySummary summary;
+};
+
+SurveyedDesign surveyDesign(Design design);
+
+// The record of a design from the command line (no batch line).
+DesignResult resultOf(const SurveyedDesign& surveyed);
+
+}  // namespace habcalc

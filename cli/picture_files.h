@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "cli/design_source.h"
+
+namespace habcalc {
+
+// The Rad value of the planets a map shows when none is given: the middle of the grid.
+inline constexpr std::int16_t kDefaultMapRad = 50;
+
+// The pictures a run writes besides its other output: the chart of the distribution and the map
+// of the planet values at one Rad value.
+struct PictureRequest {
+    std::optional<std::filesystem::path> chartFile;
+    std::optional<double> chartYMaxPercent;  // none: the chart scales to its bars
+    std::optional<std::filesystem::path> mapFile;
+    std::int16_t mapRad = kDefaultMapRad;
+};
+
+// Writes the chart of `design` (beside `baseline`, which may be null) and its map, as far as
+// `request` asks for them, each captioned with the design and each replaced whole or not at all
+// (see writeWholeFile). With `announce`, "Writing svg chart..." or "Writing svg map..." after an
+// empty line on `console` before each; a file that cannot be written in full gets its line on
+// `console` either way, and its path and the system's reason on `errors`. Returns whether every
+// file asked for was written.
+bool writePictureFiles(std::ostream& console, std::ostream& errors, bool announce,
+                       const PictureRequest& request, const SurveyedDesign& design,
+                       const SurveyedDesign* baseline);
+
+}  // namespace habcalc

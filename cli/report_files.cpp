@@ -1,0 +1,60 @@
+#include "cli/report_files.h"
+
+#include "render/histogram_table.h"
+#include "system/file_replacement.h"
+
+namespace habcalc {
+namespace {
+
+struct ReportFile {
+    std::string_view name;
+    char separator;
+    std::string_view announcement;
+};
+
+constexpr std::array<ReportFile, 2> kReportFiles{{
+    {"output.csv", ',', "Writing csv..."},
+    {"output.txt", '\t', "Writing txt (tab seperated)..."},
+}};
+
+bool writeReportFile(std::ostream& console, std::ostream& errors, const HabHistogram& histogram,
+                     const std::filesystem::path& directory, const ReportFile& report) {
+    console << std::endl << report.announcement << std::endl;
+    return writeFileOrReportFailure(
+        console, errors, directory / report.name, report.name,
+        [&](std::ostream& file) { writeHistogramTable(file, histogram, report.separator, ""); });
+}
+
+}  // namespace
+
+bool writeFileOrReportFailure(std::ostream& console, std::ostream& errors,
+                              const std::filesystem::path& path, std::string_view name,
+                              const std::function<void(std::ostream&)>& write) {
+    const FileWriteResult result = writeWholeFile(path, write);
+    switch (result.failedStep) {
+        case FileWriteStep::kDone:
+            return true;
+        case FileWriteStep::kOpen:
+            console << "Could not open " << name << " for writing." << std::endl;
+            errors << "habcalc: could not open " << path.string()
+                   << " for writing: " << result.reason.message() << std::endl;
+            return false;
+        case FileWriteStep::kWrite:
+            console << "Could not write " << name << '.' << std::endl;
+            errors << "habcalc: could not write " << path.string() << ": "
+                   << result.reason.message() << std::endl;
+            return false;
+    }
+    return false;
+}
+
+bool writeReportFiles(std::ostream& console, std::ostream& errors, const HabHistogram& histogram,
+                      const std::filesystem::path& directory) {
+    bool allWritten = true;
+    for (const ReportFile& report : kReportFiles) {
+        allWritten = writeReportFile(console, errors, histogram, directory, report) && allWritten;
+    }
+    return allWritten;
+}
+
+}  // namespace habcalc

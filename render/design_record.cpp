@@ -1,0 +1,155 @@
+#include "render/design_record.h"
+
+#include "render/csv_field.h"
+#include "render/design_line.h"
+#include "render/json_text.h"
+#include "render/number_format.h"
+
+namespace habcalc {
+namespace {
+
+using Figures = std::vector<std::pair<std::string, double>>;
+
+std::string prefixed(std::string_view prefix, const std::string& column) {
+    std::string name(prefix);
+    name += column;
+    return name;
+}
+
+Figures figuresOf(const SurveySummary& summary) {
+    Figures figures{{std::string(kHabitableColumn), summary.habitableShare},
+                    {"average", summary.average},
+                    {"average_habitable", summary.averageHabitable}};
+    for (std::size_t i = 0; i < kBands.size(); ++i) {
+        figures.emplace_back(std::string(kBands[i].column), summary.bandShares[i]);
+    }
+    for (std::size_t k = 0; k < kDecileCount; ++k) {
+        figures.emplace_back(prefixed("tenth_", std::to_string(k + 1)), summary.decileAverages[k]);
+    }
+    return figures;
+}
+
+// The name, the numbers and the figures of one design, their columns prefixed.
+void addDesignFields(std::vector<RecordField>& fields, std::string_view prefix,
+                     const DesignResult& result) {
+    fields.push_back({prefixed(prefix, "name"), result.design.name});
+    for (std::size_t i = 0; i < kInputNumberCount; ++i) {
+        fields.push_back({prefixed(prefix, std::string(kInputNumberNames[i].column)),
+                          std::int64_t{result.design.numbers[i]}});
+    }
+    for (auto& [column, value] : figuresOf(result.summary)) {
+        fields.push_back({prefixed(prefix, column), value});
+    }
+}
+
+std::string csvText(const FieldValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return std::to_string(*number);
+    }
+    if (const auto* figure = std::get_if<double>(&value)) {
+        return formatGeneral(*figure);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return csvField(*text);
+    }
+    return {};
+}
+
+std::string jsonText(const FieldValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return std::to_string(*number);
+    }
+    if (const auto* figure = std::get_if<double>(&value)) {
+        return jsonNumber(*figure);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return jsonString(*text);
+    }
+    return "null";
+}
+
+void writeCsvRow(std::ostream& out, const std::vector<RecordField>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        out << (i == 0 ? "" : ",") << csvText(fields[i].value);
+    }
+    out << std::endl;
+}
+
+void writeJsonObject(std::ostream& out, const std::vector<RecordField>& fields) {
+    out << '{';
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        out << (i == 0 ? "" : ",") << jsonString(fields[i].column) << ':'
+            << jsonText(fields[i].value);
+    }
+    out << '}' << std::flush;
+}
+
+}  // namespace
+
+std::vector<RecordField> recordFields(const DesignResult& result, const DesignResult* baseline) {
+    std::vector<RecordField> fields;
+    fields.push_back(
+        {"line", result.line ? FieldValue{static_cast<std::int64_t>(*result.line)} : FieldValue{}});
+    addDesignFields(fields, "", result);
+    if (baseline != nullptr) {
+        addDesignFields(fields, "baseline_", *baseline);
+        const Figures design = figuresOf(result.summary);
+        const Figures base = figuresOf(baseline->summary);
+        for (std::size_t i = 0; i < design.size(); ++i) {
+            fields.push_back(
+                {prefixed("difference_", design[i].first), design[i].second - base[i].second});
+        }
+    }
+    return fields;
+}
+
+std::vector<std::string> recordColumns(bool withBaseline) {
+    const DesignResult any{};
+    std::vector<std::string> columns;
+    for (RecordField& field : recordFields(any, withBaseline ? &any : nullptr)) {
+        columns.push_back(std::move(field.column));
+    }
+    return columns;
+}
+
+void beginRecords(std::ostream& out, const RecordSequence& sequence) {
+    switch (sequence.format) {
+        case RecordFormat::kCsv: {
+            const std::vector<std::string> columns = recordColumns(sequence.baseline != nullptr);
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                out << (i == 0 ? "" : ",") << csvField(columns[i]);
+            }
+            out << '\n';
+            return;
+        }
+        case RecordFormat::kJson:
+            out << '[';
+            return;
+        case RecordFormat::kText:
+            return;
+    }
+}
+
+void writeRecord(std::ostream& out, RecordSequence& sequence, const DesignResult& result) {
+    switch (sequence.format) {
+        case RecordFormat::kCsv:
+            writeCsvRow(out, recordFields(result, sequence.baseline));
+            break;
+        case RecordFormat::kJson:
+            out << (sequence.written == 0 ? "\n" : ",\n");
+            writeJsonObject(out, recordFields(result, sequence.baseline));
+            break;
+        case RecordFormat::kText:
+            out << designLine(result, sequence.baseline) << std::endl;
+            break;
+    }
+    ++sequence.written;
+}
+
+void endRecords(std::ostream& out, const RecordSequence& sequence) {
+    if (sequence.format == RecordFormat::kJson) {
+        out << (sequence.written == 0 ? "]" : "\n]") << std::endl;
+    }
+}
+
+}  // namespace habcalc

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "render/design_result.h"
+
+namespace habcalc {
+
+// A field's value: none (an empty CSV field, JSON null), a whole number, a figure or a text.
+using FieldValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+struct RecordField {
+    std::string column;
+    FieldValue value;
+};
+
+// The fields of one design's record, in column order: "line" (none outside a batch), "name", the
+// nine numbers under their column names, then the figures: the habitable share, "average",
+// "average_habitable", the five bands and "tenth_1".."tenth_10". With a baseline (may be null)
+// these follow: "baseline_name", the baseline's numbers and figures under the same names prefixed
+// "baseline_", and for each figure the difference, design minus baseline, prefixed "difference_".
+std::vector<RecordField> recordFields(const DesignResult& result, const DesignResult* baseline);
+
+// The column names of every record, with or without a baseline.
+std::vector<std::string> recordColumns(bool withBaseline);
+
+// How a sequence of records is written: CSV (a header, then one row per design), JSON (an array
+// of one object per design, one object per line; null for a figure that is not a number) or the
+// readable line of designLine per design.
+enum class RecordFormat { kCsv, kJson, kText };
+
+// The state of a sequence of records on one stream.
+struct RecordSequence {
+    RecordFormat format;
+    const DesignResult* baseline;  // null: records without a baseline
+    std::size_t written = 0;
+};
+
+// What comes before the first record: the CSV header, the JSON array's opening.
+void beginRecords(std::ostream& out, const RecordSequence& sequence);
+
+// One record, flushed so that a long batch shows its rows as they are computed.
+void writeRecord(std::ostream& out, RecordSequence& sequence, const DesignResult& result);
+
+// What comes after the last record: the JSON array's closing.
+void endRecords(std::ostream& out, const RecordSequence& sequence);
+
+}  // namespace habcalc

@@ -1,0 +1,318 @@
+#include "render/svg_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "render/number_format.h"
+#include "render/xml_text.h"
+
+namespace habcalc {
+namespace {
+
+// Canvas and plot areas in SVG user units. Value 0 has a panel of its own left of the plot.
+constexpr double kWidth = 960;
+constexpr double kHeight = 560;
+constexpr double kPlotTop = 100;
+constexpr double kPlotBottom = 480;
+constexpr double kPlotHeight = kPlotBottom - kPlotTop;
+constexpr double kZeroAxis = 48;
+constexpr double kZeroLeft = 54;
+constexpr double kZeroRight = 86;
+constexpr double kPlotLeft = 196;
+constexpr double kPlotRight = 940;
+constexpr double kAxisTitleX = 124;
+constexpr double kLegendLeft = 20;
+constexpr std::size_t kFirstBar = 1;
+constexpr std::size_t kBarCount = 100;
+constexpr double kSlot = (kPlotRight - kPlotLeft) / kBarCount;
+constexpr double kBarGap = 1.5;
+constexpr int kTargetTickCount = 5;
+constexpr int kShareDecimals = 2;
+constexpr double kSmallestShownShare = 0.005;  // rounds to 0.01 at two decimals
+constexpr double kWholeGridPercent = 100;
+
+constexpr const char* kBarColour = "#3a7ca5";
+constexpr const char* kBaselineColour = "#d95f02";
+
+// Coordinates to a thousandth of a unit, in fixed notation: a general format would write the
+// height of a bar of a tiny share as "5e-05".
+std::string number(double value) {
+    std::string text = formatFixed(value, 3);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string shareText(double share) {
+    if (share > 0 && share < kSmallestShownShare) {
+        return "&lt;0.01%";
+    }
+    if (share < kWholeGridPercent && share > kWholeGridPercent - kSmallestShownShare) {
+        return "&gt;99.99%";
+    }
+    return formatFixed(share, kShareDecimals) + "%";
+}
+
+std::string figureText(double value) {
+    return formatFixed(value, kShareDecimals);
+}
+
+// A tick step of 1, 2 or 5 times a power of ten that splits the axis into about five parts,
+// with the number of decimals its labels need.
+struct TickStep {
+    double step;
+    int decimals;
+};
+
+TickStep tickStep(double top) {
+    const double rough = top / kTargetTickCount;
+    const int exponent = static_cast<int>(std::floor(std::log10(rough)));
+    const double magnitude = std::pow(10.0, exponent);
+    for (const double multiple : {1.0, 2.0, 5.0, 10.0}) {
+        if (multiple * magnitude >= rough) {
+            const int decimals = multiple == 10.0 ? -exponent - 1 : -exponent;
+            return {multiple * magnitude, std::max(0, decimals)};
+        }
+    }
+    return {10 * magnitude, std::max(0, -exponent - 1)};
+}
+
+double largestBarShare(const HabHistogram& histogram) {
+    double largest = 0;
+    for (std::size_t value = kFirstBar; value < histogram.size(); ++value) {
+        largest = std::max(largest, shareInPercent(histogram[value]));
+    }
+    return largest;
+}
+
+struct Scale {
+    double top;
+    TickStep ticks;
+};
+
+Scale chooseScale(const ChartDesign& design, const ChartDesign* baseline,
+                  const ChartOptions& options) {
+    if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
+        return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
+    }
+    double largest = largestBarShare(design.histogram);
+    if (baseline != nullptr) {
+        largest = std::max(largest, largestBarShare(baseline->histogram));
+    }
+    if (largest <= 0) {
+        return {1.0, tickStep(1.0)};
+    }
+    const TickStep ticks = tickStep(largest);
+    return {ticks.step * std::ceil(largest / ticks.step), ticks};
+}
+
+double barLeft(std::size_t value) {
+    return kPlotLeft + static_cast<double>(value - kFirstBar) * kSlot + kBarGap / 2;
+}
+
+std::string summaryText(const SurveySummary& summary) {
+    std::string text = "habitable " + shareText(summary.habitableShare) + " of the grid, average " +
+                       figureText(summary.average);
+    if (summary.habitableWeight == 0) {
+        return text + ", no habitable planet";
+    }
+    return text + ", average over habitable planets " + figureText(summary.averageHabitable);
+}
+
+void writeText(std::ostream& out, double x, double y, const char* anchor, int size,
+               const std::string& text) {
+    out << "<text x=\"" << number(x) << "\" y=\"" << number(y) << "\" text-anchor=\"" << anchor
+        << "\" font-size=\"" << size << "\">" << text << "</text>\n";
+}
+
+// The legend names each design on the left and gives its figures on the right.
+void writeLegendLine(std::ostream& out, double y, bool outline, const ChartDesign& design) {
+    out << "<rect x=\"" << number(kLegendLeft) << "\" y=\"" << number(y - 11)
+        << "\" width=\"14\" height=\"12\" "
+        << (outline ? std::string("fill=\"none\" stroke=\"") + kBaselineColour +
+                          "\" stroke-width=\"1.5\""
+                    : std::string("fill=\"") + kBarColour + "\"")
+        << "/>\n";
+    writeText(out, kLegendLeft + 22, y, "start", 13,
+              xmlEscaped(design.caption) + (outline ? " (baseline)" : ""));
+    const SurveySummary& summary = design.summary;
+    std::string figures = "habitable " + shareText(summary.habitableShare) + ", average " +
+                          figureText(summary.average);
+    if (summary.habitableWeight != 0) {
+        figures += ", over habitable " + figureText(summary.averageHabitable);
+    }
+    writeText(out, kPlotRight, y, "end", 12, figures);
+}
+
+void writeHeading(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline) {
+    writeText(out, kWidth / 2, 28, "middle", 20, "Distribution of planet values");
+    if (baseline == nullptr) {
+        writeText(out, kWidth / 2, 52, "middle", 14, xmlEscaped(design.caption));
+        std::string summary = summaryText(design.summary);
+        summary.front() = 'H';
+        writeText(out, kWidth / 2, 72, "middle", 13, summary);
+        return;
+    }
+    writeLegendLine(out, 54, false, design);
+    writeLegendLine(out, 74, true, *baseline);
+}
+
+void writeTick(std::ostream& out, double share, double top, const std::string& label) {
+    const double y = kPlotBottom - kPlotHeight * share / top;
+    out << "<line x1=\"" << number(kPlotLeft - 5) << "\" y1=\"" << number(y) << "\" x2=\""
+        << number(kPlotRight) << "\" y2=\"" << number(y) << "\" stroke=\""
+        << (share == 0 ? "black" : "#dddddd") << "\"/>\n";
+    writeText(out, kPlotLeft - 8, y + 4, "end", 12, label);
+}
+
+// Ticks at multiples of the step, and one at a fixed top that is not one of them (unless it is
+// too close to the last to be read apart), labelled with as many decimals as it needs (up to six).
+void writeYAxis(std::ostream& out, const Scale& scale) {
+    out << "<line x1=\"" << number(kPlotLeft) << "\" y1=\"" << number(kPlotTop) << "\" x2=\""
+        << number(kPlotLeft) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n";
+    const double steps = scale.top / scale.ticks.step;
+    const auto ticks = static_cast<int>(std::floor(steps + 1e-9));
+    for (int i = 0; i <= ticks; ++i) {
+        const double share = scale.ticks.step * i;
+        writeTick(out, share, scale.top, formatFixed(share, scale.ticks.decimals));
+    }
+    constexpr double kClosestTopTick = 0.3;  // of a step
+    if (steps - ticks > kClosestTopTick) {
+        std::string label = formatFixed(scale.top, 6);
+        label.erase(std::max(label.find_last_not_of('0') + 1,
+                             label.find('.') + 1 + static_cast<std::size_t>(scale.ticks.decimals)));
+        if (label.back() == '.') {
+            label.pop_back();
+        }
+        writeTick(out, scale.top, scale.top, label);
+    }
+    const double middle = (kPlotTop + kPlotBottom) / 2;
+    out << "<text x=\"" << number(kAxisTitleX) << "\" y=\"" << number(middle)
+        << "\" text-anchor=\"middle\" font-size=\"14\" transform=\"rotate(-90 "
+        << number(kAxisTitleX) << ' ' << number(middle) << ")\">Share of the grid (%)</text>\n";
+}
+
+void writeXAxis(std::ostream& out) {
+    for (std::size_t value = kFirstBar; value <= kBarCount; ++value) {
+        if (value != kFirstBar && value % 10 != 0) {
+            continue;
+        }
+        const double x = barLeft(value) - kBarGap / 2 + kSlot / 2;
+        out << "<line x1=\"" << number(x) << "\" y1=\"" << number(kPlotBottom) << "\" x2=\""
+            << number(x) << "\" y2=\"" << number(kPlotBottom + 5) << "\" stroke=\"black\"/>\n";
+        writeText(out, x, kPlotBottom + 20, "middle", 12, std::to_string(value));
+    }
+    writeText(out, (kPlotLeft + kPlotRight) / 2, kPlotBottom + 48, "middle", 14, "Planet value");
+}
+
+// A bar from the axis up to `share` of `top`, cut at the top (with a break drawn across it)
+// when it is taller.
+void writeBar(std::ostream& out, double left, double width, double share, double top, bool outline,
+              const std::string& title) {
+    const bool cut = share > top;
+    const double height = kPlotHeight * std::min(share, top) / top;
+    const double y = kPlotBottom - height;
+    out << "<rect x=\"" << number(left) << "\" y=\"" << number(y) << "\" width=\"" << number(width)
+        << "\" height=\"" << number(height) << "\"";
+    if (outline) {
+        out << " fill=\"none\" stroke=\"" << kBaselineColour << "\" stroke-width=\"1.5\"";
+    }
+    out << "><title>" << title << "</title></rect>\n";
+    if (cut) {
+        for (const double offset : {10.0, 15.0}) {
+            out << "<line x1=\"" << number(left - 1) << "\" y1=\"" << number(y + offset + 3)
+                << "\" x2=\"" << number(left + width + 1) << "\" y2=\"" << number(y + offset)
+                << "\" stroke=\"white\" stroke-width=\"2\"/>\n";
+        }
+    }
+}
+
+void writeBars(std::ostream& out, const ChartDesign& design, double top, bool outline) {
+    out << "<g fill=\"" << kBarColour << "\">\n";
+    for (std::size_t value = kFirstBar; value < design.histogram.size(); ++value) {
+        const double share = shareInPercent(design.histogram[value]);
+        if (outline && share == 0) {
+            continue;
+        }
+        writeBar(out, barLeft(value), kSlot - kBarGap, share, top, outline,
+                 std::string(outline ? "baseline, " : "") + "value " + std::to_string(value) +
+                     ": " + shareText(share) + " of the grid");
+    }
+    out << "</g>\n";
+}
+
+// Value 0 on its own 0..100% scale, with a break in the value axis between it and the plot.
+void writeZeroPanel(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline) {
+    out << "<line x1=\"" << number(kZeroAxis) << "\" y1=\"" << number(kPlotTop) << "\" x2=\""
+        << number(kZeroAxis) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n"
+        << "<line x1=\"" << number(kZeroAxis) << "\" y1=\"" << number(kPlotBottom) << "\" x2=\""
+        << number(kZeroRight + 8) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n";
+    for (const double share : {0.0, 50.0, 100.0}) {
+        const double y = kPlotBottom - kPlotHeight * share / kWholeGridPercent;
+        out << "<line x1=\"" << number(kZeroAxis - 5) << "\" y1=\"" << number(y) << "\" x2=\""
+            << number(kZeroAxis) << "\" y2=\"" << number(y) << "\" stroke=\"black\"/>\n";
+        writeText(out, kZeroAxis - 8, y + 4, "end", 12, formatFixed(share, 0));
+    }
+    const double width = kZeroRight - kZeroLeft;
+    const double share = shareInPercent(design.histogram[0]);
+    out << "<g fill=\"" << kBarColour << "\">\n";
+    writeBar(out, kZeroLeft, width, share, kWholeGridPercent, false,
+             "value 0 (uninhabitable or scored 0): " + shareText(share) + " of the grid");
+    if (baseline != nullptr) {
+        const double pinned = shareInPercent(baseline->histogram[0]);
+        writeBar(out, kZeroLeft, width, pinned, kWholeGridPercent, true,
+                 "baseline, value 0: " + shareText(pinned) + " of the grid");
+    }
+    out << "</g>\n";
+    const double centre = (kZeroLeft + kZeroRight) / 2;
+    const double labelY = kPlotBottom - kPlotHeight * share / kWholeGridPercent - 6;
+    writeText(out, centre, std::max(labelY, kPlotTop - 6), "middle", 12, shareText(share));
+    writeText(out, centre, kPlotBottom + 20, "middle", 12, "0");
+    writeText(out, centre, kPlotBottom + 36, "middle", 11, "own scale");
+    // The break: two slanted strokes where the value axis jumps from the panel to the plot.
+    for (const double x : {kZeroRight + 16, kZeroRight + 22}) {
+        out << "<line x1=\"" << number(x - 3) << "\" y1=\"" << number(kPlotBottom + 6) << "\" x2=\""
+            << number(x + 3) << "\" y2=\"" << number(kPlotBottom - 6) << "\" stroke=\"black\"/>\n";
+    }
+}
+
+}  // namespace
+
+std::string designCaption(const InputNumbers& numbers, std::string_view name) {
+    std::string caption = name.empty() ? std::string() : std::string(name) + ": ";
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        caption += std::string(kDimensionNames[i]) + ' ' +
+                   std::to_string(numbers[kFirstBound + 2 * i]) + ' ' +
+                   std::to_string(numbers[kFirstBound + 2 * i + 1]) + ", ";
+    }
+    caption += "Terra";
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        caption += ' ' + std::to_string(numbers[kFirstAmount + i]);
+    }
+    return caption;
+}
+
+void writeSvgChart(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline,
+                   const ChartOptions& options) {
+    const Scale scale = chooseScale(design, baseline, options);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(kWidth) << "\" height=\""
+        << number(kHeight) << "\" viewBox=\"0 0 " << number(kWidth) << ' ' << number(kHeight)
+        << "\" font-family=\"sans-serif\">\n"
+        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    writeHeading(out, design, baseline);
+    writeYAxis(out, scale);
+    writeBars(out, design, scale.top, false);
+    if (baseline != nullptr) {
+        writeBars(out, *baseline, scale.top, true);
+    }
+    writeZeroPanel(out, design, baseline);
+    writeXAxis(out);
+    out << "</svg>" << std::endl;
+}
+
+}  // namespace habcalc

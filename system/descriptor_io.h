@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace habcalc {
+
+// The few descriptor calls whose form differs between systems. Each returns what the system call
+// returns (-1 with errno set on failure).
+
+// Opens `path` for reading, as binary: the readers decode the bytes themselves.
+int openReadOnly(const std::filesystem::path& path);
+
+long long readSome(int descriptor, char* buffer, std::size_t size);
+long long writeSome(int descriptor, const char* data, std::size_t size);
+
+}  // namespace habcalc

@@ -1,0 +1,22 @@
+#include <fcntl.h>
+#include <io.h>
+
+#include "system/descriptor_io.h"
+
+namespace habcalc {
+
+// Windows takes wide paths and byte counts as unsigned int, and opens files as text unless told
+// otherwise.
+int openReadOnly(const std::filesystem::path& path) {
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+
+long long readSome(int descriptor, char* buffer, std::size_t size) {
+    return _read(descriptor, buffer, static_cast<unsigned int>(size));
+}
+
+long long writeSome(int descriptor, const char* data, std::size_t size) {
+    return _write(descriptor, data, static_cast<unsigned int>(size));
+}
+
+}  // namespace habcalc

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <system_error>
+
+#include "system/descriptor_streams.h"
+
+namespace habcalc {
+
+// How writing one output file went: written in full, or where it failed and the system's reason.
+enum class FileWriteStep { kDone, kOpen, kWrite };
+struct FileWriteResult {
+    FileWriteStep failedStep;
+    std::error_code reason;
+};
+
+// Writes the text of `write` to `file` and closes it: kDone, or kWrite and the reason.
+FileWriteResult writeAndClose(OwnedDescriptor& file,
+                              const std::function<void(std::ostream&)>& write);
+
+// Writes the file at `path` through `write`, so that it is replaced whole or not at all. When
+// `path` leads (through any symbolic links, which stay) to a regular file or to nothing yet, the
+// text goes to a new temporary file beside that target, which is renamed over it only after the
+// write and the close succeeded; on failure the temporary file is removed and the old file is
+// kept. The new file keeps the old one's permission bits (a new one gets those the umask allows).
+// Anything else (a device, a FIFO) is opened and written in place, and no temporary file is made
+// beside it. `write` must not keep the stream. Allocates the temporary file's name.
+FileWriteResult writeWholeFile(const std::filesystem::path& path,
+                               const std::function<void(std::ostream&)>& write);
+
+}  // namespace habcalc

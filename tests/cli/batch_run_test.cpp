@@ -1,0 +1,118 @@
+#include "cli/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace habcalc {
+namespace {
+
+const std::string kProfile = "30 70 30 70 30 70 0 0 0";
+
+struct BatchOutput {
+    std::vector<std::string> rows;  // without the header, each cut after its name
+    std::string err;
+};
+
+// Each row cut to its line number and name: the part before the first Grav bound, 30.
+BatchOutput runOn(const std::string& text) {
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::ostringstream err;
+    runBatch(in, out, err, "b.txt");
+    BatchOutput output{{}, err.str()};
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        output.rows.push_back(line.substr(0, line.find(",30,70,30,70,30,70,0,0,0,")));
+    }
+    return output;
+}
+
+std::string profileLine(const std::string& remark) {
+    return kProfile + remark + "\n";
+}
+
+// A name comes from the text after "#" on the profile line, or else from the nearest
+// "# name:" line before it; each "# name:" line names one profile line.
+TEST(BatchNames, ComeFromTheLineOrFromANameLineBeforeIt) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"no name", profileLine(""), {"1,"}},
+        {"text after #", profileLine(" # sample"), {"1,sample"}},
+        {"text after # with name:", profileLine(" #name:  wide  "), {"1,wide"}},
+        {"an empty remark", profileLine(" #   "), {"1,"}},
+        {"a name line", "# name: wide\n" + profileLine(""), {"2,wide"}},
+        {"a name line through blank and comment lines",
+         "  # name: wide\n\n# some comment\n" + profileLine(""),
+         {"4,wide"}},
+        {"the line's own name wins", "# name: wide\n" + profileLine("# own"), {"2,own"}},
+        {"a name line names one line",
+         "# name: wide\n" + profileLine("") + profileLine(""),
+         {"2,wide", "3,"}},
+        {"the later name line wins", "# name: a\n# name: b\n" + profileLine(""), {"3,b"}},
+        {"an empty name line clears", "# name: a\n# name:\n" + profileLine(""), {"3,"}},
+        {"only 'name:' names", "# Name: a\n#names: b\n" + profileLine(""), {"3,"}},
+        {"a name line at the end names nothing", profileLine("") + "# name: late\n", {"1,"}},
+        {"carriage returns and blanks around",
+         "# name: \t wide \r\n" + kProfile + " # x \r\n",
+         {"2,x"}},
+        {"commas and quotes quoted", profileLine("# a, \"b\""), {"1,\"a, \"\"b\"\"\""}},
+        {"a # inside the name", profileLine("# one # two"), {"1,one # two"}},
+    };
+    for (const auto& c : cases) {
+        const BatchOutput output = runOn(c.text);
+        EXPECT_EQ(output.rows, c.rows) << c.what;
+        EXPECT_EQ(output.err, "") << c.what;
+    }
+}
+
+// Only the text before "#" holds numbers, and a skipped line's message names the design.
+TEST(BatchNames, EndTheNumbersAndNameTheSkippedLine) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string err;
+    } cases[] = {
+        {"numbers after # are part of the name", "1 2 3 # 4 5 6 7 8 9\n",
+         "b.txt:1 '4 5 6 7 8 9': skipped, could not read number 4 (the Temp upper bound): no "
+         "number left\n"},
+        {"a name line names a skipped line", "# name: broken\n1 2 40000\n",
+         "b.txt:2 'broken': skipped, could not read number 3 (the Temp lower bound): not in "
+         "-32768..32767\n"},
+        {"no name, no quotes", "\n\n1 2\n",
+         "b.txt:3: skipped, could not read number 3 (the Temp lower bound): no number left\n"},
+        {"the skipped line takes the name line's name", "# name: a\n1\n" + profileLine(""),
+         "b.txt:2 'a': skipped, could not read number 2 (the Grav upper bound): no number "
+         "left\n"},
+    };
+    for (const auto& c : cases) {
+        const BatchOutput output = runOn(c.text);
+        EXPECT_EQ(output.err, c.err) << c.what;
+    }
+    EXPECT_EQ(runOn("# name: a\n1\n" + profileLine("")).rows, std::vector<std::string>{"3,"});
+}
+
+// A name keeps its first 256 bytes, and never half a character.
+TEST(BatchNames, KeepTheirFirst256BytesAndWholeCharacters) {
+    const std::string ascii(300, 'n');
+    EXPECT_EQ(runOn(profileLine("#" + ascii)).rows,
+              std::vector<std::string>{"1," + ascii.substr(0, 256)});
+    const std::string a255(255, 'a');
+    const std::string accent = "\xC3\xA9";
+    EXPECT_EQ(runOn(profileLine("#" + a255 + accent + "tail")).rows,
+              std::vector<std::string>{"1," + a255});
+    const std::string a254(254, 'a');
+    EXPECT_EQ(runOn(profileLine("#" + a254 + accent + "tail")).rows,
+              std::vector<std::string>{"1," + a254 + accent});
+    const std::string euro = "\xE2\x82\xAC";
+    EXPECT_EQ(runOn(profileLine("#" + a254 + euro)).rows, std::vector<std::string>{"1," + a254});
+}
+
+}  // namespace
+}  // namespace habcalc

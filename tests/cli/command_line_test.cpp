@@ -1,0 +1,186 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace habcalc {
+namespace {
+
+ParsedCommandLine parse(std::vector<std::string_view> arguments) {
+    return parseCommandLine(arguments);
+}
+
+TEST(ParseCommandLine, TakesValuesAfterTheOptionOrAfterAnEqualsSign) {
+    const ParsedCommandLine parsed =
+        parse({"--input=a b.txt", "-o", "out", "--no-pause", "--svg", "-chart.svg"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.commandLine.inputFile, "a b.txt");
+    EXPECT_EQ(parsed.commandLine.outputDirectory, "out");
+    EXPECT_FALSE(parsed.commandLine.pause);
+    EXPECT_EQ(parsed.commandLine.svgFile, std::filesystem::path("-chart.svg"));
+}
+
+TEST(ParseCommandLine, ReadsThePlanetAndItsBase) {
+    const ParsedCommandLine parsed = parse({"--planet", "0", "50", "100", "--base", "7", "8", "9"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.commandLine.mode, Mode::kPlanet);
+    EXPECT_EQ(parsed.commandLine.planet, (PlanetPoint{0, 50, 100}));
+    EXPECT_EQ(parsed.commandLine.base, (PlanetPoint{7, 8, 9}));
+}
+
+TEST(ParseCommandLine, RejectsPlanetValuesThatAreNotWholeNumbersOnTheScale) {
+    for (const char* value : {"-1", "101", "+5", "5x", "", "1e2", "99999"}) {
+        const ParsedCommandLine parsed = parse({"--planet", "1", value, "3"});
+        EXPECT_NE(parsed.error, "") << "value '" << value << "'";
+    }
+}
+
+TEST(ParseCommandLine, RejectsEmptyPathsAndMarksAGivenInputFile) {
+    for (const std::vector<std::string_view>& arguments : {std::vector<std::string_view>{"-i", ""},
+                                                           {"--input="},
+                                                           {"-o", ""},
+                                                           {"--output-dir="},
+                                                           {"--svg", ""},
+                                                           {"--batch", ""}}) {
+        EXPECT_NE(parse(arguments).error, "") << arguments[0];
+    }
+    EXPECT_FALSE(parse({}).commandLine.inputFileGiven);
+    const ParsedCommandLine dash = parse({"-i", "-"});
+    EXPECT_EQ(dash.error, "");
+    EXPECT_TRUE(dash.commandLine.inputFileGiven);
+    EXPECT_EQ(dash.commandLine.inputFile, "-");
+}
+
+TEST(ParseCommandLine, LetsHelpAndVersionWinOverWhatFollows) {
+    EXPECT_EQ(parse({"--help", "--bogus"}).commandLine.mode, Mode::kHelp);
+    EXPECT_EQ(parse({"--version", "--planet"}).commandLine.mode, Mode::kVersion);
+    EXPECT_NE(parse({"--bogus", "--help"}).error, "");
+}
+
+TEST(ParseCommandLine, TakesADesignThatOverridesTheFileOrStandsAlone) {
+    const ParsedCommandLine alone = parse({"--grav", "20:80", "--terra=5,0,off"});
+    ASSERT_EQ(alone.error, "");
+    EXPECT_EQ(alone.commandLine.mode, Mode::kSurvey);
+    EXPECT_FALSE(alone.commandLine.inputFileGiven);
+    EXPECT_EQ(withOverrides({}, alone.commandLine.design),
+              (InputNumbers{20, 80, 0, 0, 0, 0, 5, 0, -1}));
+    EXPECT_EQ(alone.commandLine.design.text, "--grav 20:80 --terra 5,0,off");
+
+    const ParsedCommandLine overriding = parse({"--temp", "immune", "-i", "wide.txt"});
+    ASSERT_EQ(overriding.error, "");
+    EXPECT_TRUE(overriding.commandLine.inputFileGiven);
+    EXPECT_EQ(overriding.commandLine.inputFile, "wide.txt");
+}
+
+// "--rad" with a single number is the map's Rad value, with a range or "immune" the design's.
+TEST(ParseCommandLine, TellsTheMapsRadFromTheDesignsByItsValue) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::int16_t mapRad;
+        std::optional<std::int16_t> designRadLow;
+    } rows[] = {
+        {{"--map", "m.svg"}, 50, std::nullopt},
+        {{"--map", "m.svg", "--rad", "20"}, 20, std::nullopt},
+        {{"--rad=99", "--map", "m.svg"}, 99, std::nullopt},
+        {{"--rad", "10:90", "--map", "m.svg"}, 50, 10},
+        {{"--rad", "immune", "--map", "m.svg", "--rad", "1"}, 1, -1},
+        {{"--rad", "-5:20"}, 50, -5},
+    };
+    for (const auto& row : rows) {
+        const ParsedCommandLine parsed = parse(row.arguments);
+        ASSERT_EQ(parsed.error, "") << row.arguments[1];
+        EXPECT_EQ(parsed.commandLine.mapRad, row.mapRad) << row.arguments[1];
+        EXPECT_EQ(parsed.commandLine.design.numbers[kFirstBound + 2 * kRad], row.designRadLow)
+            << row.arguments[1];
+    }
+}
+
+TEST(ParseCommandLine, ChoosesTheRunByTheResultAskedFor) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        Mode mode;
+        std::optional<RecordFormat> format;
+    } rows[] = {
+        {{"--summary"}, Mode::kSummary, RecordFormat::kText},
+        {{"--format", "csv"}, Mode::kSummary, RecordFormat::kCsv},
+        {{"--format=json", "--temp", "immune"}, Mode::kSummary, RecordFormat::kJson},
+        {{"--batch", "b.txt"}, Mode::kBatch, std::nullopt},
+        {{"--format", "json", "--batch", "b.txt"}, Mode::kBatch, RecordFormat::kJson},
+        {{"--batch", "b.txt", "--summary"}, Mode::kBatch, RecordFormat::kText},
+        {{"--grav", "1:2", "--svg", "c.svg"}, Mode::kSurvey, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const ParsedCommandLine parsed = parse(row.arguments);
+        ASSERT_EQ(parsed.error, "") << row.arguments[0];
+        EXPECT_EQ(parsed.commandLine.mode, row.mode) << row.arguments[0];
+        EXPECT_EQ(parsed.commandLine.recordFormat, row.format) << row.arguments[0];
+    }
+}
+
+TEST(ParseCommandLine, ReadsABaselineAsAFileOrAsDesignOptions) {
+    const ParsedCommandLine file = parse({"--summary", "--baseline", "base line.txt"});
+    ASSERT_EQ(file.error, "");
+    ASSERT_TRUE(file.commandLine.baseline);
+    EXPECT_EQ(file.commandLine.baseline->file, "base line.txt");
+    EXPECT_FALSE(hasOverrides(file.commandLine.baseline->design));
+
+    const ParsedCommandLine design = parse({"--summary", "--baseline=--grav 1:2 --rad immune"});
+    ASSERT_EQ(design.error, "");
+    ASSERT_TRUE(design.commandLine.baseline);
+    EXPECT_TRUE(design.commandLine.baseline->file.empty());
+    EXPECT_EQ(design.commandLine.baseline->design.text, "--grav 1:2 --rad immune");
+}
+
+TEST(ParseCommandLine, ReadsTheChartsTopAsAPercentage) {
+    for (const char* value : {"5", "0.25", "100", "1e1"}) {
+        const ParsedCommandLine parsed = parse({"--svg", "c.svg", "--y-max", value});
+        ASSERT_EQ(parsed.error, "") << value;
+        EXPECT_EQ(parsed.commandLine.chartYMaxPercent, std::stod(value)) << value;
+    }
+    for (const char* value : {"0", "-1", "100.5", "nan", "inf", "5%", "", " 5", "+5"}) {
+        EXPECT_EQ(
+            parse({"--svg", "c.svg", "--y-max", value}).error,
+            std::string("--y-max takes a percentage above 0 and at most 100, not '") + value + "'")
+            << value;
+    }
+}
+
+// Options that do not go together, or that need another, are refused whatever their order.
+TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* error;
+    } rows[] = {
+        {{"--summary", "--format", "csv"}, "--summary and --format cannot be used together"},
+        {{"--format", "csv", "-o", "out"}, "--format and --output-dir cannot be used together"},
+        {{"-o", "out", "--summary"}, "--summary and --output-dir cannot be used together"},
+        {{"--batch", "b", "--grav", "1:2"}, "--batch and --grav cannot be used together"},
+        {{"--terra", "1,2,3", "--batch", "b"}, "--batch and --terra cannot be used together"},
+        {{"--batch", "b", "--map", "m"}, "--batch and --map cannot be used together"},
+        {{"--planet", "1", "2", "3", "--summary"},
+         "--planet and --summary cannot be used together"},
+        {{"--planet", "1", "2", "3", "--baseline", "b"},
+         "--planet and --baseline cannot be used together"},
+        {{"--planet", "1", "2", "3", "--map", "m"}, "--planet and --map cannot be used together"},
+        {{"--y-max", "5"}, "--y-max needs --svg"},
+        {{"--rad", "30"}, "--rad R needs --map"},
+        {{"--baseline", "b.txt"}, "--baseline needs --summary, --format, --batch or --svg"},
+        {{"--baseline", "b.txt", "--map", "m"},
+         "--baseline needs --summary, --format, --batch or --svg"},
+        {{"--rad", "1:2", "--rad", "3:4"}, "--rad LOW:HIGH|immune is given more than once"},
+        {{"--map", "m", "--rad", "1", "--rad", "2"}, "--rad R is given more than once"},
+        {{"--format", "xml"}, "--format takes csv or json, not 'xml'"},
+        {{"--map", "m", "--rad", "0"}, "--rad R takes a whole number from 1 to 99, not '0'"},
+        {{"--map", "m", "--rad", "100"}, "--rad R takes a whole number from 1 to 99, not '100'"},
+        {{"--grav", "20-80"}, "--grav takes LOW:HIGH or immune, not '20-80'"},
+        {{"--summary", "--baseline", "--grav"}, "--baseline: --grav needs a value after it"},
+        {{"--grav"}, "--grav needs LOW:HIGH|immune after it"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(parse(row.arguments).error, row.error) << row.error;
+    }
+    EXPECT_EQ(parse({"--planet", "1", "2", "3", "--grav", "20:80", "--terra", "off,0,0"}).error,
+              "");
+}
+
+}  // namespace
+}  // namespace habcalc

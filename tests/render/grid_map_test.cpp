@@ -1,0 +1,195 @@
+#include "render/grid_map.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "model/input_numbers.h"
+#include "model/planet_value.h"
+#include "render/svg_chart.h"
+#include "svg_inspection.h"
+
+namespace habcalc {
+namespace {
+
+using testing::attribute;
+using testing::expectWellFormedXml;
+using testing::openingTags;
+
+constexpr int kCount = 99;
+
+std::string map(const HabitatProfile& profile, std::int16_t rad, MapCells cells,
+                std::string_view caption = "caption") {
+    std::ostringstream out;
+    writeGridMap(out, profile, rad, caption, cells);
+    return out.str();
+}
+
+// Planets as (Grav, Temp) on the grid, 1..99 each.
+using Cell = std::pair<int, int>;
+
+// The cells each titled rect covers, with its title.
+struct TitledRun {
+    std::vector<Cell> cells;
+    std::string fill;
+    std::string title;
+};
+
+std::vector<TitledRun> titledRuns(const std::string& document) {
+    std::vector<TitledRun> runs;
+    const std::regex rect(
+        "<rect x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"1\" fill=\"([^\"]+)\">"
+        "<title>([^<]*)</title></rect>");
+    for (auto it = std::sregex_iterator(document.begin(), document.end(), rect);
+         it != std::sregex_iterator(); ++it) {
+        const int x = std::stoi((*it)[1]);
+        const int y = std::stoi((*it)[2]);
+        TitledRun run{{}, (*it)[4], (*it)[5]};
+        for (int i = 0; i < std::stoi((*it)[3]); ++i) {
+            run.cells.emplace_back(x + i + 1, kCount - y);
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+// The title the map gives a run: its planets, then their values or "uninhabitable".
+std::string expectedTitle(const HabitatProfile& profile, const std::vector<Cell>& cells,
+                          std::int16_t rad) {
+    std::string title = "Grav " + std::to_string(cells.front().first);
+    if (cells.size() > 1) {
+        title += '-';
+        title += std::to_string(cells.back().first);
+    }
+    title +=
+        ", Temp " + std::to_string(cells.front().second) + ", Rad " + std::to_string(rad) + ": ";
+    std::vector<std::int16_t> values;
+    for (const auto& [grav, temp] : cells) {
+        values.push_back(
+            profileValue(profile, untouchedPlanet({static_cast<std::int16_t>(grav),
+                                                   static_cast<std::int16_t>(temp), rad})));
+    }
+    if (values.front() < 0) {
+        return title + "uninhabitable";
+    }
+    title += values.size() > 1 ? "values " : "value ";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        title += (i > 0 ? ", " : "") + std::to_string(values[i]);
+    }
+    return title;
+}
+
+// A colour per band of ten values (100 with 90..99), and one apart for uninhabitable planets.
+int colourGroup(std::int16_t value) {
+    return value < 0 ? -1 : std::min(value / 10, 9);
+}
+
+const InputNumbers kDesigns[] = {
+    {30, 70, 30, 70, 30, 70, 0, 0, 0},     // defaults
+    {15, 85, -1, -1, 10, 90, 5, 0, 0},     // the shipped sample
+    {0, 100, 0, 100, 0, 100, 0, 0, 0},     // widest
+    {50, 51, 50, 51, 50, 51, -1, -1, -1},  // narrowest, terraforming off
+    {30, 71, 25, 76, 47, 53, -1, 3, -1},   // odd widths, mixed amounts
+    {-1, -1, -1, -1, -1, -1, 0, 0, 0},     // all immune
+    {0, 1, 0, 1, 0, 1, 0, 0, 0},           // nothing habitable
+};
+const std::int16_t kRads[] = {1, 37, 50, 99};
+
+// Every planet of the slice is in exactly one titled run, whose title gives its value as the
+// planet value does, and whose colour is that of its value's band.
+TEST(GridMap, TitlesEveryPlanetWithItsValue) {
+    for (const InputNumbers& numbers : kDesigns) {
+        const HabitatProfile profile = profileFromNumbers(numbers);
+        for (const std::int16_t rad : kRads) {
+            const std::string what = designCaption(numbers, {}) + " at Rad " + std::to_string(rad);
+            std::map<Cell, int> covered;
+            std::map<int, std::set<std::string>> fillsOfGroup;
+            for (const TitledRun& run : titledRuns(map(profile, rad, MapCells::kTitledRuns))) {
+                ASSERT_EQ(run.title, expectedTitle(profile, run.cells, rad)) << what;
+                for (const auto& [grav, temp] : run.cells) {
+                    ++covered[{grav, temp}];
+                    const auto planet = untouchedPlanet(
+                        {static_cast<std::int16_t>(grav), static_cast<std::int16_t>(temp), rad});
+                    fillsOfGroup[colourGroup(profileValue(profile, planet))].insert(run.fill);
+                }
+            }
+            ASSERT_EQ(covered.size(), static_cast<std::size_t>(kCount * kCount)) << what;
+            for (const auto& [cell, times] : covered) {
+                ASSERT_EQ(times, 1)
+                    << "planet " << cell.first << " " << cell.second << ", " << what;
+            }
+            std::set<std::string> fills;
+            for (const auto& [group, groupFills] : fillsOfGroup) {
+                ASSERT_EQ(groupFills.size(), 1U) << "colour group " << group << ", " << what;
+                ASSERT_TRUE(fills.insert(*groupFills.begin()).second)
+                    << "colour group " << group << " shares its colour, " << what;
+            }
+        }
+    }
+}
+
+// The page's form draws the same cells in the same colours as the titled form.
+TEST(GridMap, DrawsTheSameCellsAsOnePathPerColour) {
+    const std::regex step("M(\\d+) (\\d+)h(\\d+)v1h-(\\d+)z");
+    for (const InputNumbers& numbers : kDesigns) {
+        const HabitatProfile profile = profileFromNumbers(numbers);
+        const std::int16_t rad = 37;
+        std::map<Cell, std::string> titled;
+        for (const TitledRun& run : titledRuns(map(profile, rad, MapCells::kTitledRuns))) {
+            for (const Cell& cell : run.cells) {
+                titled[cell] = run.fill;
+            }
+        }
+        const std::string document = map(profile, rad, MapCells::kColourPaths);
+        EXPECT_EQ(document.find("<title>"), std::string::npos);
+        std::map<Cell, std::string> painted;
+        for (const std::string& tag : openingTags(document, "path")) {
+            const std::string path = attribute(tag, "d");
+            for (auto it = std::sregex_iterator(path.begin(), path.end(), step);
+                 it != std::sregex_iterator(); ++it) {
+                const int x = std::stoi((*it)[1]);
+                const int y = std::stoi((*it)[2]);
+                ASSERT_EQ((*it)[3], (*it)[4]) << tag;
+                for (int i = 0; i < std::stoi((*it)[3]); ++i) {
+                    ASSERT_TRUE(
+                        painted.emplace(Cell{x + i + 1, kCount - y}, attribute(tag, "fill")).second)
+                        << "cell " << x + i + 1 << " " << kCount - y << " painted twice";
+                }
+            }
+        }
+        EXPECT_EQ(painted, titled) << designCaption(numbers, {});
+    }
+}
+
+TEST(GridMap, CountsThePlanetsInsideEveryRangeAndNamesTheSlice) {
+    for (const InputNumbers& numbers : kDesigns) {
+        const HabitatProfile profile = profileFromNumbers(numbers);
+        int inside = 0;
+        for (std::int16_t grav = 1; grav <= kCount; ++grav) {
+            for (std::int16_t temp = 1; temp <= kCount; ++temp) {
+                inside += profileValue(profile, untouchedPlanet({grav, temp, 50})) >= 0 ? 1 : 0;
+            }
+        }
+        const std::string document = map(profile, 50, MapCells::kColourPaths);
+        const std::string count = std::to_string(inside) + " of 9801 planets in every range";
+        EXPECT_NE(document.find(count), std::string::npos) << designCaption(numbers, {});
+        EXPECT_NE(document.find(">Planet values at Rad 50<"), std::string::npos);
+    }
+}
+
+TEST(GridMap, IsWellFormedAndEscapesItsCaption) {
+    const HabitatProfile profile = profileFromNumbers(kDesigns[1]);
+    for (const MapCells cells : {MapCells::kTitledRuns, MapCells::kColourPaths}) {
+        const std::string document = map(profile, 50, cells, "<b> & \"c\" \x80");
+        EXPECT_NE(document.find(">&lt;b&gt; &amp; &quot;c&quot; ?<"), std::string::npos);
+        expectWellFormedXml(document, "the map");
+    }
+}
+
+}  // namespace
+}  // namespace habcalc

@@ -1,0 +1,79 @@
+#include "render/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace habcalc {
+namespace {
+
+TEST(FormatGeneral, PrintsSixSignificantDigitsLikePercentG) {
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {
+        {73306700 / 801900.0, "91.4163"},
+        {100 / 801900.0, "0.000124704"},
+        {1 / 801900.0, "1.24704e-06"},
+        {80 / 801900.0, "9.97631e-05"},
+        {50.0, "50"},
+        {0.0, "0"},
+        {100.0, "100"},
+        {32.76583, "32.7658"},
+        {999999.5, "1e+06"},
+        {123456.0, "123456"},
+        {0.000099999996, "0.0001"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatGeneral(c.value), c.expected) << "value " << c.value;
+    }
+}
+
+TEST(FormatGeneral, PrintsNotANumberWithoutSign) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(formatGeneral(nan), "NaN");
+    EXPECT_EQ(formatGeneral(-nan), "NaN");
+    EXPECT_EQ(formatGeneral(0.0 / std::sqrt(0.0)), "NaN");
+    EXPECT_EQ(formatFixed(nan, 2), "NaN");
+}
+
+TEST(FormatFixed, RoundsToTheGivenDecimals) {
+    EXPECT_EQ(formatFixed(6883300 / 801900.0, 2), "8.58");
+    EXPECT_EQ(formatFixed(0.0, 2), "0.00");
+    EXPECT_EQ(formatFixed(100.0, 2), "100.00");
+    EXPECT_EQ(formatFixed(0.005, 2), "0.01");  // 0.005 is stored a hair above
+}
+
+// The WebAssembly build has no floating-point std::to_chars and formats with snprintf instead;
+// both ways must give the page and the console the same text for every value they print.
+TEST(FormatWithPrintf, GivesTheSameTextAsToChars) {
+    std::vector<double> values{
+        0.0,    -0.0,   1e-300, 1e300,   999999.5, 0.000099999996,
+        0.125,  0.005,  2.675,  1.0 / 3, -2.5,     12345678.9,
+        5e-324, 0.0001, 1e-5,   1e16,    -1e-7,    std::numeric_limits<double>::infinity()};
+    for (std::int32_t counter = 0; counter <= 80190000; counter += 997) {
+        values.push_back(counter / 801900.0);
+        values.push_back(counter / 8019000.0);
+    }
+    std::mt19937_64 generator(20261216);
+    std::uniform_real_distribution<double> exponent(-12, 12);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    for (int i = 0; i < 30000; ++i) {
+        values.push_back(mantissa(generator) * std::pow(10.0, exponent(generator)));
+    }
+    for (const double value : values) {
+        ASSERT_EQ(formatGeneral(value), formatGeneralWithPrintf(value))
+            << "general, value " << std::hexfloat << value;
+        for (int digits = 0; digits <= 6; ++digits) {
+            ASSERT_EQ(formatFixed(value, digits), formatFixedWithPrintf(value, digits))
+                << "fixed with " << digits << " decimals, value " << std::hexfloat << value;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace habcalc
