@@ -11,6 +11,7 @@
 #include "cli/input_file.h"
 #include "cli/survey_run.h"
 #include "render/planet_report.h"
+#include "render/text_join.h"
 #include "system/console.h"
 #include "system/descriptor_streams.h"
 #include "system/file_identity.h"
@@ -31,16 +32,6 @@ constexpr int kUsageError = 2;
 int usageError(const std::string& reason) {
     std::cerr << "habcalc: " << reason << std::endl << kUsageHint << std::endl;
     return kUsageError;
-}
-
-// Builds messages by appending: "literal" + std::string raises a false -Wrestrict warning in
-// g++ 12 at -O2.
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const std::string_view part : parts) {
-        text += part;
-    }
-    return text;
 }
 
 std::string quoted(const fs::path& path) {

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <charconv>
 
+#include "render/text_join.h"
 #include "survey/grid.h"
 
 namespace habcalc {
@@ -151,16 +152,6 @@ constexpr std::array<std::pair<OptionId, OptionId>, 3> kRequirements{{
 
 const OptionInfo& optionOf(OptionId id) {
     return kOptions[static_cast<std::size_t>(id)];
-}
-
-// Builds messages by appending; also keeps g++ 12 clear of a false -Wrestrict warning that
-// "literal" + std::string raises at -O2.
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const std::string_view part : parts) {
-        text += part;
-    }
-    return text;
 }
 
 std::string quoted(std::string_view text) {

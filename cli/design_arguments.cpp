@@ -1,4 +1,5 @@
 #include "cli/design_arguments.h"
+#include "render/text_join.h"
 
 #include <algorithm>
 #include <charconv>
@@ -40,14 +41,6 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
         }
         start = end + 1;
     }
-}
-
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const std::string_view part : parts) {
-        text += part;
-    }
-    return text;
 }
 
 // Reads each part into `numbers`; `word` (when not empty) stands for `wordNumber`.
