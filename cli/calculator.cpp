@@ -8,8 +8,10 @@
 
 #include "cli/batch_run.h"
 #include "cli/command_line.h"
+#include "cli/exit_status.h"
 #include "cli/input_file.h"
 #include "cli/survey_run.h"
+#include "cli/usage_text.h"
 #include "render/planet_report.h"
 #include "render/text_join.h"
 #include "system/console.h"
@@ -24,10 +26,6 @@ namespace habcalc {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kSuccess = 0;
-constexpr int kDoneInPart = 1;
-constexpr int kUsageError = 2;
 
 int usageError(const std::string& reason) {
     std::cerr << "habcalc: " << reason << std::endl << kUsageHint << std::endl;
@@ -258,7 +256,7 @@ int runCalculator(const std::vector<std::string_view>& arguments) {
     if (const std::error_code failure = console.outputFailure()) {
         std::cerr << "habcalc: could not write to standard output: " << failure.message()
                   << std::endl;
-        status = std::max(status, kDoneInPart);
+        status = std::max(status, int{kDoneInPart});
     }
     return status;
 }

@@ -1,9 +1,10 @@
 #include "cli/design_arguments.h"
-#include "render/text_join.h"
 
 #include <algorithm>
 #include <charconv>
 #include <vector>
+
+#include "render/text_join.h"
 
 namespace habcalc {
 namespace {

@@ -1,0 +1,279 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "render/text_join.h"
+#include "survey/grid.h"
+
+namespace habcalc {
+namespace {
+
+std::string quoted(std::string_view text) {
+    return joined({"'", text, "'"});
+}
+
+// Whole-token integers only: "7x", "+7" and "" are not values.
+std::optional<std::int16_t> planetCoordinate(std::string_view text) {
+    std::int16_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0 ||
+        value > kScaleMax) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string parsePlanetPoint(const OptionRow& option, std::span<const std::string_view> values,
+                             PlanetPoint& point) {
+    for (std::size_t i = 0; i < point.size(); ++i) {
+        const std::optional<std::int16_t> coordinate = planetCoordinate(values[i]);
+        if (!coordinate) {
+            return joined({option.longName, " takes three whole numbers from 0 to 100 (",
+                           option.valueNames, "), not ", quoted(values[i])});
+        }
+        point[i] = *coordinate;
+    }
+    return {};
+}
+
+std::string readRecordFormat(std::string_view value, std::optional<RecordFormat>& format) {
+    if (value == "csv") {
+        format = RecordFormat::kCsv;
+    } else if (value == "json") {
+        format = RecordFormat::kJson;
+    } else {
+        return joined({"--format takes csv or json, not ", quoted(value)});
+    }
+    return {};
+}
+
+std::string readBaseline(std::string_view value, std::optional<BaselineArgument>& baseline) {
+    baseline.emplace();
+    if (!value.starts_with('-')) {
+        baseline->file = value;
+        return {};
+    }
+    ParsedDesignText parsed = parseDesignText(value);
+    if (!parsed.error.empty()) {
+        return joined({"--baseline: ", parsed.error});
+    }
+    baseline->design = std::move(parsed.overrides);
+    return {};
+}
+
+std::string readYMax(std::string_view value, std::optional<double>& yMax) {
+    double percent = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
+    if (error != std::errc{} || end != value.data() + value.size() || !(percent > 0) ||
+        percent > kScaleMax) {
+        return joined({"--y-max takes a percentage above 0 and at most 100, not ", quoted(value)});
+    }
+    yMax = percent;
+    return {};
+}
+
+std::string readMapRad(std::string_view value, std::int16_t& rad) {
+    std::int16_t number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc{} || end != value.data() + value.size() || number < kGridFirst ||
+        number > kGridLast) {
+        return joined({"--rad R takes a whole number from 1 to 99, not ", quoted(value)});
+    }
+    rad = number;
+    return {};
+}
+
+// The store functions, one per row: each takes the row, its values and the command line.
+using Values = std::span<const std::string_view>;
+
+std::string storeHelp(const OptionRow&, Values, CommandLine& commandLine) {
+    commandLine.mode = Mode::kHelp;
+    return {};
+}
+
+std::string storeVersion(const OptionRow&, Values, CommandLine& commandLine) {
+    commandLine.mode = Mode::kVersion;
+    return {};
+}
+
+std::string storeInput(const OptionRow&, Values values, CommandLine& commandLine) {
+    commandLine.inputFile = values[0];
+    commandLine.inputFileGiven = true;
+    return {};
+}
+
+std::string storeOutputDir(const OptionRow&, Values values, CommandLine& commandLine) {
+    commandLine.outputDirectory = values[0];
+    return {};
+}
+
+std::string storeNoPause(const OptionRow&, Values, CommandLine& commandLine) {
+    commandLine.pause = false;
+    return {};
+}
+
+template <Dimension dimension>
+std::string storeBounds(const OptionRow&, Values values, CommandLine& commandLine) {
+    return readBoundsArgument(dimension, values[0], commandLine.design);
+}
+
+std::string storeTerra(const OptionRow&, Values values, CommandLine& commandLine) {
+    return readAmountsArgument(values[0], commandLine.design);
+}
+
+std::string storeSummary(const OptionRow&, Values, CommandLine& commandLine) {
+    commandLine.recordFormat = RecordFormat::kText;
+    return {};
+}
+
+std::string storeFormat(const OptionRow&, Values values, CommandLine& commandLine) {
+    return readRecordFormat(values[0], commandLine.recordFormat);
+}
+
+std::string storeBaseline(const OptionRow&, Values values, CommandLine& commandLine) {
+    return readBaseline(values[0], commandLine.baseline);
+}
+
+std::string storePlanet(const OptionRow& option, Values values, CommandLine& commandLine) {
+    commandLine.mode = Mode::kPlanet;
+    return parsePlanetPoint(option, values, commandLine.planet);
+}
+
+std::string storeBase(const OptionRow& option, Values values, CommandLine& commandLine) {
+    commandLine.base.emplace();
+    return parsePlanetPoint(option, values, *commandLine.base);
+}
+
+std::string storeBatch(const OptionRow&, Values values, CommandLine& commandLine) {
+    commandLine.mode = Mode::kBatch;
+    commandLine.batchFile = values[0];
+    return {};
+}
+
+std::string storeSvg(const OptionRow&, Values values, CommandLine& commandLine) {
+    commandLine.svgFile = std::filesystem::path(values[0]);
+    return {};
+}
+
+std::string storeYMax(const OptionRow&, Values values, CommandLine& commandLine) {
+    return readYMax(values[0], commandLine.chartYMaxPercent);
+}
+
+std::string storeMap(const OptionRow&, Values values, CommandLine& commandLine) {
+    commandLine.mapFile = std::filesystem::path(values[0]);
+    return {};
+}
+
+std::string storeMapRad(const OptionRow&, Values values, CommandLine& commandLine) {
+    return readMapRad(values[0], commandLine.mapRad);
+}
+
+using enum OptionGroup;
+using enum ValueCompletion;
+
+constexpr std::array<OptionRow, kOptionCount> kOptions{{
+    {OptionId::kHelp, "-h", "--help", "", 0, "Show this help and exit.", "", kGeneral, kNothing, "",
+     storeHelp},
+    {OptionId::kVersion, "", "--version", "", 0, "Show the version and exit.", "", kGeneral,
+     kNothing, "", storeVersion},
+    {OptionId::kInput, "-i", "--input", "FILE", 1,
+     "Read the profile from FILE instead of input.txt (\"-\": standard input).", "", kGeneral,
+     kFile, "", storeInput},
+    {OptionId::kOutputDir, "-o", "--output-dir", "DIR", 1,
+     "Write output.csv and output.txt into DIR, which must exist.", "", kGeneral, kDirectory, "",
+     storeOutputDir},
+    {OptionId::kNoPause, "", "--no-pause", "", 0, "Do not wait for a key at the end.", "", kGeneral,
+     kNothing, "", storeNoPause},
+    {OptionId::kGrav, "", "--grav", "LOW:HIGH|immune", 1,
+     "The design's Grav range, read as in input.txt: bounds in either order, capped at 100; a "
+     "negative bound or immune makes Grav immune. Design options (--grav, --temp, --rad, --terra) "
+     "override the numbers of the -i file for their dimension; without -i the design starts from "
+     "the defaults (30:70 three times, amounts 0) and input.txt is not read.",
+     "habcalc --grav 20:80 --summary", kDesign, kWords, "immune", storeBounds<Dimension::kGrav>},
+    {OptionId::kTemp, "", "--temp", "LOW:HIGH|immune", 1, "The design's Temp range, as --grav.",
+     "habcalc --temp immune --summary", kDesign, kWords, "immune", storeBounds<Dimension::kTemp>},
+    {OptionId::kRad, "", "--rad", "LOW:HIGH|immune", 1,
+     "The design's Rad range, as --grav. (A single number after --rad is the Rad value of --map.)",
+     "habcalc -i designs/wide.txt --rad 40:60 --summary", kDesign, kWords, "immune",
+     storeBounds<Dimension::kRad>},
+    {OptionId::kTerra, "", "--terra", "G,T,R", 1,
+     "The design's terraforming amounts for Grav, Temp and Rad; a negative amount or off switches "
+     "terraforming off for its dimension.",
+     "habcalc --terra 5,0,off --summary", kDesign, kNothing, "", storeTerra},
+    {OptionId::kSummary, "", "--summary", "", 0,
+     "Print one line with the design and its figures: habitable share, average, average over "
+     "habitable planets, the five bands and the ten deciles. No report files, no pause.",
+     "habcalc -i designs/narrow.txt --summary", kResults, kNothing, "", storeSummary},
+    {OptionId::kFormat, "", "--format", "csv|json", 1,
+     "Print the figures for scripts, with the columns of --batch: CSV (a header and one row) or "
+     "JSON (an array with one object). No report files, no pause. With --batch: all of its "
+     "records in that form.",
+     "habcalc --grav 20:80 --format json", kResults, kWords, "csv json", storeFormat},
+    {OptionId::kBaseline, "", "--baseline", "FILE|DESIGN", 1,
+     "Compare with a baseline design: a profile file, or design options in one argument. Adds the "
+     "baseline's figures and the differences (design minus baseline) to --summary, --format, "
+     "--batch and --svg.",
+     "habcalc --grav 20:80 --summary --baseline designs/wide.txt", kResults, kFile, "",
+     storeBaseline},
+    {OptionId::kPlanet, "", "--planet", "G T R", 3,
+     "Score one planet (each value 0..100) against the profile and explain its value. "
+     "No survey, no report files, no pause.",
+     "", kPlanetAndBatch, kNothing, "", storePlanet},
+    {OptionId::kBase, "", "--base", "G T R", 3,
+     "With --planet: the planet's base values before terraforming (default: the current ones).", "",
+     kPlanetAndBatch, kNothing, "", storeBase},
+    {OptionId::kBatch, "", "--batch", "FILE", 1,
+     "Survey each profile of FILE (one per line, nine numbers as in input.txt; text after # names "
+     "the line's design, and a line '# name: TEXT' names the next one; blank lines and lines "
+     "starting with # hold no profile) and write one CSV row per profile to standard output "
+     "(\"-\": read standard input).",
+     "habcalc --batch designs/batch.txt --format json", kPlanetAndBatch, kFile, "", storeBatch},
+    {OptionId::kSvg, "", "--svg", "FILE", 1,
+     "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs.",
+     "habcalc --grav 20:80 --summary --svg chart.svg", kPictures, kSvgFile, "", storeSvg},
+    {OptionId::kYMax, "", "--y-max", "PERCENT", 1,
+     "With --svg: the top of the chart's scale in percent (above 0, at most 100), so that charts "
+     "of several designs can be laid side by side.",
+     "habcalc --temp immune --summary --svg immune.svg --y-max 5", kPictures, kNothing, "",
+     storeYMax},
+    {OptionId::kMap, "", "--map", "FILE", 1,
+     "Also write a map of the planet values over Grav and Temp, at one Rad value, to FILE (SVG).",
+     "habcalc --grav 20:80 --summary --map map.svg", kPictures, kSvgFile, "", storeMap},
+    {OptionId::kMapRad, "", "--rad", "R", 1,
+     "With --map: the Rad value of the planets on the map, 1 to 99 (default 50).",
+     "habcalc -i designs/narrow.txt --summary --map map.svg --rad 30", kPictures, kNothing, "",
+     storeMapRad},
+}};
+
+// The rows are looked up by id, so each must sit at its id's place.
+constexpr bool rowsInIdOrder() {
+    for (std::size_t i = 0; i < kOptions.size(); ++i) {
+        if (static_cast<std::size_t>(kOptions[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsInIdOrder(), "kOptions must list the options in OptionId order");
+
+}  // namespace
+
+const std::array<OptionRow, kOptionCount>& optionRows() {
+    return kOptions;
+}
+
+const OptionRow& optionRow(OptionId id) {
+    return kOptions[static_cast<std::size_t>(id)];
+}
+
+std::string displayName(const OptionRow& option) {
+    const bool shared = std::count_if(kOptions.begin(), kOptions.end(), [&](const auto& other) {
+                            return other.longName == option.longName;
+                        }) > 1;
+    return shared ? joined({option.longName, " ", option.valueNames})
+                  : std::string(option.longName);
+}
+
+}  // namespace habcalc

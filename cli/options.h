@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/command_line.h"
+
+namespace habcalc {
+
+// Every option of the program, in the order of the usage text. Two rows may share a long name
+// (--rad), told apart by their values.
+enum class OptionId {
+    kHelp,
+    kVersion,
+    kInput,
+    kOutputDir,
+    kNoPause,
+    kGrav,
+    kTemp,
+    kRad,
+    kTerra,
+    kSummary,
+    kFormat,
+    kBaseline,
+    kPlanet,
+    kBase,
+    kBatch,
+    kSvg,
+    kYMax,
+    kMap,
+    kMapRad,
+};
+inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kMapRad) + 1;
+
+// The sections the options are listed under in the man page.
+enum class OptionGroup { kGeneral, kDesign, kResults, kPlanetAndBatch, kPictures };
+
+// What a shell may offer for an option's value.
+enum class ValueCompletion {
+    kNothing,    // a flag, or a value with nothing to offer (numbers)
+    kFile,       // any file
+    kSvgFile,    // an .svg file (or any directory on the way)
+    kDirectory,  // a directory
+    kWords,      // one of `OptionRow::words`
+};
+
+struct OptionRow;
+
+// Stores one occurrence's values in the command line; returns why they cannot be used, or "".
+using StoreValues = std::string (*)(const OptionRow& option,
+                                    std::span<const std::string_view> values,
+                                    CommandLine& commandLine);
+
+// One option, and everything said about it anywhere: the parser, the usage text, the man page
+// and the shell completions all read it from here.
+struct OptionRow {
+    OptionId id;
+    std::string_view shortName;   // empty when there is none
+    std::string_view longName;    // "--input"
+    std::string_view valueNames;  // as the usage shows them ("FILE", "G T R"); empty for a flag
+    std::size_t valueCount;
+    std::string_view help;     // one paragraph, plain text
+    std::string_view example;  // a command line that uses the option; may be empty
+    OptionGroup group;
+    ValueCompletion completion;
+    std::string_view words;  // with kWords: the words a shell offers, separated by blanks
+    StoreValues store;
+};
+
+// The rows, in OptionId order.
+const std::array<OptionRow, kOptionCount>& optionRows();
+
+const OptionRow& optionRow(OptionId id);
+
+// The option as messages name it: its long name, followed by its values where another row has
+// the same long name ("--rad R").
+std::string displayName(const OptionRow& option);
+
+}  // namespace habcalc
