@@ -18,14 +18,14 @@ endif()
 set(HABCALC_ZSH_COMPLETION_DIR "${CMAKE_INSTALL_DATADIR}/zsh/site-functions"
     CACHE STRING "Where the zsh completion is installed, relative to the prefix")
 
-configure_file(docs/habcalc.1.in ${CMAKE_CURRENT_BINARY_DIR}/habcalc.1 @ONLY)
-
 install(TARGETS habcalc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/habcalc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES completions/habcalc.bash
+# The man page and the completions are made by the build from the option rows (cli/).
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/habcalc.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME habcalc)
-install(FILES completions/habcalc.zsh DESTINATION ${HABCALC_ZSH_COMPLETION_DIR} RENAME _habcalc)
-install(FILES completions/habcalc.fish
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/_habcalc
+        DESTINATION ${HABCALC_ZSH_COMPLETION_DIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/habcalc.fish
         DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY designs DESTINATION ${CMAKE_INSTALL_DOCDIR})
