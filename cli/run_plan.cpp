@@ -1,0 +1,154 @@
+#include "cli/run_plan.h"
+
+#include <vector>
+
+#include "cli/input_file.h"
+#include "render/text_join.h"
+#include "system/file_identity.h"
+
+namespace habcalc {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const fs::path& path) {
+    return joined({"'", path.string(), "'"});
+}
+
+// Design options alone describe a whole design, so the profile file is read only when -i names
+// it or when there are no design options.
+DesignSource designSourceOf(const CommandLine& commandLine) {
+    const bool readsFile = commandLine.inputFileGiven || !hasOverrides(commandLine.design);
+    return {readsFile ? std::optional(commandLine.inputFile) : std::nullopt, commandLine.design};
+}
+
+DesignSource baselineSourceOf(const BaselineArgument& baseline) {
+    return {baseline.file.empty() ? std::nullopt : std::optional(baseline.file), baseline.design};
+}
+
+// A file the run reads or writes, as messages name it.
+struct RunFile {
+    std::string role;
+    fs::path path;
+};
+
+// Writing an output over an input or over another output would lose what was there before the
+// run could use it, so such a run is refused whole.
+std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
+    std::vector<RunFile> files;
+    const DesignSource source = designSourceOf(commandLine);
+    if (source.file && *source.file != kStandardInputPath) {
+        files.push_back({"the input file", *source.file});
+    }
+    if (commandLine.baseline && !commandLine.baseline->file.empty() &&
+        commandLine.baseline->file != kStandardInputPath) {
+        files.push_back({"the baseline file", commandLine.baseline->file});
+    }
+    const std::size_t firstOutput = files.size();
+    if (commandLine.mode == Mode::kSurvey) {
+        for (const char* report : {"output.csv", "output.txt"}) {
+            files.push_back({"the report", commandLine.outputDirectory / report});
+        }
+    }
+    if (commandLine.svgFile) {
+        files.push_back({"the chart", *commandLine.svgFile});
+    }
+    if (commandLine.mapFile) {
+        files.push_back({"the map", *commandLine.mapFile});
+    }
+    for (std::size_t output = firstOutput; output < files.size(); ++output) {
+        for (std::size_t earlier = 0; earlier < output; ++earlier) {
+            if (nameSameFile(files[output].path, files[earlier].path)) {
+                return Refusal{joined({files[output].role, " ", quoted(files[output].path),
+                                       " would overwrite ", files[earlier].role, " ",
+                                       quoted(files[earlier].path)})};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// What can be known about the outputs before anything is written.
+std::optional<Refusal> unusableOutputs(const CommandLine& commandLine) {
+    std::error_code ignored;  // a path that cannot be examined is no usable directory
+    if (!commandLine.outputDirectory.empty() &&
+        !fs::is_directory(commandLine.outputDirectory, ignored)) {
+        return Refusal{joined({"--output-dir: ", quoted(commandLine.outputDirectory),
+                               " is not an existing directory"})};
+    }
+    if (commandLine.mode == Mode::kSurvey || commandLine.mode == Mode::kSummary) {
+        return clashingOutputs(commandLine);
+    }
+    return std::nullopt;
+}
+
+// Loads a design; a file named on the command line must open (the default input.txt may be
+// missing: the defaults are scored then, as the console has always said).
+std::optional<Refusal> loadPlannedDesign(const DesignSource& source, bool fileMustOpen,
+                                         std::string_view option, PlannedDesign& design) {
+    design = {source, loadDesign(source)};
+    if (fileMustOpen && source.file && !design.loaded.fileOpened) {
+        return Refusal{joined({option, ": cannot read ", quoted(*source.file), ": ",
+                               design.loaded.openFailure.message()})};
+    }
+    return std::nullopt;
+}
+
+// The usage was fine, so an unreadable batch file gets its reason without the usage hint.
+std::optional<Refusal> openBatch(const fs::path& path, BatchInput& batch) {
+    batch.path = path;
+    if (path == kStandardInputPath) {
+        return std::nullopt;
+    }
+    if (const std::error_code failure = openForReading(path, batch.file)) {
+        return Refusal{
+            joined({"could not open --batch file ", quoted(path), ": ", failure.message()}), false};
+    }
+    return std::nullopt;
+}
+
+PictureRequest picturesOf(const CommandLine& commandLine) {
+    return {commandLine.svgFile, commandLine.chartYMaxPercent, commandLine.mapFile,
+            commandLine.mapRad};
+}
+
+// The plan of a run that surveys or explains: its design, read from its source.
+std::optional<Refusal> planDesign(const CommandLine& commandLine, RunPlan& plan) {
+    if (commandLine.mode == Mode::kBatch) {
+        return openBatch(commandLine.batchFile, plan.batch);
+    }
+    return loadPlannedDesign(designSourceOf(commandLine), commandLine.inputFileGiven, "--input",
+                             plan.design);
+}
+
+}  // namespace
+
+PlannedRun planRun(const CommandLine& commandLine) {
+    PlannedRun planned;
+    RunPlan& plan = planned.plan;
+    plan.mode = commandLine.mode;
+    if ((planned.refusal = unusableOutputs(commandLine))) {
+        return planned;
+    }
+    // Help and version win over the rest of the command line, the baseline included.
+    if (plan.mode == Mode::kHelp || plan.mode == Mode::kVersion) {
+        return planned;
+    }
+    if (commandLine.baseline) {
+        plan.baseline.emplace();
+        planned.refusal = loadPlannedDesign(baselineSourceOf(*commandLine.baseline), true,
+                                            "--baseline", *plan.baseline);
+        if (planned.refusal) {
+            return planned;
+        }
+    }
+    plan.recordFormat = commandLine.recordFormat;
+    plan.reportDirectory = commandLine.outputDirectory;
+    plan.pictures = picturesOf(commandLine);
+    plan.pause = commandLine.pause;
+    plan.planet = {commandLine.planet, commandLine.base.value_or(commandLine.planet)};
+    planned.refusal = planDesign(commandLine, plan);
+    return planned;
+}
+
+}  // namespace habcalc

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cli/command_line.h"
+#include "cli/design_source.h"
+#include "cli/picture_files.h"
+#include "system/descriptor_streams.h"
+
+namespace habcalc {
+
+// A design the run uses, as loaded, with where it came from (for its messages).
+struct PlannedDesign {
+    DesignSource source;
+    LoadedDesign loaded;
+};
+
+// The file a batch reads, open: standard input, or a file opened by the plan.
+struct BatchInput {
+    std::filesystem::path path;  // as given; "-" for standard input
+    OwnedDescriptor file;        // closed for standard input
+};
+
+// What one run does, decided from the command line before anything is written: the mode, the
+// design and the baseline as loaded (files read), the outputs and whether to pause. Each mode
+// runs from it alone.
+struct RunPlan {
+    Mode mode = Mode::kSurvey;
+    PlannedDesign design;  // the design of kSurvey, kSummary and kPlanet
+    std::optional<PlannedDesign> baseline;
+    std::optional<RecordFormat> recordFormat;  // kSummary: the record; kBatch: CSV when none
+    std::filesystem::path reportDirectory;     // kSurvey; empty: the working directory
+    PictureRequest pictures;
+    bool pause = true;
+    PlanetSample planet{};  // kPlanet
+    BatchInput batch;       // kBatch
+};
+
+// Why a run was refused: the reason, and whether the usage was at fault (then the usage hint
+// follows it). Nothing was written.
+struct Refusal {
+    std::string reason;
+    bool usageAtFault = true;
+};
+
+// The plan, or why there is none.
+struct PlannedRun {
+    RunPlan plan;
+    std::optional<Refusal> refusal;
+};
+
+// Decides what the command line asks for, refusing what cannot succeed: an output directory
+// that is not one, an output that would overwrite an input or another output, an -i, --baseline
+// or --batch file that cannot be opened. Reads the design and baseline files (their warnings are
+// kept in the plan, to be said by the run); opens the batch file. Help and version plan nothing.
+PlannedRun planRun(const CommandLine& commandLine);
+
+}  // namespace habcalc
