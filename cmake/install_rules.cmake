@@ -28,4 +28,6 @@ install(FILES completions/habcalc.zsh DESTINATION ${HABCALC_ZSH_COMPLETION_DIR} 
 install(FILES completions/habcalc.fish
         DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The players' guide, where the README's link finds it.
+install(FILES docs/usage.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(DIRECTORY designs DESTINATION ${CMAKE_INSTALL_DOCDIR})
