@@ -134,8 +134,8 @@ std::string sentence(std::string_view meaning) {
 std::string manExitStatuses() {
     std::string roff;
     for (const ExitStatusRow& row : kExitStatuses) {
-        roff += joined(
-            {".TP\n.B ", std::to_string(row.status), "\n", roffText(sentence(row.meaning)), "\n"});
+        roff += joined({".TP\n.B ", std::to_string(row.status), "\n",
+                        roffText(sentence(row.meaning)), "\n", roffText(row.detail), "\n"});
     }
     return roff;
 }

@@ -28,4 +28,6 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/_habcalc
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/completions/habcalc.fish
         DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The players' guide, where the README's link finds it.
+install(FILES docs/usage.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 install(DIRECTORY designs DESTINATION ${CMAKE_INSTALL_DOCDIR})

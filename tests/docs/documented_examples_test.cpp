@@ -1,8 +1,9 @@
-// The examples that the README, the usage text and the man page show run as written: each
-// command succeeds with nothing on standard error, and prints what the README shows after it.
+// The examples that the documents, the usage text and the man page show run as written: each
+// command succeeds with nothing on standard error, and prints what the document shows after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "tests/docs/shell_examples.h"
 #include "tests/e2e/program_run.h"
@@ -43,19 +44,43 @@ std::string usage() {
     return runProgram(HABCALC_PROGRAM, {"--help"}, work.path()).out;
 }
 
-// The README's commands run in turn from the repository root; a copy of what they use keeps
-// their files out of the source tree.
-TEST(DocumentedExamples, ReadmeCommandsRunAsShown) {
-    const std::vector<ShellExample> examples = markdownExamples(readFile(kSourceDir / "README.md"));
-    ASSERT_FALSE(examples.empty()) << "no '$ ' commands found in README.md";
-    const TemporaryDirectory work;
+// The Markdown documents whose "$ " commands run as written. Each document's commands run in
+// turn from the repository root, which a copy of what they use stands in for, so that their
+// files stay out of the source tree.
+const char* const kMarkdownDocuments[] = {
+    "README.md", "docs/usage.md", "docs/performance.md", "docs/development.md", "web/README.md",
+};
+
+void copyShippedFolders(const fs::path& work) {
     for (const char* shipped : {"designs", "sample"}) {
-        fs::copy(kSourceDir / shipped, work.path() / shipped, fs::copy_options::recursive);
-    }
-    for (const ShellExample& example : examples) {
-        expectRunsAsShown(example, "README.md", work.path());
+        fs::copy(kSourceDir / shipped, work / shipped, fs::copy_options::recursive);
     }
 }
+
+class MarkdownDocument : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MarkdownDocument, CommandsRunAsShown) {
+    const std::string document = GetParam();
+    const std::vector<ShellExample> examples = markdownExamples(readFile(kSourceDir / document));
+    ASSERT_FALSE(examples.empty()) << "no '$ ' commands found in " << document;
+    const TemporaryDirectory work;
+    copyShippedFolders(work.path());
+    for (const ShellExample& example : examples) {
+        expectRunsAsShown(example, document, work.path());
+    }
+}
+
+// The test's name is the document's path with '_' for each character that is not a letter or a
+// digit: docs_usage_md.
+std::string documentTestName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentedExamples, MarkdownDocument,
+                         ::testing::ValuesIn(kMarkdownDocuments), documentTestName);
 
 // The usage text says to run its examples in a folder that holds the example designs.
 TEST(DocumentedExamples, UsageCommandsRunBesideTheDesigns) {
@@ -77,6 +102,21 @@ TEST(DocumentedExamples, ManPageShowsTheUsageCommands) {
             manPage.begin(), manPage.end(),
             [&example](const ShellExample& shown) { return shown.command == example.command; }))
             << "the EXAMPLES of the man page lack: " << example.command;
+    }
+}
+
+// The man page's examples run in a copy of the installed documentation folder, which its first
+// example makes and a copy of the designs stands in for here.
+TEST(DocumentedExamples, ManPageCommandsRunBesideTheDesigns) {
+    const std::vector<ShellExample> examples = manPageExamples(readFile(HABCALC_MAN_PAGE));
+    ASSERT_GE(examples.size(), 2u) << "no examples found in " HABCALC_MAN_PAGE;
+    EXPECT_TRUE(examples.front().command.starts_with("cp -r /usr/share/doc/habcalc "))
+        << "the man page's first example should copy the documentation folder, not: "
+        << examples.front().command;
+    for (auto example = examples.begin() + 1; example != examples.end(); ++example) {
+        const TemporaryDirectory work;
+        fs::copy(kSourceDir / "designs", work.path() / "designs", fs::copy_options::recursive);
+        expectRunsAsShown(*example, "habcalc.1", work.path());
     }
 }
 
