@@ -62,7 +62,8 @@
         for (const warning of warnings) {
             const line = document.createElement('p');
             line.className = 'warning';
-            line.textContent = `${source}: ${warning}; it and the numbers after it keep their defaults.`;
+            line.textContent =
+                `${source}: ${warning}; it and the numbers after it keep their defaults.`;
             messages.appendChild(line);
         }
     };
@@ -105,7 +106,8 @@
         });
 
         const overlay = byId('drop-overlay');
-        const carriesFiles = (event) => Array.from(event.dataTransfer?.types ?? []).includes('Files');
+        const carriesFiles = (event) =>
+            Array.from(event.dataTransfer?.types ?? []).includes('Files');
         document.addEventListener('dragover', (event) => {
             if (carriesFiles(event)) {
                 event.preventDefault();

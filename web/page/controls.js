@@ -4,15 +4,18 @@
 
 (() => {
     const studio = (window.habcalcStudio ??= {});
-    const DEFAULT_NUMBERS = [30, 70, 30, 70, 30, 70, 0, 0, 0];
-    const SCALE_MAX = 100;
-    const AMOUNT_MAX = 32767;
 
     const clamp = (value, low, high) => Math.min(high, Math.max(low, value));
     studio.clamp = clamp;
 
-    // A slider and a number box that edit one whole number together.
-    studio.linkedNumber = function linkedNumber(slider, box, low, high, onChange) {
+    // A slider and a number box that edit one whole number together, from `low` to `high`;
+    // the slider can stop short, at `sliderHigh`.
+    studio.linkedNumber = function linkedNumber(slider, box, { low, high, sliderHigh = high },
+                                                onChange) {
+        slider.min = String(low);
+        slider.max = String(sliderHigh);
+        box.min = String(low);
+        box.max = String(high);
         const control = {
             get value() {
                 return clamp(Math.round(Number(box.value) || 0), low, high);
@@ -44,7 +47,7 @@
         return control;
     };
 
-    function buildDimension(index, onChange) {
+    function buildDimension(index, facts, onChange) {
         const name = studio.design.dimensions[index];
         const id = name.toLowerCase();
         const fragment = document.getElementById('dimension-template').content.cloneNode(true);
@@ -67,24 +70,27 @@
         part('immune').setAttribute('aria-label', `${name} immune`);
         part('off').setAttribute('aria-label', `${name} terraforming off`);
 
-        const defaults = studio.design.split(DEFAULT_NUMBERS)[index];
+        const defaults = studio.design.split(facts.defaultNumbers)[index];
+        const scale = { low: 0, high: facts.scaleMax };
         const immune = part('immune');
         const off = part('off');
         // Moving one bound past the other carries the other along, so "lower" stays lower.
-        const low = studio.linkedNumber(part('low-slider'), part('low'), 0, SCALE_MAX, () => {
+        const low = studio.linkedNumber(part('low-slider'), part('low'), scale, () => {
             if (low.value > high.value) {
                 high.value = low.value;
             }
             onChange();
         });
-        const high = studio.linkedNumber(part('high-slider'), part('high'), 0, SCALE_MAX, () => {
+        const high = studio.linkedNumber(part('high-slider'), part('high'), scale, () => {
             if (high.value < low.value) {
                 low.value = high.value;
             }
             onChange();
         });
-        const amount = studio.linkedNumber(part('amount-slider'), part('amount'), 0, AMOUNT_MAX,
-                                           onChange);
+        // The slider covers the amounts that can make a difference on the scale; the box
+        // takes any an input file can hold.
+        const amount = studio.linkedNumber(part('amount-slider'), part('amount'),
+            { low: 0, high: facts.largestNumber, sliderHigh: facts.scaleMax }, onChange);
         const showSwitches = () => {
             low.disabled = immune.checked;
             high.disabled = immune.checked;
@@ -123,7 +129,7 @@
                 if (terraform >= 0) {
                     amount.value = terraform;
                 } else if (part('amount').value === '') {
-                    amount.value = 0;
+                    amount.value = defaults.amount;
                 }
                 showSwitches();
             },
@@ -133,7 +139,8 @@
     // Puts the dimensions' controls into `container`; every change of the design calls
     // `onChange`. `calls` are the core's (studio.coreCalls).
     studio.designControls = function designControls(container, calls, onChange) {
-        const dimensions = studio.design.dimensions.map((_, i) => buildDimension(i, onChange));
+        const dimensions = studio.design.dimensions.map((_, i) =>
+            buildDimension(i, calls.facts, onChange));
         for (const dimension of dimensions) {
             container.appendChild(dimension.fragment);
         }

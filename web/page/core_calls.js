@@ -1,5 +1,6 @@
 // The calls into the calculator's core (web/core_interface.h, compiled to WebAssembly): nine
-// 16-bit numbers and texts in, texts out, each text allocated by the core and freed here.
+// 16-bit numbers and texts in, texts out, each text allocated by the core and freed here. The
+// core also gives the page its defaults and the grid's bounds, so the page keeps no copies.
 'use strict';
 
 (() => {
@@ -49,6 +50,18 @@
                 core._free(address);
             }
         }
+        // The nine numbers `fill(address)` writes, and what it returns.
+        function numbersOut(fill) {
+            const address = core._malloc(NUMBER_COUNT * 2);
+            try {
+                const result = fill(address);
+                const numbers = Array.from(
+                    core.HEAP16.subarray(address >> 1, (address >> 1) + NUMBER_COUNT));
+                return { numbers, result };
+            } finally {
+                core._free(address);
+            }
+        }
         function takeText(address) {
             if (address === 0) {
                 throw new Error('the calculator ran out of memory');
@@ -60,6 +73,15 @@
             }
         }
         return {
+            // The calculator's own defaults and limits.
+            facts: {
+                defaultNumbers: numbersOut((n) => core._habcalc_default_numbers(n)).numbers,
+                gridFirst: core._habcalc_grid_first(),
+                gridLast: core._habcalc_grid_last(),
+                scaleMax: core._habcalc_scale_max(),
+                largestNumber: core._habcalc_largest_number(),
+                defaultMapRad: core._habcalc_default_map_rad(),
+            },
             statistics(numbers, baseline) {
                 return JSON.parse(withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
                     takeText(core._habcalc_statistics_json(n, b)))));
@@ -79,16 +101,9 @@
             },
             // The reader's numbers and warnings for an input file's text.
             read(text) {
-                const address = core._malloc(NUMBER_COUNT * 2);
-                try {
-                    const warnings = withText(text, (t) =>
-                        takeText(core._habcalc_read_input(t, address)));
-                    const numbers = Array.from(
-                        core.HEAP16.subarray(address >> 1, (address >> 1) + NUMBER_COUNT));
-                    return { numbers, warnings: warnings === '' ? [] : warnings.split('\n') };
-                } finally {
-                    core._free(address);
-                }
+                const { numbers, result: warnings } = numbersOut((n) => withText(text, (t) =>
+                    takeText(core._habcalc_read_input(t, n))));
+                return { numbers, warnings: warnings === '' ? [] : warnings.split('\n') };
             },
             // Per dimension its range ([-1, -1] when immune) and amount, as the calculator
             // builds them from the nine numbers.

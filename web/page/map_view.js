@@ -4,9 +4,6 @@
 
 (() => {
     const studio = (window.habcalcStudio ??= {});
-    const GRID_FIRST = 1;
-    const GRID_LAST = 99;
-    const DEFAULT_RAD = 50;
     const byId = (id) => document.getElementById(id);
 
     // The grid geometry the map renderer writes on its cell group.
@@ -23,7 +20,7 @@
         };
     }
 
-    function planetAt(element, event) {
+    function planetAt(element, facts, event) {
         const grid = mapGrid(element);
         if (grid === null) {
             return null;
@@ -34,14 +31,14 @@
         const local = point.matrixTransform(grid.svg.getScreenCTM().inverse());
         const column = Math.floor((local.x - grid.left) / grid.size);
         const row = Math.floor((local.y - grid.top) / grid.size);
-        const count = GRID_LAST - GRID_FIRST + 1;
+        const count = facts.gridLast - facts.gridFirst + 1;
         if (column < 0 || column >= count || row < 0 || row >= count) {
             return null;
         }
-        return { grav: GRID_FIRST + column, temp: GRID_LAST - row };
+        return { grav: facts.gridFirst + column, temp: facts.gridLast - row };
     }
 
-    function markPlanet(element, planet) {
+    function markPlanet(element, facts, planet) {
         const grid = mapGrid(element);
         if (grid === null) {
             return;
@@ -52,8 +49,8 @@
             marker.setAttribute('class', 'cursor');
             grid.svg.appendChild(marker);
         }
-        marker.setAttribute('x', String(grid.left + (planet.grav - GRID_FIRST) * grid.size));
-        marker.setAttribute('y', String(grid.top + (GRID_LAST - planet.temp) * grid.size));
+        marker.setAttribute('x', String(grid.left + (planet.grav - facts.gridFirst) * grid.size));
+        marker.setAttribute('y', String(grid.top + (facts.gridLast - planet.temp) * grid.size));
         marker.setAttribute('width', String(grid.size));
         marker.setAttribute('height', String(grid.size));
     }
@@ -62,22 +59,24 @@
     // shown; `onRadChange` is called when the Rad control changes. `calls` are the core's
     // (studio.coreCalls).
     studio.mapView = function mapView(calls, designNumbers, onRadChange) {
+        const { facts } = calls;
         const element = byId('map');
         const explanation = byId('explanation');
-        const rad = studio.linkedNumber(byId('map-rad-slider'), byId('map-rad'), GRID_FIRST,
-                                        GRID_LAST, () => onRadChange());
-        let selected = { grav: 50, temp: 50 };
+        const rad = studio.linkedNumber(byId('map-rad-slider'), byId('map-rad'),
+            { low: facts.gridFirst, high: facts.gridLast }, () => onRadChange());
+        const middle = Math.floor((facts.gridFirst + facts.gridLast) / 2);
+        let selected = { grav: middle, temp: middle };
         let pointed = null;  // the planet under the pointer, if any
 
         function explainPlanet(numbers) {
             const planet = pointed ?? selected;
-            markPlanet(element, planet);
+            markPlanet(element, facts, planet);
             explanation.textContent = calls.explain(numbers, planet.grav, planet.temp, rad.value);
             explanation.dataset.planet = `${planet.grav} ${planet.temp} ${rad.value}`;
         }
 
         element.addEventListener('pointermove', (event) => {
-            const planet = planetAt(element, event);
+            const planet = planetAt(element, facts, event);
             const changed = planet === null ? pointed !== null
                 : pointed === null || planet.grav !== pointed.grav || planet.temp !== pointed.temp;
             pointed = planet;
@@ -90,7 +89,7 @@
             explainPlanet(designNumbers());
         });
         element.addEventListener('click', (event) => {
-            const planet = planetAt(element, event);
+            const planet = planetAt(element, facts, event);
             if (planet !== null) {
                 selected = planet;
                 explainPlanet(designNumbers());
@@ -109,8 +108,8 @@
             event.preventDefault();
             pointed = null;
             selected = {
-                grav: studio.clamp(selected.grav + move[0], GRID_FIRST, GRID_LAST),
-                temp: studio.clamp(selected.temp + move[1], GRID_FIRST, GRID_LAST),
+                grav: studio.clamp(selected.grav + move[0], facts.gridFirst, facts.gridLast),
+                temp: studio.clamp(selected.temp + move[1], facts.gridFirst, facts.gridLast),
             };
             explainPlanet(designNumbers());
         });
@@ -122,8 +121,8 @@
             // Shows Rad `value` when it is a whole number on the grid, otherwise the default.
             showRad(value) {
                 const number = Number(value);
-                rad.value = Number.isInteger(number) && number >= GRID_FIRST &&
-                    number <= GRID_LAST ? number : DEFAULT_RAD;
+                rad.value = Number.isInteger(number) && number >= facts.gridFirst &&
+                    number <= facts.gridLast ? number : facts.defaultMapRad;
             },
             paint(numbers, name) {
                 element.innerHTML = calls.map(numbers, rad.value, name);

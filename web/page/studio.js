@@ -7,7 +7,6 @@
 
 (() => {
     const studio = (window.habcalcStudio ??= {});
-    const DEFAULT_NUMBERS = [30, 70, 30, 70, 30, 70, 0, 0, 0];
     const byId = (id) => document.getElementById(id);
 
     function start(core) {
@@ -79,7 +78,7 @@
                 if (fields.has('design')) {
                     loadDesign(fields.get('design'), 'address');
                 } else {
-                    design.show(DEFAULT_NUMBERS);
+                    design.show(calls.facts.defaultNumbers);
                 }
                 nameBox.value = fields.get('name') ?? '';
                 map.showRad(fields.get('rad'));
