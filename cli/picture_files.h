@@ -6,11 +6,9 @@
 #include <ostream>
 
 #include "cli/design_source.h"
+#include "render/grid_map.h"
 
 namespace habcalc {
-
-// The Rad value of the planets a map shows when none is given: the middle of the grid.
-inline constexpr std::int16_t kDefaultMapRad = 50;
 
 // The pictures a run writes besides its other output: the chart of the distribution and the map
 // of the planet values at one Rad value.

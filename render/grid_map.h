@@ -8,6 +8,9 @@
 
 namespace habcalc {
 
+// The Rad value of the planets a map shows when none is given: the middle of the grid.
+inline constexpr std::int16_t kDefaultMapRad = 50;
+
 // How the map draws its cells. kTitledRuns is the document for people: neighbouring planets of
 // one Temp row that share a colour form one rect whose <title> names the planets and lists their
 // values in Grav order ("Grav 12-14, Temp 34, Rad 50: values 52, 54, 56"; "...: uninhabitable"

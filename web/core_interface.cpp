@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -137,6 +138,31 @@ void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut) {
         profileOut[2 * i + 1] = profile.ranges[i].high;
         profileOut[2 * kDimensionCount + i] = profile.terraform[i];
     }
+}
+
+void habcalc_default_numbers(int16_t* numbersOut) {
+    const InputNumbers defaults = startingNumbers(kDefaultProfile);
+    std::copy(defaults.begin(), defaults.end(), numbersOut);
+}
+
+int32_t habcalc_grid_first() {
+    return kGridFirst;
+}
+
+int32_t habcalc_grid_last() {
+    return kGridLast;
+}
+
+int32_t habcalc_scale_max() {
+    return kScaleMax;
+}
+
+int32_t habcalc_largest_number() {
+    return std::numeric_limits<InputNumbers::value_type>::max();
+}
+
+int32_t habcalc_default_map_rad() {
+    return kDefaultMapRad;
 }
 
 }  // extern "C"

@@ -50,6 +50,27 @@ char* habcalc_read_input(const char* text, int16_t* numbersOut);
 // as they are.
 void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut);
 
+// The calculator's own defaults and limits, so a page need keep no copies of them.
+
+// The nine numbers of the default design: what the calculator surveys without an input file
+// (30 and 70 in each dimension, amounts 0), and what habcalc_read_input keeps for the numbers
+// it cannot read.
+void habcalc_default_numbers(int16_t* numbersOut);
+
+// The first and last Grav, Temp and Rad value of the grid (1 and 99).
+int32_t habcalc_grid_first(void);
+int32_t habcalc_grid_last(void);
+
+// The top of the 0..100 scale (100): the highest bound, to which higher ones are capped.
+int32_t habcalc_scale_max(void);
+
+// The largest of the nine numbers an input file may hold (32767), and so the largest
+// terraforming amount.
+int32_t habcalc_largest_number(void);
+
+// The Rad value a map shows when none is given (50).
+int32_t habcalc_default_map_rad(void);
+
 #ifdef __cplusplus
 }
 #endif

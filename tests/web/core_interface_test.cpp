@@ -7,6 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "model/habitat_profile.h"
+#include "model/input_numbers.h"
+#include "render/grid_map.h"
+#include "survey/grid.h"
+
 namespace habcalc {
 namespace {
 
@@ -66,6 +71,33 @@ TEST(CoreInterface, GivesTheProfileTheNumbersBuild) {
         habcalc_profile_of(c.numbers.data(), profile.data());
         EXPECT_EQ(profile, c.profile) << ::testing::PrintToString(c.numbers);
     }
+}
+
+TEST(CoreInterface, GivesThePageTheCalculatorsDefaultsAndLimits) {
+    Numbers defaults{};
+    habcalc_default_numbers(defaults.data());
+    EXPECT_EQ(defaults, startingNumbers(kDefaultProfile));
+    Numbers unread{};
+    take(habcalc_read_input("", unread.data()));
+    EXPECT_EQ(unread, defaults) << "what the reader keeps for what it could not read";
+
+    EXPECT_EQ(habcalc_grid_first(), kGridFirst);
+    EXPECT_EQ(habcalc_grid_last(), kGridLast);
+    EXPECT_EQ(habcalc_scale_max(), kScaleMax);
+    EXPECT_EQ(habcalc_default_map_rad(), kDefaultMapRad);
+}
+
+TEST(CoreInterface, GivesTheLargestNumberTheReaderTakes) {
+    const auto readWithLastAmount = [](std::int32_t amount, Numbers& numbers) {
+        const std::string text = "Grav 1 2 Temp 3 4 Rad 5 6 Terra 0 0 " + std::to_string(amount);
+        return take(habcalc_read_input(text.c_str(), numbers.data()));
+    };
+    const std::int32_t largest = habcalc_largest_number();
+    Numbers numbers{};
+    EXPECT_EQ(readWithLastAmount(largest, numbers), "");
+    EXPECT_EQ(numbers[8], largest);
+    EXPECT_EQ(readWithLastAmount(largest + 1, numbers),
+              "could not read number 9 (the Rad terraforming amount): not in -32768..32767");
 }
 
 const Numbers kSample{15, 85, -1, -1, 10, 90, 5, 0, 0};

@@ -1,0 +1,134 @@
+// The design outside the page: in its address (design=<nine numbers>, and optionally name, rad
+// and a baseline), so a link reproduces it, and in an input.txt downloaded, or opened or dropped
+// on the page and read by the calculator's reader, whose warnings show under the controls.
+'use strict';
+
+(() => {
+    const studio = (window.habcalcStudio ??= {});
+    const ADDRESS_DELAY_MS = 150;
+    const byId = (id) => document.getElementById(id);
+
+    let addressTimer = 0;
+
+    studio.address = {
+        // The address of {numbers, name, rad, baseline: null or {numbers, name}}.
+        of(state) {
+            const parts = [`design=${state.numbers.join(',')}`];
+            if (state.name !== '') {
+                parts.push(`name=${encodeURIComponent(state.name)}`);
+            }
+            parts.push(`rad=${state.rad}`);
+            if (state.baseline !== null) {
+                parts.push(`baseline=${state.baseline.numbers.join(',')}`);
+                if (state.baseline.name !== '') {
+                    parts.push(`baseline-name=${encodeURIComponent(state.baseline.name)}`);
+                }
+            }
+            return `#${parts.join('&')}`;
+        },
+        // The address's fields as texts, by name.
+        parse(hash) {
+            const fields = new Map();
+            for (const part of hash.replace(/^#/, '').split('&')) {
+                const equals = part.indexOf('=');
+                if (equals > 0) {
+                    let value = part.slice(equals + 1);
+                    try {
+                        value = decodeURIComponent(value);
+                    } catch {
+                        // A malformed escape keeps its raw text.
+                    }
+                    fields.set(part.slice(0, equals), value);
+                }
+            }
+            return fields;
+        },
+        // The browser takes its time to change the address, so while the design keeps changing
+        // (a slider dragged) it is changed once things settle, not on every frame.
+        show(address) {
+            clearTimeout(addressTimer);
+            addressTimer = setTimeout(() => {
+                if (location.hash !== address) {
+                    history.replaceState(null, '', address);
+                }
+            }, ADDRESS_DELAY_MS);
+        },
+    };
+
+    // The reader's warnings about the design read from `source` (a file's name, or "address").
+    studio.showReaderMessages = function showReaderMessages(source, warnings) {
+        const messages = byId('reader-messages');
+        messages.replaceChildren();
+        for (const warning of warnings) {
+            const line = document.createElement('p');
+            line.className = 'warning';
+            line.textContent =
+                `${source}: ${warning}; it and the numbers after it keep their defaults.`;
+            messages.appendChild(line);
+        }
+    };
+
+    function inputFileText(numbers) {
+        const parts = studio.design.split(numbers);
+        const lines = parts.map((part, i) =>
+            `${studio.design.dimensions[i]} ${part.bounds.join(' ')}`);
+        lines.push(`Terra ${parts.map((part) => part.amount).join(' ')}`);
+        return `${lines.join('\n')}\n`;
+    }
+
+    function download(numbers) {
+        const blob = new Blob([inputFileText(numbers)], { type: 'text/plain' });
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = 'input.txt';
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    }
+
+    // Downloads the design `designNumbers` gives as input.txt, and hands the text of a file
+    // opened or dropped on the page to `loadText(text, fileName)`.
+    studio.watchFiles = function watchFiles(designNumbers, loadText) {
+        function readFile(file) {
+            file.text().then((text) => loadText(text, file.name),
+                () => studio.showReaderMessages(file.name, ['could not be read']));
+        }
+
+        byId('download').addEventListener('click', () => download(designNumbers()));
+
+        byId('open-file').addEventListener('change', (event) => {
+            const [file] = event.target.files;
+            if (file) {
+                readFile(file);
+            }
+            event.target.value = '';
+        });
+
+        const overlay = byId('drop-overlay');
+        const carriesFiles = (event) =>
+            Array.from(event.dataTransfer?.types ?? []).includes('Files');
+        document.addEventListener('dragover', (event) => {
+            if (carriesFiles(event)) {
+                event.preventDefault();
+                overlay.hidden = false;
+            }
+        });
+        document.addEventListener('dragleave', (event) => {
+            if (event.relatedTarget === null) {
+                overlay.hidden = true;
+            }
+        });
+        document.addEventListener('drop', (event) => {
+            overlay.hidden = true;
+            if (!carriesFiles(event)) {
+                return;
+            }
+            event.preventDefault();
+            const [file] = event.dataTransfer.files;
+            if (file) {
+                readFile(file);
+            }
+        });
+    };
+})();

@@ -1,0 +1,159 @@
+// The design's controls: per dimension a slider and a number box for either bound and for the
+// terraforming amount, and the immune and terraforming-off switches.
+'use strict';
+
+(() => {
+    const studio = (window.habcalcStudio ??= {});
+
+    const clamp = (value, low, high) => Math.min(high, Math.max(low, value));
+    studio.clamp = clamp;
+
+    // A slider and a number box that edit one whole number together, from `low` to `high`;
+    // the slider can stop short, at `sliderHigh`.
+    studio.linkedNumber = function linkedNumber(slider, box, { low, high, sliderHigh = high },
+                                                onChange) {
+        slider.min = String(low);
+        slider.max = String(sliderHigh);
+        box.min = String(low);
+        box.max = String(high);
+        const control = {
+            get value() {
+                return clamp(Math.round(Number(box.value) || 0), low, high);
+            },
+            set value(v) {
+                box.value = String(v);
+                slider.value = String(clamp(v, Number(slider.min), Number(slider.max)));
+            },
+            set disabled(d) {
+                slider.disabled = d;
+                box.disabled = d;
+            },
+        };
+        slider.addEventListener('input', () => {
+            box.value = slider.value;
+            onChange(control);
+        });
+        box.addEventListener('input', () => {
+            if (box.value === '') {
+                return;
+            }
+            slider.value = String(clamp(Number(box.value), Number(slider.min), Number(slider.max)));
+            onChange(control);
+        });
+        box.addEventListener('change', () => {
+            control.value = control.value;
+            onChange(control);
+        });
+        return control;
+    };
+
+    function buildDimension(index, facts, onChange) {
+        const name = studio.design.dimensions[index];
+        const id = name.toLowerCase();
+        const fragment = document.getElementById('dimension-template').content.cloneNode(true);
+        const fieldset = fragment.querySelector('fieldset');
+        fieldset.querySelector('legend').textContent = name;
+        const part = (role) => fieldset.querySelector(`[data-role="${role}"]`);
+        for (const role of ['immune', 'low', 'high', 'amount', 'off', 'low-slider',
+            'high-slider', 'amount-slider']) {
+            part(role).id = `${id}-${role}`;
+        }
+        for (const label of fieldset.querySelectorAll('label[data-for]')) {
+            label.htmlFor = `${id}-${label.dataset.for}`;
+        }
+        part('low-slider').setAttribute('aria-label', `${name} lower bound (slider)`);
+        part('high-slider').setAttribute('aria-label', `${name} upper bound (slider)`);
+        part('amount-slider').setAttribute('aria-label', `${name} terraforming (slider)`);
+        part('low').setAttribute('aria-label', `${name} lower bound`);
+        part('high').setAttribute('aria-label', `${name} upper bound`);
+        part('amount').setAttribute('aria-label', `${name} terraforming amount`);
+        part('immune').setAttribute('aria-label', `${name} immune`);
+        part('off').setAttribute('aria-label', `${name} terraforming off`);
+
+        const defaults = studio.design.split(facts.defaultNumbers)[index];
+        const scale = { low: 0, high: facts.scaleMax };
+        const immune = part('immune');
+        const off = part('off');
+        // Moving one bound past the other carries the other along, so "lower" stays lower.
+        const low = studio.linkedNumber(part('low-slider'), part('low'), scale, () => {
+            if (low.value > high.value) {
+                high.value = low.value;
+            }
+            onChange();
+        });
+        const high = studio.linkedNumber(part('high-slider'), part('high'), scale, () => {
+            if (high.value < low.value) {
+                low.value = high.value;
+            }
+            onChange();
+        });
+        // The slider covers the amounts that can make a difference on the scale; the box
+        // takes any an input file can hold.
+        const amount = studio.linkedNumber(part('amount-slider'), part('amount'),
+            { low: 0, high: facts.largestNumber, sliderHigh: facts.scaleMax }, onChange);
+        const showSwitches = () => {
+            low.disabled = immune.checked;
+            high.disabled = immune.checked;
+            amount.disabled = off.checked;
+            fieldset.classList.toggle('is-immune', immune.checked);
+        };
+        immune.addEventListener('change', () => {
+            showSwitches();
+            onChange();
+        });
+        off.addEventListener('change', () => {
+            showSwitches();
+            onChange();
+        });
+
+        return {
+            fragment,
+            // This dimension's bound pair and amount as an input file holds them.
+            numbers() {
+                const bounds = immune.checked ? [-1, -1] : [low.value, high.value];
+                return { bounds, amount: off.checked ? -1 : amount.value };
+            },
+            // Shows a profile's range (low -1 when immune) and amount (negative when off). An
+            // immune range or an amount switched off leaves its boxes as they are, or on the
+            // defaults when they are still empty.
+            show(range, terraform) {
+                immune.checked = range[0] < 0;
+                if (range[0] >= 0) {
+                    low.value = range[0];
+                    high.value = range[1];
+                } else if (part('low').value === '') {
+                    low.value = defaults.bounds[0];
+                    high.value = defaults.bounds[1];
+                }
+                off.checked = terraform < 0;
+                if (terraform >= 0) {
+                    amount.value = terraform;
+                } else if (part('amount').value === '') {
+                    amount.value = defaults.amount;
+                }
+                showSwitches();
+            },
+        };
+    }
+
+    // Puts the dimensions' controls into `container`; every change of the design calls
+    // `onChange`. `calls` are the core's (studio.coreCalls).
+    studio.designControls = function designControls(container, calls, onChange) {
+        const dimensions = studio.design.dimensions.map((_, i) =>
+            buildDimension(i, calls.facts, onChange));
+        for (const dimension of dimensions) {
+            container.appendChild(dimension.fragment);
+        }
+        return {
+            // The nine numbers the controls hold.
+            numbers() {
+                return studio.design.join(dimensions.map((dimension) => dimension.numbers()));
+            },
+            // Shows nine numbers as the profile the calculator builds from them.
+            show(numbers) {
+                calls.profile(numbers).forEach(({ bounds, amount }, i) =>
+                    dimensions[i].show(bounds, amount));
+            },
+        };
+    };
+})();
