@@ -83,18 +83,19 @@ std::optional<Refusal> unusableOutputs(const CommandLine& commandLine) {
 }
 
 // Loads a design; a file named on the command line must open (the default input.txt may be
-// missing: the defaults are scored then, as the console has always said).
+// missing: the defaults are scored then, as the console has always said). The usage was fine,
+// so a file that cannot be read gets its reason without the usage hint.
 std::optional<Refusal> loadPlannedDesign(const DesignSource& source, bool fileMustOpen,
                                          std::string_view option, PlannedDesign& design) {
     design = {source, loadDesign(source)};
     if (fileMustOpen && source.file && !design.loaded.fileOpened) {
         return Refusal{joined({option, ": cannot read ", quoted(*source.file), ": ",
-                               design.loaded.openFailure.message()})};
+                               design.loaded.openFailure.message()}),
+                       false};
     }
     return std::nullopt;
 }
 
-// The usage was fine, so an unreadable batch file gets its reason without the usage hint.
 std::optional<Refusal> openBatch(const fs::path& path, BatchInput& batch) {
     batch.path = path;
     if (path == kStandardInputPath) {
