@@ -13,18 +13,6 @@ std::string rounded(double value) {
     return formatFixed(value, kDecimals);
 }
 
-// "+1.25", "-0.50"; a difference that rounds to zero reads "+0.00" whatever its sign.
-std::string signedRounded(double value) {
-    std::string text = rounded(value);
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
-    }
-    if (!text.starts_with('-') && text != "NaN") {
-        text.insert(text.begin(), '+');
-    }
-    return text;
-}
-
 // One figure of the design, and with a baseline the baseline's and the difference.
 std::string figure(double value, const double* baseline, std::string_view unit) {
     std::string text = rounded(value);
@@ -34,7 +22,7 @@ std::string figure(double value, const double* baseline, std::string_view unit) 
         text += rounded(*baseline);
         text += unit;
         text += " (";
-        text += signedRounded(value - *baseline);
+        text += formatSignedFixed(value - *baseline, kDecimals);
         text += ')';
     }
     return text;
@@ -46,9 +34,10 @@ std::string deciles(const SurveySummary& summary, const SurveySummary* baseline)
         std::string text;
         for (std::size_t k = 0; k < kDecileCount; ++k) {
             text += k == 0 ? "" : " ";
-            text += minus == nullptr
-                        ? rounded(of.decileAverages[k])
-                        : signedRounded(of.decileAverages[k] - minus->decileAverages[k]);
+            text +=
+                minus == nullptr
+                    ? rounded(of.decileAverages[k])
+                    : formatSignedFixed(of.decileAverages[k] - minus->decileAverages[k], kDecimals);
         }
         return text;
     };

@@ -18,20 +18,6 @@ constexpr std::string_view kAveragesSection = "";
 constexpr std::string_view kBandsSection = "Old quorvel style:";
 constexpr std::string_view kDecilesSection = "Average hab in percentile:";
 
-// "+" for a difference that shows as more than zero; a rounded zero shows unsigned.
-std::string withSign(std::string text) {
-    const bool zero = text.find_first_not_of("-0.") == std::string::npos;
-    if (zero) {
-        return text.front() == '-' ? text.substr(1) : text;
-    }
-    if (text.front() == '-') {
-        return text;
-    }
-    std::string positive(1, '+');
-    positive += text;
-    return positive;
-}
-
 using Figure = std::function<double(const SurveySummary&)>;
 
 // A row whose figure prints with `format` and whose difference prints with `decimals`.
@@ -47,7 +33,7 @@ StatisticRow row(std::string_view section, std::string label, const Figure& figu
     result.baseline = format(figure(*baseline)) + std::string(unit);
     const double difference = figure(current) - figure(*baseline);
     if (!std::isnan(difference)) {
-        result.difference = withSign(formatFixed(difference, decimals)) + std::string(unit);
+        result.difference = formatSignedFixed(difference, decimals) + std::string(unit);
     }
     return result;
 }

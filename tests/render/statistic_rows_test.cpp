@@ -106,13 +106,14 @@ TEST(StatisticRows, SignEveryDifferenceThatShows) {
         const char* label;
         const char* difference;
     } cases[] = {
-        {summaryOf(59049000, 10.004, 50), "Average", "0.0000%"},
-        {summaryOf(59049000, 10.004, 50), "livable", "0.00%"},
-        {summaryOf(59049000, 10.004, 50), "Total(habitable)", "0"},
-        {summaryOf(59049000, 10.004, 50), "0% to 10%", "0.0000"},
-        // Differences that round to zero show no sign, whichever way they go.
-        {summaryOf(59049000, 10.006, 50), "livable", "0.00%"},
-        {summaryOf(59049000, 10.001, 50), "marginal", "0.00%"},
+        {summaryOf(59049000, 10.004, 50), "Average", "+0.0000%"},
+        {summaryOf(59049000, 10.004, 50), "livable", "+0.00%"},
+        {summaryOf(59049000, 10.004, 50), "Total(habitable)", "+0"},
+        {summaryOf(59049000, 10.004, 50), "0% to 10%", "+0.0000"},
+        // Differences that round to zero read as the one-line summary writes them, whichever
+        // way they go.
+        {summaryOf(59049000, 10.006, 50), "livable", "+0.00%"},
+        {summaryOf(59049000, 10.001, 50), "marginal", "+0.00%"},
         {summaryOf(59049000, 10.004, 49.9), "Average", "+0.1000%"},
         {summaryOf(59049000, 10.004, 50.25), "Average(habitable)", "-0.2500%"},
         {summaryOf(59049000, 12.5, 50), "purrfect :)", "-2.50%"},

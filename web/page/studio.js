@@ -327,6 +327,14 @@
             return table;
         }
 
+        // A difference that rounds to zero carries a sign too ("+0.00%"), so the colour follows
+        // its value, not its sign.
+        function markChange(cell, difference) {
+            const change = parseFloat(difference);
+            cell.classList.toggle('up', change > 0);
+            cell.classList.toggle('down', change < 0);
+        }
+
         // Only the texts change from one design to the next, so they are put into the rows in
         // place; the tables are built when the rows change (first paint).
         function updateStatistics(rows) {
@@ -342,8 +350,7 @@
                         cells[index].textContent = row[field];
                     }
                 }
-                cells[3].classList.toggle('up', row.difference.startsWith('+'));
-                cells[3].classList.toggle('down', row.difference.startsWith('-'));
+                markChange(cells[3], row.difference);
             });
             return true;
         }
@@ -373,8 +380,7 @@
                     cell.className = field === 'value' ? 'value' : `${field} compare`;
                     cell.textContent = row[field];
                     if (field === 'difference') {
-                        cell.classList.toggle('up', row.difference.startsWith('+'));
-                        cell.classList.toggle('down', row.difference.startsWith('-'));
+                        markChange(cell, row.difference);
                     }
                 }
             }
