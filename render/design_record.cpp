@@ -2,31 +2,17 @@
 
 #include "render/csv_field.h"
 #include "render/design_line.h"
+#include "render/figures.h"
 #include "render/json_text.h"
 #include "render/number_format.h"
 
 namespace habcalc {
 namespace {
 
-using Figures = std::vector<std::pair<std::string, double>>;
-
-std::string prefixed(std::string_view prefix, const std::string& column) {
+std::string prefixed(std::string_view prefix, std::string_view column) {
     std::string name(prefix);
     name += column;
     return name;
-}
-
-Figures figuresOf(const SurveySummary& summary) {
-    Figures figures{{std::string(kHabitableColumn), summary.habitableShare},
-                    {"average", summary.average},
-                    {"average_habitable", summary.averageHabitable}};
-    for (std::size_t i = 0; i < kBands.size(); ++i) {
-        figures.emplace_back(std::string(kBands[i].column), summary.bandShares[i]);
-    }
-    for (std::size_t k = 0; k < kDecileCount; ++k) {
-        figures.emplace_back(prefixed("tenth_", std::to_string(k + 1)), summary.decileAverages[k]);
-    }
-    return figures;
 }
 
 // The name, the numbers and the figures of one design, their columns prefixed.
@@ -34,11 +20,11 @@ void addDesignFields(std::vector<RecordField>& fields, std::string_view prefix,
                      const DesignResult& result) {
     fields.push_back({prefixed(prefix, "name"), result.design.name});
     for (std::size_t i = 0; i < kInputNumberCount; ++i) {
-        fields.push_back({prefixed(prefix, std::string(kInputNumberNames[i].column)),
+        fields.push_back({prefixed(prefix, kInputNumberNames[i].column),
                           std::int64_t{result.design.numbers[i]}});
     }
-    for (auto& [column, value] : figuresOf(result.summary)) {
-        fields.push_back({prefixed(prefix, column), value});
+    for (const Figure* figure : recordedFigures()) {
+        fields.push_back({prefixed(prefix, figure->column), figure->value(result.summary)});
     }
 }
 
@@ -93,11 +79,9 @@ std::vector<RecordField> recordFields(const DesignResult& result, const DesignRe
     addDesignFields(fields, "", result);
     if (baseline != nullptr) {
         addDesignFields(fields, "baseline_", *baseline);
-        const Figures design = figuresOf(result.summary);
-        const Figures base = figuresOf(baseline->summary);
-        for (std::size_t i = 0; i < design.size(); ++i) {
-            fields.push_back(
-                {prefixed("difference_", design[i].first), design[i].second - base[i].second});
+        for (const Figure* figure : recordedFigures()) {
+            fields.push_back({prefixed("difference_", figure->column),
+                              figure->value(result.summary) - figure->value(baseline->summary)});
         }
     }
     return fields;

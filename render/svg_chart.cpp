@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "render/figures.h"
 #include "render/number_format.h"
 #include "render/svg_writer.h"
 #include "render/xml_text.h"
@@ -31,7 +32,6 @@ constexpr std::size_t kBarCount = 100;
 constexpr double kSlot = (kPlotRight - kPlotLeft) / kBarCount;
 constexpr double kBarGap = 1.5;
 constexpr int kTargetTickCount = 5;
-constexpr int kShareDecimals = 2;
 constexpr double kSmallestShownShare = 0.005;  // rounds to 0.01 at two decimals
 constexpr double kWholeGridPercent = 100;
 
@@ -45,11 +45,16 @@ std::string shareText(double share) {
     if (share < kWholeGridPercent && share > kWholeGridPercent - kSmallestShownShare) {
         return "&gt;99.99%";
     }
-    return formatFixed(share, kShareDecimals) + "%";
+    return formatFixed(share, kRoundedDecimals) + "%";
 }
 
 std::string figureText(double value) {
-    return formatFixed(value, kShareDecimals);
+    return formatFixed(value, kRoundedDecimals);
+}
+
+// The legend's text of a figure of the table: a share as shareText writes it, a value rounded.
+std::string legendText(const Figure& figure, double value) {
+    return figure.unit == "%" ? shareText(value) : figureText(value);
 }
 
 // A tick step of 1, 2 or 5 times a power of ten that splits the axis into about five parts,
@@ -130,6 +135,23 @@ std::string outlinedRect(const SvgBox& box, std::optional<std::string_view> titl
     return title ? svgTitledRect(box, outline, *title) : svgRect(box, outline);
 }
 
+// The figures with a chart word: "habitable 8.58%, average 3.28, over habitable 38.17". A figure
+// that is not a number (the average over no habitable planet) is left out.
+std::string legendFigures(const SurveySummary& summary) {
+    std::string text;
+    for (const Figure& figure : figureTable()) {
+        const double value = figure.value(summary);
+        if (figure.chartWord.empty() || std::isnan(value)) {
+            continue;
+        }
+        text += text.empty() ? "" : ", ";
+        text += figure.chartWord;
+        text += ' ';
+        text += legendText(figure, value);
+    }
+    return text;
+}
+
 // The legend names each design on the left and gives its figures on the right.
 void writeLegendLine(std::ostream& out, double y, bool outline, const ChartDesign& design) {
     const SvgBox swatch{kLegendLeft, y - 11, 14, 12};
@@ -137,13 +159,7 @@ void writeLegendLine(std::ostream& out, double y, bool outline, const ChartDesig
         << '\n';
     writeText(out, {kLegendLeft + 22, y}, "start", 13,
               xmlEscaped(design.caption) + (outline ? " (baseline)" : ""));
-    const SurveySummary& summary = design.summary;
-    std::string figures = "habitable " + shareText(summary.habitableShare) + ", average " +
-                          figureText(summary.average);
-    if (summary.habitableWeight != 0) {
-        figures += ", over habitable " + figureText(summary.averageHabitable);
-    }
-    writeText(out, {kPlotRight, y}, "end", 12, figures);
+    writeText(out, {kPlotRight, y}, "end", 12, legendFigures(design.summary));
 }
 
 void writeHeading(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline) {
