@@ -160,11 +160,9 @@ int surveyBatch(const CommandLine& commandLine, const SurveyedDesign* baseline) 
     }
     DescriptorInput buffer(path == kStandardInputPath ? STDIN_FILENO : file.get());
     std::istream in(&buffer);
-    const std::optional<DesignResult> baselineResult =
-        baseline == nullptr ? std::nullopt : std::optional(resultOf(*baseline));
-    const std::size_t skipped = runBatch(in, std::cout, std::cerr, inputName(path),
-                                         commandLine.recordFormat.value_or(RecordFormat::kCsv),
-                                         baselineResult ? &*baselineResult : nullptr);
+    const std::size_t skipped =
+        runBatch(in, std::cout, std::cerr, inputName(path),
+                 commandLine.recordFormat.value_or(RecordFormat::kCsv), baseline);
     if (buffer.error()) {
         std::cerr << "habcalc: could not read " << inputName(path) << ": "
                   << buffer.error().message() << std::endl;
@@ -182,11 +180,9 @@ int summarizeDesign(const CommandLine& commandLine, const SurveyedDesign* baseli
     }
     reportLoadProblems(std::cerr, source, loaded);
     const SurveyedDesign design = surveyDesign(std::move(loaded.design));
-    const std::optional<DesignResult> baselineResult =
-        baseline == nullptr ? std::nullopt : std::optional(resultOf(*baseline));
-    RecordSequence records{*commandLine.recordFormat, baselineResult ? &*baselineResult : nullptr};
+    RecordSequence records{*commandLine.recordFormat, baseline};
     beginRecords(std::cout, records);
-    writeRecord(std::cout, records, resultOf(design));
+    writeRecord(std::cout, records, design);
     endRecords(std::cout, records);
     const bool written =
         writePictureFiles(std::cerr, std::cerr, false, picturesOf(commandLine), design, baseline);

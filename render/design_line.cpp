@@ -66,20 +66,21 @@ std::string figuresText(const SurveySummary& summary, const SurveySummary* basel
 
 }  // namespace
 
-std::string designLine(const DesignResult& result, const DesignResult* baseline) {
+std::string designLine(const SurveyedDesign& design, std::optional<std::size_t> batchLine,
+                       const SurveyedDesign* baseline) {
     std::string line;
-    if (result.line) {
+    if (batchLine) {
         line += "line ";
-        line += std::to_string(*result.line);
+        line += std::to_string(*batchLine);
         line += ", ";
     }
-    line += describeDesign(result.design);
+    line += describeDesign(design.design);
     if (baseline != nullptr) {
         line += " vs ";
         line += describeDesign(baseline->design);
     }
     line += ": ";
-    line += figuresText(result.summary, baseline == nullptr ? nullptr : &baseline->summary);
+    line += figuresText(design.summary, baseline == nullptr ? nullptr : &baseline->summary);
     return line;
 }
 

@@ -90,7 +90,7 @@ struct Scale {
     TickStep ticks;
 };
 
-Scale chooseScale(const ChartDesign& design, const ChartDesign* baseline,
+Scale chooseScale(const SurveyedDesign& design, const SurveyedDesign* baseline,
                   const ChartOptions& options) {
     if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
         return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
@@ -153,19 +153,19 @@ std::string legendFigures(const SurveySummary& summary) {
 }
 
 // The legend names each design on the left and gives its figures on the right.
-void writeLegendLine(std::ostream& out, double y, bool outline, const ChartDesign& design) {
+void writeLegendLine(std::ostream& out, double y, bool outline, const SurveyedDesign& design) {
     const SvgBox swatch{kLegendLeft, y - 11, 14, 12};
     out << (outline ? outlinedRect(swatch, std::nullopt) : svgRect(swatch, {{"fill", kBarColour}}))
         << '\n';
     writeText(out, {kLegendLeft + 22, y}, "start", 13,
-              xmlEscaped(design.caption) + (outline ? " (baseline)" : ""));
+              xmlEscaped(designCaption(design.design)) + (outline ? " (baseline)" : ""));
     writeText(out, {kPlotRight, y}, "end", 12, legendFigures(design.summary));
 }
 
-void writeHeading(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline) {
+void writeHeading(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline) {
     writeText(out, {kWidth / 2, 28}, "middle", 20, "Distribution of planet values");
     if (baseline == nullptr) {
-        writeText(out, {kWidth / 2, 52}, "middle", 14, xmlEscaped(design.caption));
+        writeText(out, {kWidth / 2, 52}, "middle", 14, xmlEscaped(designCaption(design.design)));
         std::string summary = summaryText(design.summary);
         summary.front() = 'H';
         writeText(out, {kWidth / 2, 72}, "middle", 13, summary);
@@ -235,7 +235,7 @@ void writeBar(std::ostream& out, double left, double width, double share, double
     }
 }
 
-void writeBars(std::ostream& out, const ChartDesign& design, double top, bool outline) {
+void writeBars(std::ostream& out, const SurveyedDesign& design, double top, bool outline) {
     out << svgStartTag("g", {{"fill", kBarColour}}) << '\n';
     for (std::size_t value = kFirstBar; value < design.histogram.size(); ++value) {
         const double share = shareInPercent(design.histogram[value]);
@@ -250,7 +250,8 @@ void writeBars(std::ostream& out, const ChartDesign& design, double top, bool ou
 }
 
 // Value 0 on its own 0..100% scale, with a break in the value axis between it and the plot.
-void writeZeroPanel(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline) {
+void writeZeroPanel(std::ostream& out, const SurveyedDesign& design,
+                    const SurveyedDesign* baseline) {
     writeLine(out, {kZeroAxis, kPlotTop}, {kZeroAxis, kPlotBottom}, "black");
     writeLine(out, {kZeroAxis, kPlotBottom}, {kZeroRight + 8, kPlotBottom}, "black");
     for (const double share : {0.0, 50.0, 100.0}) {
@@ -282,21 +283,7 @@ void writeZeroPanel(std::ostream& out, const ChartDesign& design, const ChartDes
 
 }  // namespace
 
-std::string designCaption(const InputNumbers& numbers, std::string_view name) {
-    std::string caption = name.empty() ? std::string() : std::string(name) + ": ";
-    for (std::size_t i = 0; i < kDimensionCount; ++i) {
-        caption += std::string(kDimensionNames[i]) + ' ' +
-                   std::to_string(numbers[kFirstBound + 2 * i]) + ' ' +
-                   std::to_string(numbers[kFirstBound + 2 * i + 1]) + ", ";
-    }
-    caption += "Terra";
-    for (std::size_t i = 0; i < kDimensionCount; ++i) {
-        caption += ' ' + std::to_string(numbers[kFirstAmount + i]);
-    }
-    return caption;
-}
-
-void writeSvgChart(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline,
+void writeSvgChart(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline,
                    const ChartOptions& options) {
     const Scale scale = chooseScale(design, baseline, options);
     beginSvgDocument(out, kWidth, kHeight);

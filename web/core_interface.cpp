@@ -10,6 +10,7 @@
 
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
+#include "render/design.h"
 #include "render/grid_map.h"
 #include "render/json_text.h"
 #include "render/planet_report.h"
@@ -50,9 +51,8 @@ std::int16_t onScale(std::int32_t value) {
     return static_cast<std::int16_t>(std::clamp(value, 0, kScaleMax));
 }
 
-ChartDesign chartDesign(const std::int16_t* numbers, const char* name) {
-    const HabHistogram histogram = surveyHistogram(profileAt(numbers));
-    return {histogram, summarize(histogram), designCaption(numbersAt(numbers), textAt(name))};
+Design designAt(const std::int16_t* numbers, const char* name) {
+    return {std::string(textAt(name)), numbersAt(numbers)};
 }
 
 std::string statisticsJson(const std::vector<StatisticRow>& rows) {
@@ -91,7 +91,7 @@ char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline) {
 
 char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
                         const char* baselineName, double yMaxPercent) {
-    const ChartDesign current = chartDesign(numbers, name);
+    const SurveyedDesign current = surveyDesign(designAt(numbers, name));
     ChartOptions options{};
     if (yMaxPercent > 0) {
         options.yMaxPercent = yMaxPercent;
@@ -100,7 +100,7 @@ char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t*
     if (baseline == nullptr) {
         writeSvgChart(svg, current, nullptr, options);
     } else {
-        const ChartDesign pinned = chartDesign(baseline, baselineName);
+        const SurveyedDesign pinned = surveyDesign(designAt(baseline, baselineName));
         writeSvgChart(svg, current, &pinned, options);
     }
     return copyOut(svg.str());
@@ -110,7 +110,7 @@ char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name) {
     const std::int16_t gridRad =
         static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
     std::ostringstream svg;
-    writeGridMap(svg, profileAt(numbers), gridRad, designCaption(numbersAt(numbers), textAt(name)),
+    writeGridMap(svg, profileAt(numbers), gridRad, designCaption(designAt(numbers, name)),
                  MapCells::kColourPaths);
     return copyOut(svg.str());
 }
