@@ -9,6 +9,7 @@
 #include "model/batch_lines.h"
 #include "model/input_numbers.h"
 #include "render/design.h"
+#include "render/read_messages.h"
 
 namespace habcalc {
 namespace {

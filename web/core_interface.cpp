@@ -14,6 +14,7 @@
 #include "render/grid_map.h"
 #include "render/json_text.h"
 #include "render/planet_report.h"
+#include "render/read_messages.h"
 #include "render/statistic_rows.h"
 #include "render/svg_chart.h"
 #include "summary/survey_summary.h"
