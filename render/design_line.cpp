@@ -17,7 +17,7 @@ std::string values(Figures figures, const SurveySummary& summary) {
     for (const Figure* figure : figures) {
         text += text.empty() ? "" : " ";
         text += formatFixed(figure->value(summary), kRoundedDecimals);
-        text += figure->unit;
+        text += figure->form.unit;
     }
     return text;
 }

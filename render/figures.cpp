@@ -15,7 +15,7 @@ double habitableShare(const SurveySummary& summary) {
     return summary.habitableShare;
 }
 
-double average(const SurveySummary& summary) {
+double gridAverage(const SurveySummary& summary) {
     return summary.average;
 }
 
@@ -48,111 +48,48 @@ constexpr std::array<std::string_view, 3> kSectionHeadings{
     "Average hab in percentile:",
 };
 
-constexpr int kBandDecimals = 2;
+// A share of the grid: "8.58% livable".
+constexpr FigureForm kShare{"%", "%", 2, FigureSection::kBanded, ConsoleLine::kTextFirst};
+// An average, which the console marks "%" as well: "Average: 3.27658%".
+constexpr FigureForm kAverage{"", "%", kSignificantDigits, FigureSection::kAverages,
+                              ConsoleLine::kLabelFirst};
+// The habitable weight, whole: "Total(habitable): 6883300".
+constexpr FigureForm kWeight{"", "", 0, FigureSection::kAverages, ConsoleLine::kLabelFirst};
+// That weight in whole percent, after it on its line: "\t8%".
+constexpr FigureForm kWholePercent{"%", "%", 0, FigureSection::kAverages,
+                                   ConsoleLine::kOnPreviousLine};
+// The average of a decile: "90% to 100%\t32.7658".
+constexpr FigureForm kDecile{"", "", kSignificantDigits, FigureSection::kPercentiles,
+                             ConsoleLine::kLabelThenTab};
 
-// A band of kBands, `value` its share.
-constexpr Figure band(std::string_view label, std::string_view column, std::string_view word,
-                      Value value) {
-    return {.label = label,
-            .column = column,
-            .word = word,
-            .chartWord = "",
-            .value = value,
-            .unit = "%",
-            .consoleUnit = "%",
-            .decimals = kBandDecimals,
-            .section = FigureSection::kBanded,
-            .consoleLine = ConsoleLine::kTextFirst,
-            .lineGroup = LineGroup::kBandShares};
-}
+using enum LineGroup;
 
-// A decile, `value` its average.
-constexpr Figure decile(std::string_view label, std::string_view column, Value value) {
-    return {.label = label,
-            .column = column,
-            .word = "deciles",
-            .chartWord = "",
-            .value = value,
-            .unit = "",
-            .consoleUnit = "",
-            .decimals = kSignificantDigits,
-            .section = FigureSection::kPercentiles,
-            .consoleLine = ConsoleLine::kLabelThenTab,
-            .lineGroup = LineGroup::kDecileAverages};
-}
-
-constexpr std::array kFigures{
-    Figure{.label = "livable",
-           .column = "habitable_percent",
-           .word = "habitable",
-           .chartWord = "habitable",
-           .value = habitableShare,
-           .unit = "%",
-           .consoleUnit = "%",
-           .decimals = kBandDecimals,
-           .section = FigureSection::kBanded,
-           .consoleLine = ConsoleLine::kTextFirst,
-           .lineGroup = LineGroup::kHeadline},
-    Figure{.label = "Average",
-           .column = "average",
-           .word = "average",
-           .chartWord = "average",
-           .value = average,
-           .unit = "",
-           .consoleUnit = "%",
-           .decimals = kSignificantDigits,
-           .section = FigureSection::kAverages,
-           .consoleLine = ConsoleLine::kLabelFirst,
-           .lineGroup = LineGroup::kHeadline},
-    Figure{.label = "Total(habitable)",
-           .column = "",
-           .word = "",
-           .chartWord = "",
-           .value = habitableWeight,
-           .unit = "",
-           .consoleUnit = "",
-           .decimals = 0,
-           .section = FigureSection::kAverages,
-           .consoleLine = ConsoleLine::kLabelFirst,
-           .lineGroup = LineGroup::kHeadline},
-    Figure{.label = "Total(habitable) share",
-           .column = "",
-           .word = "",
-           .chartWord = "",
-           .value = habitableWholePercent,
-           .unit = "%",
-           .consoleUnit = "%",
-           .decimals = 0,
-           .section = FigureSection::kAverages,
-           .consoleLine = ConsoleLine::kOnPreviousLine,
-           .lineGroup = LineGroup::kHeadline},
-    Figure{.label = "Average(habitable)",
-           .column = "average_habitable",
-           .word = "average habitable",
-           .chartWord = "over habitable",
-           .value = averageHabitable,
-           .unit = "",
-           .consoleUnit = "%",
-           .decimals = kSignificantDigits,
-           .section = FigureSection::kAverages,
-           .consoleLine = ConsoleLine::kLabelFirst,
-           .lineGroup = LineGroup::kHeadline},
-    band("marginal", "marginal_percent", "marginal", bandShare<0>),
-    band("useful", "useful_percent", "useful", bandShare<1>),
-    band("fine", "fine_percent", "fine", bandShare<2>),
-    band("good", "good_percent", "good", bandShare<3>),
-    band("purrfect :)", "purrfect_percent", "purrfect", bandShare<4>),
-    decile("0% to 10%", "tenth_1", decileAverage<0>),
-    decile("10% to 20%", "tenth_2", decileAverage<1>),
-    decile("20% to 30%", "tenth_3", decileAverage<2>),
-    decile("30% to 40%", "tenth_4", decileAverage<3>),
-    decile("40% to 50%", "tenth_5", decileAverage<4>),
-    decile("50% to 60%", "tenth_6", decileAverage<5>),
-    decile("60% to 70%", "tenth_7", decileAverage<6>),
-    decile("70% to 80%", "tenth_8", decileAverage<7>),
-    decile("80% to 90%", "tenth_9", decileAverage<8>),
-    decile("90% to 100%", "tenth_10", decileAverage<9>),
-};
+// Each row: the console's label, the record's column, the one-line summary's word and the chart's
+// word where the figure has them, how it is computed, its form and its group in the one-line
+// summary.
+constexpr std::array<Figure, 20> kFigures{{
+    {"livable", "habitable_percent", "habitable", "habitable", habitableShare, kShare, kHeadline},
+    {"Average", "average", "average", "average", gridAverage, kAverage, kHeadline},
+    {"Total(habitable)", "", "", "", habitableWeight, kWeight, kHeadline},
+    {"Total(habitable) share", "", "", "", habitableWholePercent, kWholePercent, kHeadline},
+    {"Average(habitable)", "average_habitable", "average habitable", "over habitable",
+     averageHabitable, kAverage, kHeadline},
+    {"marginal", "marginal_percent", "marginal", "", bandShare<0>, kShare, kBandShares},
+    {"useful", "useful_percent", "useful", "", bandShare<1>, kShare, kBandShares},
+    {"fine", "fine_percent", "fine", "", bandShare<2>, kShare, kBandShares},
+    {"good", "good_percent", "good", "", bandShare<3>, kShare, kBandShares},
+    {"purrfect :)", "purrfect_percent", "purrfect", "", bandShare<4>, kShare, kBandShares},
+    {"0% to 10%", "tenth_1", "deciles", "", decileAverage<0>, kDecile, kDecileAverages},
+    {"10% to 20%", "tenth_2", "deciles", "", decileAverage<1>, kDecile, kDecileAverages},
+    {"20% to 30%", "tenth_3", "deciles", "", decileAverage<2>, kDecile, kDecileAverages},
+    {"30% to 40%", "tenth_4", "deciles", "", decileAverage<3>, kDecile, kDecileAverages},
+    {"40% to 50%", "tenth_5", "deciles", "", decileAverage<4>, kDecile, kDecileAverages},
+    {"50% to 60%", "tenth_6", "deciles", "", decileAverage<5>, kDecile, kDecileAverages},
+    {"60% to 70%", "tenth_7", "deciles", "", decileAverage<6>, kDecile, kDecileAverages},
+    {"70% to 80%", "tenth_8", "deciles", "", decileAverage<7>, kDecile, kDecileAverages},
+    {"80% to 90%", "tenth_9", "deciles", "", decileAverage<8>, kDecile, kDecileAverages},
+    {"90% to 100%", "tenth_10", "deciles", "", decileAverage<9>, kDecile, kDecileAverages},
+}};
 
 constexpr std::size_t countIn(LineGroup group) {
     return static_cast<std::size_t>(
@@ -160,9 +97,8 @@ constexpr std::size_t countIn(LineGroup group) {
                       [group](const Figure& f) { return f.lineGroup == group; }));
 }
 
-static_assert(countIn(LineGroup::kBandShares) == kBands.size(),
-              "a row for each band of the summary");
-static_assert(countIn(LineGroup::kDecileAverages) == kDecileCount, "a row for each decile");
+static_assert(countIn(kBandShares) == kBands.size(), "a row for each band of the summary");
+static_assert(countIn(kDecileAverages) == kDecileCount, "a row for each decile");
 
 }  // namespace
 
@@ -179,7 +115,7 @@ std::vector<const Figure*> figuresInConsoleOrder() {
     for (const FigureSection section :
          {FigureSection::kAverages, FigureSection::kBanded, FigureSection::kPercentiles}) {
         for (const Figure& figure : kFigures) {
-            if (figure.section == section) {
+            if (figure.form.section == section) {
                 figures.push_back(&figure);
             }
         }
@@ -198,9 +134,10 @@ std::vector<const Figure*> recordedFigures() {
 }
 
 std::string consoleText(const Figure& figure, double value) {
-    std::string text = figure.decimals == kSignificantDigits ? formatGeneral(value)
-                                                             : formatFixed(value, figure.decimals);
-    text += figure.consoleUnit;
+    const FigureForm& form = figure.form;
+    std::string text = form.decimals == kSignificantDigits ? formatGeneral(value)
+                                                           : formatFixed(value, form.decimals);
+    text += form.consoleUnit;
     return text;
 }
 

@@ -40,6 +40,16 @@ inline constexpr int kSignificantDigits = -1;
 // The one-line summary and the chart round every figure they show to two decimals.
 inline constexpr int kRoundedDecimals = 2;
 
+// How a figure is written, which figures of one kind share.
+struct FigureForm {
+    std::string_view unit;         // "%" for a share of the grid, "" for a value or a weight
+    std::string_view consoleUnit;  // after the value on the console and the page, where the
+                                   // averages carry "%" too
+    int decimals;                  // on the console and the page: fixed, or kSignificantDigits
+    FigureSection section;
+    ConsoleLine consoleLine;
+};
+
 struct Figure {
     std::string_view label;      // on the console and the page: "Average(habitable)", "livable"
     std::string_view column;     // in records: "average_habitable"; empty for none
@@ -47,12 +57,7 @@ struct Figure {
                                  // listed after it once: "deciles 0.00 0.00 ..."
     std::string_view chartWord;  // in the chart's legend; empty: not in the legend
     double (*value)(const SurveySummary& summary);
-    std::string_view unit;         // "%" for a share of the grid, "" for a value or a weight
-    std::string_view consoleUnit;  // after the value on the console and the page, where the
-                                   // averages carry "%" too
-    int decimals;                  // on the console and the page: fixed, or kSignificantDigits
-    FigureSection section;
-    ConsoleLine consoleLine;
+    FigureForm form;
     LineGroup lineGroup;
 };
 

@@ -13,13 +13,14 @@ namespace {
 constexpr int kSignificantDifferenceDecimals = 4;
 
 int differenceDecimals(const Figure& figure) {
-    return figure.decimals == kSignificantDigits ? kSignificantDifferenceDecimals : figure.decimals;
+    return figure.form.decimals == kSignificantDigits ? kSignificantDifferenceDecimals
+                                                      : figure.form.decimals;
 }
 
 StatisticRow rowOf(const Figure& figure, const SurveySummary& current,
                    const SurveySummary* baseline) {
     const double value = figure.value(current);
-    StatisticRow row{sectionHeading(figure.section),
+    StatisticRow row{sectionHeading(figure.form.section),
                      std::string(figure.label),
                      consoleText(figure, value),
                      {},
@@ -31,7 +32,7 @@ StatisticRow rowOf(const Figure& figure, const SurveySummary& current,
     row.baseline = consoleText(figure, pinned);
     if (const double difference = value - pinned; !std::isnan(difference)) {
         row.difference = formatSignedFixed(difference, differenceDecimals(figure));
-        row.difference += figure.consoleUnit;
+        row.difference += figure.form.consoleUnit;
     }
     return row;
 }

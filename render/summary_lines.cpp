@@ -15,7 +15,7 @@ void printHeading(std::ostream& out, FigureSection section) {
 
 void printFigure(std::ostream& out, const Figure& figure, const SurveySummary& summary) {
     const std::string text = consoleText(figure, figure.value(summary));
-    switch (figure.consoleLine) {
+    switch (figure.form.consoleLine) {
         case ConsoleLine::kLabelFirst:
             out << figure.label << ": " << text;
             return;
@@ -36,11 +36,11 @@ void printFigure(std::ostream& out, const Figure& figure, const SurveySummary& s
 void printSummaryStatistics(std::ostream& out, const SurveySummary& summary) {
     const Figure* previous = nullptr;
     for (const Figure* figure : figuresInConsoleOrder()) {
-        if (previous != nullptr && figure->consoleLine != ConsoleLine::kOnPreviousLine) {
+        if (previous != nullptr && figure->form.consoleLine != ConsoleLine::kOnPreviousLine) {
             out << std::endl;
         }
-        if (previous == nullptr || figure->section != previous->section) {
-            printHeading(out, figure->section);
+        if (previous == nullptr || figure->form.section != previous->form.section) {
+            printHeading(out, figure->form.section);
         }
         printFigure(out, *figure, summary);
         previous = figure;

@@ -54,7 +54,7 @@ std::string figureText(double value) {
 
 // The legend's text of a figure of the table: a share as shareText writes it, a value rounded.
 std::string legendText(const Figure& figure, double value) {
-    return figure.unit == "%" ? shareText(value) : figureText(value);
+    return figure.form.unit == "%" ? shareText(value) : figureText(value);
 }
 
 // A tick step of 1, 2 or 5 times a power of ten that splits the axis into about five parts,
