@@ -48,14 +48,12 @@ int explainPlanet(const RunPlan& plan) {
 
 int surveyBatch(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    const std::optional<DesignResult> baselineResult =
-        baseline ? std::optional(resultOf(*baseline)) : std::nullopt;
     const bool fromStandardInput = plan.batch.path == kStandardInputPath;
     DescriptorInput buffer(fromStandardInput ? STDIN_FILENO : plan.batch.file.get());
     std::istream in(&buffer);
-    const std::size_t skipped = runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
-                                         plan.recordFormat.value_or(RecordFormat::kCsv),
-                                         baselineResult ? &*baselineResult : nullptr);
+    const std::size_t skipped =
+        runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
+                 plan.recordFormat.value_or(RecordFormat::kCsv), baseline ? &*baseline : nullptr);
     if (buffer.error()) {
         std::cerr << "habcalc: could not read " << inputName(plan.batch.path) << ": "
                   << buffer.error().message() << std::endl;
@@ -69,11 +67,9 @@ int summarizeDesign(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
     reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
     const SurveyedDesign design = surveyDesign(plan.design.loaded.design);
-    const std::optional<DesignResult> baselineResult =
-        baseline ? std::optional(resultOf(*baseline)) : std::nullopt;
-    RecordSequence records{*plan.recordFormat, baselineResult ? &*baselineResult : nullptr};
+    RecordSequence records{*plan.recordFormat, baseline ? &*baseline : nullptr};
     beginRecords(std::cout, records);
-    writeRecord(std::cout, records, resultOf(design));
+    writeRecord(std::cout, records, design);
     endRecords(std::cout, records);
     const bool written = writePictureFiles(std::cerr, std::cerr, false, plan.pictures, design,
                                            baseline ? &*baseline : nullptr);

@@ -1,7 +1,6 @@
 #include "cli/design_source.h"
 
 #include "cli/input_file.h"
-#include "survey/survey.h"
 
 namespace habcalc {
 
@@ -42,15 +41,6 @@ void reportLoadProblems(std::ostream& err, const DesignSource& source, const Loa
     }
     reportReadWarnings(err, inputName(*source.file), *loaded.read);
     reportReadFailure(err, *source.file, *loaded.read);
-}
-
-SurveyedDesign surveyDesign(Design design) {
-    const HabHistogram histogram = surveyHistogram(profileFromNumbers(design.numbers));
-    return {std::move(design), histogram, summarize(histogram)};
-}
-
-DesignResult resultOf(const SurveyedDesign& surveyed) {
-    return {std::nullopt, surveyed.design, surveyed.summary};
 }
 
 }  // namespace habcalc

@@ -7,8 +7,7 @@
 
 #include "cli/design_arguments.h"
 #include "model/input_numbers.h"
-#include "render/design_result.h"
-#include "survey/histogram.h"
+#include "render/design.h"
 
 namespace habcalc {
 
@@ -36,17 +35,5 @@ LoadedDesign loadDesign(const DesignSource& source);
 // open FILE: REASON; scoring against the default profile"), or the file's warnings and a number
 // it could not read. Nothing when all went well.
 void reportLoadProblems(std::ostream& err, const DesignSource& source, const LoadedDesign& loaded);
-
-// A design with its survey.
-struct SurveyedDesign {
-    Design design;
-    HabHistogram histogram;
-    SurveySummary summary;
-};
-
-SurveyedDesign surveyDesign(Design design);
-
-// The record of a design from the command line (no batch line).
-DesignResult resultOf(const SurveyedDesign& surveyed);
 
 }  // namespace habcalc

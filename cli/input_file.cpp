@@ -4,6 +4,7 @@
 
 #include <istream>
 
+#include "render/read_messages.h"
 #include "system/descriptor_streams.h"
 
 namespace habcalc {
@@ -16,36 +17,6 @@ TerraformAmounts amountsOf(const InputNumbers& numbers) {
 void echoAmounts(std::ostream& out, const TerraformAmounts& amounts) {
     out << "Terra: " << amounts[kGrav] << ", " << amounts[kTemp] << ", " << amounts[kRad]
         << std::endl;
-}
-
-std::string spelled(const NumberSpelling& spelling) {
-    std::string text(spelling.text());
-    return spelling.cut ? text + "..." : text;
-}
-
-// What was read and what it became, for one warning.
-void describeWarning(std::ostream& err, const InputRead& read, const InputWarning& warning) {
-    const std::string first = spelled(warning.first);
-    const std::string second = spelled(warning.second);
-    switch (warning.kind) {
-        case InputWarningKind::kDecimalPoint:
-            err << '"' << first << '.' << second << "\" reads as two numbers, " << first << " and "
-                << second
-                << ": a decimal point separates numbers, so the numbers after it move one place on";
-            return;
-        case InputWarningKind::kMinusAfterDigit:
-            err << '"' << first << second << "\" reads as " << first << " and " << second
-                << ": a minus sign right after a digit is the sign of the next number";
-            return;
-        case InputWarningKind::kExtraNumber:
-            err << "more than nine numbers: \"" << first
-                << "\" and everything after it are ignored";
-            return;
-        case InputWarningKind::kBoundAboveScale:
-            err << "the " << kInputNumberNames[warning.number].meaning << ' '
-                << read.numbers[warning.number] << " is above 100 and counts as 100";
-            return;
-    }
 }
 
 }  // namespace
@@ -96,16 +67,12 @@ void reportReadFailure(std::ostream& err, const std::filesystem::path& path,
     if (read.failure == ReadFailure::kNone) {
         return;
     }
-    err << inputName(path) << ": " << describeReadFailure(read)
-        << "; it and the numbers after it keep their defaults." << std::endl;
+    err << readFailureMessage(inputName(path), read) << std::endl;
 }
 
 void reportReadWarnings(std::ostream& err, std::string_view source, const InputRead& read) {
     for (std::size_t i = 0; i < read.warningCount; ++i) {
-        const InputWarning& warning = read.warnings[i];
-        err << source << ':' << warning.line << ": warning: ";
-        describeWarning(err, read, warning);
-        err << std::endl;
+        err << readWarningMessage(source, read, read.warnings[i]) << std::endl;
     }
 }
 

@@ -25,9 +25,12 @@
         return table;
     }
 
+    // A difference that rounds to zero carries a sign too ("+0.00%"), so the colour follows
+    // its value, not its sign.
     function showChange(cell, difference) {
-        cell.classList.toggle('up', difference.startsWith('+'));
-        cell.classList.toggle('down', difference.startsWith('-'));
+        const change = parseFloat(difference);
+        cell.classList.toggle('up', change > 0);
+        cell.classList.toggle('down', change < 0);
     }
 
     // Only the texts change from one design to the next, so they are put into the rows in
