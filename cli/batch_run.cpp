@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/input_file.h"
+#include "cli/profile_file.h"
 #include "model/batch_lines.h"
 #include "model/input_numbers.h"
 #include "render/design.h"

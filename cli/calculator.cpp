@@ -7,7 +7,8 @@
 
 #include "cli/batch_run.h"
 #include "cli/exit_status.h"
-#include "cli/input_file.h"
+#include "cli/input_echo.h"
+#include "cli/profile_file.h"
 #include "cli/run_plan.h"
 #include "cli/survey_run.h"
 #include "cli/usage_text.h"
@@ -80,7 +81,7 @@ int summarizeDesign(const RunPlan& plan) {
 // its status stays 0. A run with options also fails by its status.
 int surveyProfile(const RunPlan& plan, bool withArguments) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    readInputFile(plan.design.source, plan.design.loaded, std::cout, std::cerr);
+    printInputStage(plan.design.source, plan.design.loaded, std::cout, std::cerr);
     const Design& design = plan.design.loaded.design;
     const bool allWritten = runSurvey(
         profileFromNumbers(design.numbers),

@@ -1,6 +1,6 @@
 #include "cli/design_source.h"
 
-#include "cli/input_file.h"
+#include "cli/profile_file.h"
 
 namespace habcalc {
 

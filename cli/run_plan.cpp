@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cli/input_file.h"
+#include "cli/profile_file.h"
 #include "render/text_join.h"
 #include "system/file_identity.h"
 

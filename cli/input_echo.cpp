@@ -1,11 +1,4 @@
-#include "cli/input_file.h"
-
-#include <unistd.h>
-
-#include <istream>
-
-#include "render/read_messages.h"
-#include "system/descriptor_streams.h"
+#include "cli/input_echo.h"
 
 namespace habcalc {
 namespace {
@@ -20,22 +13,6 @@ void echoAmounts(std::ostream& out, const TerraformAmounts& amounts) {
 }
 
 }  // namespace
-
-std::string inputName(const std::filesystem::path& path) {
-    return path == kStandardInputPath ? std::string("standard input") : path.string();
-}
-
-ProfileFileRead readProfileFile(const std::filesystem::path& path, const InputNumbers& start) {
-    OwnedDescriptor file;
-    if (path != kStandardInputPath) {
-        if (const std::error_code failure = openForReading(path, file)) {
-            return {failure, {start, 0, ReadFailure::kNoNumberLeft}};
-        }
-    }
-    DescriptorInput buffer(path == kStandardInputPath ? STDIN_FILENO : file.get());
-    std::istream in(&buffer);
-    return {{}, readInputNumbers(in, start)};
-}
 
 void echoInputNumbers(std::ostream& out, const InputNumbers& numbers, std::string_view heading) {
     out << heading << std::endl;
@@ -62,22 +39,8 @@ void echoProfile(std::ostream& out, const HabitatProfile& profile) {
     out << std::endl;
 }
 
-void reportReadFailure(std::ostream& err, const std::filesystem::path& path,
-                       const InputRead& read) {
-    if (read.failure == ReadFailure::kNone) {
-        return;
-    }
-    err << readFailureMessage(inputName(path), read) << std::endl;
-}
-
-void reportReadWarnings(std::ostream& err, std::string_view source, const InputRead& read) {
-    for (std::size_t i = 0; i < read.warningCount; ++i) {
-        err << readWarningMessage(source, read, read.warnings[i]) << std::endl;
-    }
-}
-
-void readInputFile(const DesignSource& source, const LoadedDesign& loaded, std::ostream& out,
-                   std::ostream& err) {
+void printInputStage(const DesignSource& source, const LoadedDesign& loaded, std::ostream& out,
+                     std::ostream& err) {
     const bool overridden = hasOverrides(source.overrides);
     if (source.file && !loaded.fileOpened) {
         out << "Could not open " << source.file->string() << " file" << std::endl << std::endl;
