@@ -14,25 +14,17 @@ namespace {
 // Pairs of options that do not go together: --planet and --batch run no survey of the profile
 // file, so the survey's outputs, the profile file (for --batch) and the design options mean
 // nothing to them; a one-line result writes no report files.
-constexpr std::array<std::pair<OptionId, OptionId>, 18> kConflicts{{
-    {OptionId::kPlanet, OptionId::kBatch},
-    {OptionId::kPlanet, OptionId::kOutputDir},
-    {OptionId::kPlanet, OptionId::kSvg},
-    {OptionId::kPlanet, OptionId::kSummary},
-    {OptionId::kPlanet, OptionId::kFormat},
-    {OptionId::kPlanet, OptionId::kBaseline},
-    {OptionId::kPlanet, OptionId::kMap},
-    {OptionId::kBatch, OptionId::kInput},
-    {OptionId::kBatch, OptionId::kOutputDir},
-    {OptionId::kBatch, OptionId::kSvg},
-    {OptionId::kBatch, OptionId::kMap},
-    {OptionId::kBatch, OptionId::kGrav},
-    {OptionId::kBatch, OptionId::kTemp},
-    {OptionId::kBatch, OptionId::kRad},
-    {OptionId::kBatch, OptionId::kTerra},
-    {OptionId::kSummary, OptionId::kFormat},
-    {OptionId::kSummary, OptionId::kOutputDir},
-    {OptionId::kFormat, OptionId::kOutputDir},
+constexpr std::array<std::pair<OptionId, OptionId>, 20> kConflicts{{
+    {OptionId::kPlanet, OptionId::kBatch},      {OptionId::kPlanet, OptionId::kOutputDir},
+    {OptionId::kPlanet, OptionId::kSvg},        {OptionId::kPlanet, OptionId::kSummary},
+    {OptionId::kPlanet, OptionId::kFormat},     {OptionId::kPlanet, OptionId::kBaseline},
+    {OptionId::kPlanet, OptionId::kMap},        {OptionId::kBatch, OptionId::kInput},
+    {OptionId::kBatch, OptionId::kDefaults},    {OptionId::kDefaults, OptionId::kInput},
+    {OptionId::kBatch, OptionId::kOutputDir},   {OptionId::kBatch, OptionId::kSvg},
+    {OptionId::kBatch, OptionId::kMap},         {OptionId::kBatch, OptionId::kGrav},
+    {OptionId::kBatch, OptionId::kTemp},        {OptionId::kBatch, OptionId::kRad},
+    {OptionId::kBatch, OptionId::kTerra},       {OptionId::kSummary, OptionId::kFormat},
+    {OptionId::kSummary, OptionId::kOutputDir}, {OptionId::kFormat, OptionId::kOutputDir},
 }};
 
 // Options that mean something only beside another one.

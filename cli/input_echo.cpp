@@ -42,11 +42,12 @@ void echoProfile(std::ostream& out, const HabitatProfile& profile) {
 void printInputStage(const DesignSource& source, const LoadedDesign& loaded, std::ostream& out,
                      std::ostream& err) {
     const bool overridden = hasOverrides(source.overrides);
-    if (source.file && !loaded.fileOpened) {
+    const bool failedToOpen = fileFailedToOpen(source, loaded);
+    if (failedToOpen) {
         out << "Could not open " << source.file->string() << " file" << std::endl << std::endl;
     }
     reportLoadProblems(err, source, loaded);
-    if (source.file && !loaded.fileOpened && !overridden) {
+    if (failedToOpen && !overridden) {
         return;
     }
     std::string_view heading = "Read from file: ";
