@@ -1,6 +1,8 @@
 #include "cli/design_source.h"
 
 #include "cli/profile_file.h"
+#include "render/read_messages.h"
+#include "render/text_join.h"
 
 namespace habcalc {
 
@@ -35,7 +37,9 @@ bool fileFailedToOpen(const DesignSource& source, const LoadedDesign& loaded) {
     return source.file && !loaded.fileOpened && !loaded.fileMissing;
 }
 
-void reportLoadProblems(std::ostream& err, const DesignSource& source, const LoadedDesign& loaded) {
+namespace {
+
+void reportFileProblems(std::ostream& err, const DesignSource& source, const LoadedDesign& loaded) {
     if (!source.file || loaded.fileMissing) {
         return;
     }
@@ -48,6 +52,34 @@ void reportLoadProblems(std::ostream& err, const DesignSource& source, const Loa
     }
     reportReadWarnings(err, inputName(*source.file), *loaded.read);
     reportReadFailure(err, *source.file, *loaded.read);
+}
+
+// A bound above the scale counts as 100 from an option as from a file, and is said alike;
+// bounds of an immune dimension are not used, so they are not worth a word.
+void reportOverrideWarnings(std::ostream& err, const DesignOverrides& overrides) {
+    for (std::size_t dimension = 0; dimension < kDimensionCount; ++dimension) {
+        const std::size_t low = kFirstBound + 2 * dimension;
+        const std::optional<std::int16_t> a = overrides.numbers[low];
+        const std::optional<std::int16_t> b = overrides.numbers[low + 1];
+        if (!a || !b || *a < 0 || *b < 0) {
+            continue;
+        }
+        const std::string option = joined(
+            {kBoundsOptionNames[dimension], " ", std::to_string(*a), ":", std::to_string(*b)});
+        for (const std::size_t bound : {low, low + 1}) {
+            const std::int16_t value = bound == low ? *a : *b;
+            if (value > kScaleMax) {
+                err << boundOptionWarningMessage(option, bound, value) << std::endl;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void reportLoadProblems(std::ostream& err, const DesignSource& source, const LoadedDesign& loaded) {
+    reportFileProblems(err, source, loaded);
+    reportOverrideWarnings(err, source.overrides);
 }
 
 }  // namespace habcalc

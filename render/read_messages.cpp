@@ -27,6 +27,11 @@ std::string spelled(const NumberSpelling& spelling) {
     return joined({spelling.text(), spelling.cut ? "..." : ""});
 }
 
+std::string boundAboveScale(std::size_t number, std::int16_t value) {
+    return joined({"the ", kInputNumberNames[number].meaning, " ", std::to_string(value),
+                   " is above 100 and counts as 100"});
+}
+
 // What was read and what it became.
 std::string describeWarning(const InputRead& read, const InputWarning& warning) {
     const std::string first = spelled(warning.first);
@@ -44,9 +49,7 @@ std::string describeWarning(const InputRead& read, const InputWarning& warning) 
             return joined(
                 {"more than nine numbers: \"", first, "\" and everything after it are ignored"});
         case InputWarningKind::kBoundAboveScale:
-            return joined({"the ", kInputNumberNames[warning.number].meaning, " ",
-                           std::to_string(read.numbers[warning.number]),
-                           " is above 100 and counts as 100"});
+            return boundAboveScale(warning.number, read.numbers[warning.number]);
     }
     return {};
 }
@@ -73,6 +76,11 @@ std::string readWarningMessage(std::string_view source, const InputRead& read,
                                const InputWarning& warning) {
     return joined(
         {source, ":", std::to_string(warning.line), ": warning: ", describeWarning(read, warning)});
+}
+
+std::string boundOptionWarningMessage(std::string_view option, std::size_t number,
+                                      std::int16_t value) {
+    return joined({option, ": warning: ", boundAboveScale(number, value)});
 }
 
 }  // namespace habcalc

@@ -25,4 +25,11 @@ std::string readFailureMessage(std::string_view source, const InputRead& read);
 std::string readWarningMessage(std::string_view source, const InputRead& read,
                                const InputWarning& warning);
 
+// The line (without its line end) that warns of a bound given as an option above the scale, as
+// the reader warns of one in a file: "--rad 150:20: warning: the Rad lower bound 150 is above
+// 100 and counts as 100". `option` names the option and its value; `number` is the bound's
+// place among the nine numbers. Allocates.
+std::string boundOptionWarningMessage(std::string_view option, std::size_t number,
+                                      std::int16_t value);
+
 }  // namespace habcalc

@@ -234,6 +234,27 @@ TEST(Options, GiveTheUsageHintOnlyWhereTheUsageWasWrong) {
     }
 }
 
+// The same numbers get the same words, from an option as from a file; bounds of an immune
+// dimension are not used, so they get none.
+TEST(Options, WarnOfBoundsAboveTheScaleAsAFileDoes) {
+    const TemporaryDirectory work;
+    writeFile(work.path() / "input.txt", "Grav 30 70\nTemp 30 70\nRad 150 20\nTerra 0 0 0\n");
+    const ProgramRun fromFile = runProgram(programPath(), {"--summary"}, work.path());
+    const ProgramRun fromOption =
+        runProgram(programPath(), {"--defaults", "--rad", "150:20", "--summary"}, work.path());
+    const std::string words = "warning: the Rad lower bound 150 is above 100 and counts as 100\n";
+    EXPECT_EQ(fromFile.err, "input.txt:3: " + words);
+    EXPECT_EQ(fromOption.err, "--rad 150:20: " + words);
+    EXPECT_EQ(fromOption.exitStatus, 0);
+    // The same design, named by where it came from.
+    EXPECT_EQ(fromOption.out.substr(fromOption.out.find('(')),
+              fromFile.out.substr(fromFile.out.find('(')));
+
+    const ProgramRun immune =
+        runProgram(programPath(), {"--temp", "-1:500", "--summary"}, work.path());
+    EXPECT_EQ(immune.err, "input.txt:3: " + words);
+}
+
 TEST(Options, RefuseOutputsThatWouldOverwriteTheInputOrEachOther) {
     // Links and hard links name the same file under other names; the input must survive.
     const auto prepare = [](const fs::path& work) {
