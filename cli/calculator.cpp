@@ -72,7 +72,7 @@ int summarizeDesign(const RunPlan& plan) {
     beginRecords(std::cout, records);
     writeRecord(std::cout, records, design);
     endRecords(std::cout, records);
-    const bool written = writePictureFiles(std::cerr, std::cerr, false, plan.pictures, design,
+    const bool written = writePictureFiles(nullptr, std::cerr, plan.pictures, design,
                                            baseline ? &*baseline : nullptr);
     return written ? kSuccess : kDoneInPart;
 }

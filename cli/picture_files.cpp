@@ -10,32 +10,30 @@
 namespace habcalc {
 namespace {
 
-bool writePicture(std::ostream& console, std::ostream& errors, bool announce,
-                  std::string_view announcement, const std::filesystem::path& path,
+bool writePicture(std::ostream* console, std::ostream& errors, std::string_view announcement,
+                  const std::filesystem::path& path,
                   const std::function<void(std::ostream&)>& write) {
-    if (announce) {
-        console << std::endl << announcement << std::endl;
+    if (console != nullptr) {
+        *console << std::endl << announcement << std::endl;
     }
     return writeFileOrReportFailure(console, errors, path, path.string(), write);
 }
 
 }  // namespace
 
-bool writePictureFiles(std::ostream& console, std::ostream& errors, bool announce,
-                       const PictureRequest& request, const SurveyedDesign& design,
-                       const SurveyedDesign* baseline) {
+bool writePictureFiles(std::ostream* console, std::ostream& errors, const PictureRequest& request,
+                       const SurveyedDesign& design, const SurveyedDesign* baseline) {
     bool written = true;
     if (request.chartFile) {
-        written =
-            writePicture(console, errors, announce, "Writing svg chart...", *request.chartFile,
-                         [&](std::ostream& file) {
-                             writeSvgChart(file, design, baseline, {request.chartYMaxPercent});
-                         });
+        written = writePicture(
+            console, errors, "Writing svg chart...", *request.chartFile, [&](std::ostream& file) {
+                writeSvgChart(file, design, baseline, {request.chartYMaxPercent});
+            });
     }
     if (request.mapFile) {
         const HabitatProfile profile = profileFromNumbers(design.design.numbers);
         const std::string caption = designCaption(design.design);
-        written = writePicture(console, errors, announce, "Writing svg map...", *request.mapFile,
+        written = writePicture(console, errors, "Writing svg map...", *request.mapFile,
                                [&](std::ostream& file) {
                                    writeGridMap(file, profile, request.mapRad, caption);
                                }) &&

@@ -21,12 +21,11 @@ struct PictureRequest {
 
 // Writes the chart of `design` (beside `baseline`, which may be null) and its map, as far as
 // `request` asks for them, each captioned with the design and each replaced whole or not at all
-// (see writeWholeFile). With `announce`, "Writing svg chart..." or "Writing svg map..." after an
-// empty line on `console` before each; a file that cannot be written in full gets its line on
-// `console` either way, and its path and the system's reason on `errors`. Returns whether every
-// file asked for was written.
-bool writePictureFiles(std::ostream& console, std::ostream& errors, bool announce,
-                       const PictureRequest& request, const SurveyedDesign& design,
-                       const SurveyedDesign* baseline);
+// (see writeWholeFile). A file that cannot be written in full gets its path and the system's
+// reason on `errors`. With a `console` (the full run's; may be null), "Writing svg chart..." or
+// "Writing svg map..." after an empty line before each, and a failed file's line there too, so
+// each stream says a failure once. Returns whether every file asked for was written.
+bool writePictureFiles(std::ostream* console, std::ostream& errors, const PictureRequest& request,
+                       const SurveyedDesign& design, const SurveyedDesign* baseline);
 
 }  // namespace habcalc

@@ -21,13 +21,13 @@ bool writeReportFile(std::ostream& console, std::ostream& errors, const HabHisto
                      const std::filesystem::path& directory, const ReportFile& report) {
     console << std::endl << report.announcement << std::endl;
     return writeFileOrReportFailure(
-        console, errors, directory / report.name, report.name,
+        &console, errors, directory / report.name, report.name,
         [&](std::ostream& file) { writeHistogramTable(file, histogram, report.separator, ""); });
 }
 
 }  // namespace
 
-bool writeFileOrReportFailure(std::ostream& console, std::ostream& errors,
+bool writeFileOrReportFailure(std::ostream* console, std::ostream& errors,
                               const std::filesystem::path& path, std::string_view name,
                               const std::function<void(std::ostream&)>& write) {
     const FileWriteResult result = writeWholeFile(path, write);
@@ -35,12 +35,16 @@ bool writeFileOrReportFailure(std::ostream& console, std::ostream& errors,
         case FileWriteStep::kDone:
             return true;
         case FileWriteStep::kOpen:
-            console << "Could not open " << name << " for writing." << std::endl;
+            if (console != nullptr) {
+                *console << "Could not open " << name << " for writing." << std::endl;
+            }
             errors << "habcalc: could not open " << path.string()
                    << " for writing: " << result.reason.message() << std::endl;
             return false;
         case FileWriteStep::kWrite:
-            console << "Could not write " << name << '.' << std::endl;
+            if (console != nullptr) {
+                *console << "Could not write " << name << '.' << std::endl;
+            }
             errors << "habcalc: could not write " << path.string() << ": "
                    << result.reason.message() << std::endl;
             return false;

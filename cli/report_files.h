@@ -10,10 +10,11 @@
 namespace habcalc {
 
 // Writes `path` whole through `write` (see writeWholeFile: replaced whole or not at all). A file
-// that cannot be created gets "Could not open <name> for writing." on `console`; one that cannot
-// be written, closed and put in place in full gets "Could not write <name>.". Either way `errors`
-// gets a line naming `path` and the system's reason. Returns whether the file was written.
-bool writeFileOrReportFailure(std::ostream& console, std::ostream& errors,
+// that cannot be created gets "Could not open <name> for writing." on `console` (when not null);
+// one that cannot be written, closed and put in place in full gets "Could not write <name>.".
+// Either way `errors` gets a line naming `path` and the system's reason. Returns whether the file
+// was written.
+bool writeFileOrReportFailure(std::ostream* console, std::ostream& errors,
                               const std::filesystem::path& path, std::string_view name,
                               const std::function<void(std::ostream&)>& write);
 

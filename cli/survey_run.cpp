@@ -37,7 +37,7 @@ bool runSurvey(const HabitatProfile& profile, const SurveyOutputs& outputs) {
     printHistogramTable(std::cout, histogram);
     printSummaryStatistics(std::cout, summary);
     bool allWritten = writeReportFiles(std::cout, std::cerr, histogram, outputs.reportDirectory);
-    allWritten = writePictureFiles(std::cout, std::cerr, true, outputs.pictures,
+    allWritten = writePictureFiles(&std::cout, std::cerr, outputs.pictures,
                                    {outputs.design, histogram, summary}, outputs.baseline) &&
                  allWritten;
 

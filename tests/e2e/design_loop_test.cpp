@@ -210,8 +210,8 @@ TEST(DesignLoop, DrawsTheMapAtTheRadValueAskedFor) {
     }
 }
 
-// A picture that cannot be written is said on standard error and in the exit status; the line
-// is still printed.
+// A picture that cannot be written is said once on standard error and in the exit status; the
+// line is still printed.
 TEST(DesignLoop, SaysWhenAPictureCannotBeWritten) {
     runGolden(
         {.fixture = "design_loop",
