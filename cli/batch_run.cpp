@@ -1,11 +1,13 @@
 #include "cli/batch_run.h"
 
 #include <algorithm>
+#include <deque>
 #include <istream>
 #include <optional>
 #include <string>
 
 #include "cli/profile_file.h"
+#include "cli/survey_pool.h"
 #include "model/batch_lines.h"
 #include "model/input_numbers.h"
 #include "render/design.h"
@@ -41,47 +43,144 @@ void reportTooLongLine(std::ostream& err, std::string_view sourceName, std::uint
         << ": skipped, longer than 1 GiB; no line after it is read" << std::endl;
 }
 
-}  // namespace
+// One line's turn to be said: its warnings, then its record or why it was skipped.
+struct BatchEntry {
+    std::uint64_t number;
+    BatchLineKind kind;  // kProfile, kUnreadable or kTooLong
+    InputRead read;
+    SurveyJob job;  // the design; for kProfile, once surveyed, its figures
+};
 
-std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
-                     std::string_view sourceName, RecordFormat format,
-                     const SurveyedDesign* baseline) {
-    RecordSequence records{format, baseline};
-    beginRecords(out, records);
-    BatchLineReader lines(*in.rdbuf(), startingNumbers(kDefaultProfile));
-    std::size_t skipped = 0;
-    std::string pendingName;  // from a "# name:" line, for the next profile line
-    // A console that fails stops the batch: the records would go nowhere.
-    while (out) {
-        std::optional<BatchLine> line = lines.next();
-        if (!line) {
-            break;
-        }
-        if (line->kind == BatchLineKind::kTooLong) {
-            reportTooLongLine(err, sourceName, line->number);
-            ++skipped;
-            continue;
-        }
+// What a batch keeps from one line to the next: the name a "# name:" line gave for the next
+// profile line, and how many lines with something to say were dealt out to the parts.
+struct BatchReading {
+    BatchLineReader& lines;
+    BatchPart part;
+    std::string pendingName;
+    std::uint64_t dealt = 0;
+};
+
+// The next line with something to say; lines without a profile only name the next one.
+std::optional<BatchEntry> nextLine(BatchLineReader& lines, std::string& pendingName) {
+    while (std::optional<BatchLine> line = lines.next()) {
         if (line->kind == BatchLineKind::kNoProfile) {
             if (line->hasRemark) {
                 pendingName = declaredName(line->remark).value_or(pendingName);
             }
             continue;
         }
+        if (line->kind == BatchLineKind::kTooLong) {
+            return BatchEntry{line->number, line->kind, line->read, {}};
+        }
         std::string name = declaredName(line->remark).value_or(std::move(line->remark));
         if (name.empty()) {
             name = std::move(pendingName);
         }
         pendingName.clear();
-        reportReadWarnings(err, sourceName, line->read);
-        if (line->kind == BatchLineKind::kProfile) {
-            writeRecord(out, records, surveyDesign({std::move(name), line->read.numbers}),
-                        line->number);
-        } else {
-            reportSkippedLine(err, sourceName, line->number, name, line->read);
-            ++skipped;
+        return BatchEntry{line->number,
+                          line->kind,
+                          line->read,
+                          {{std::move(name), line->read.numbers}, std::nullopt, false}};
+    }
+    return std::nullopt;
+}
+
+// The next line of this part with something to say.
+std::optional<BatchEntry> nextEntry(BatchReading& reading) {
+    while (std::optional<BatchEntry> entry = nextLine(reading.lines, reading.pendingName)) {
+        if (reading.dealt++ % reading.part.count == reading.part.index) {
+            return entry;
         }
     }
+    return std::nullopt;
+}
+
+// The entry's lines on `err` and its record on `out`; counts a skipped line.
+void sayEntry(std::ostream& out, std::ostream& err, RecordSequence& records,
+              std::string_view sourceName, const BatchEntry& entry, std::size_t& skipped) {
+    if (entry.kind == BatchLineKind::kTooLong) {
+        reportTooLongLine(err, sourceName, entry.number);
+        ++skipped;
+        return;
+    }
+    reportReadWarnings(err, sourceName, entry.read);
+    if (entry.kind == BatchLineKind::kProfile) {
+        writeRecord(out, records, *entry.job.surveyed, entry.number);
+    } else {
+        reportSkippedLine(err, sourceName, entry.number, entry.job.design.name, entry.read);
+        ++skipped;
+    }
+}
+
+// One line after the other, each said as soon as it is surveyed.
+std::size_t sayEachInTurn(BatchReading& reading, std::ostream& out, std::ostream& err,
+                          RecordSequence& records, std::string_view sourceName) {
+    std::size_t skipped = 0;
+    // A console that fails stops the batch: the records would go nowhere.
+    while (out) {
+        std::optional<BatchEntry> entry = nextEntry(reading);
+        if (!entry) {
+            break;
+        }
+        if (entry->kind == BatchLineKind::kProfile) {
+            entry->job.surveyed = surveyDesign(entry->job.design);
+        }
+        sayEntry(out, err, records, sourceName, *entry, skipped);
+    }
+    return skipped;
+}
+
+// Lines read ahead into a window and surveyed by the pool's threads, then said in their order.
+// A line is said before the next one is read whenever its survey is done, so rows keep coming
+// as the lines do.
+std::size_t sayInTurnFromThreads(BatchReading& reading, std::ostream& out, std::ostream& err,
+                                 RecordSequence& records, std::string_view sourceName,
+                                 unsigned jobs) {
+    const std::size_t mostAhead = 16 * static_cast<std::size_t>(jobs);
+    std::size_t skipped = 0;
+    std::deque<BatchEntry> window;
+    SurveyPool pool(jobs);  // after the window, so that it ends first, with no job left running
+    const auto ready = [&pool](const BatchEntry& entry) {
+        return entry.kind != BatchLineKind::kProfile || pool.isDone(entry.job);
+    };
+    bool ended = false;
+    while (out) {
+        while (out && !window.empty() && ready(window.front())) {
+            sayEntry(out, err, records, sourceName, window.front(), skipped);
+            window.pop_front();
+        }
+        if (!out || (ended && window.empty())) {
+            break;
+        }
+        if (ended || window.size() >= mostAhead) {
+            pool.waitFor(window.front().job);
+            continue;
+        }
+        std::optional<BatchEntry> entry = nextEntry(reading);
+        if (!entry) {
+            ended = true;
+            continue;
+        }
+        window.push_back(std::move(*entry));
+        if (window.back().kind == BatchLineKind::kProfile) {
+            pool.submit(window.back().job);
+        }
+    }
+    return skipped;
+}
+
+}  // namespace
+
+std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
+                     std::string_view sourceName, RecordFormat format,
+                     const SurveyedDesign* baseline, unsigned jobs, BatchPart part) {
+    RecordSequence records{format, baseline};
+    beginRecords(out, records);
+    BatchLineReader lines(*in.rdbuf(), startingNumbers(kDefaultProfile));
+    BatchReading reading{lines, part, {}, 0};
+    const std::size_t skipped =
+        jobs <= 1 ? sayEachInTurn(reading, out, err, records, sourceName)
+                  : sayInTurnFromThreads(reading, out, err, records, sourceName, jobs);
     endRecords(out, records);
     return skipped;
 }

@@ -9,6 +9,15 @@
 
 namespace habcalc {
 
+// One of `count` parts of a batch, for splitting it across machines: the lines with something
+// to say (a record, a skip) are dealt out in turn, the first to part 0, so every part reads the
+// whole file (names from "# name:" lines stay right) and each line keeps its number. The rows of
+// all parts, joined and ordered by line, are the rows of the whole batch.
+struct BatchPart {
+    unsigned index = 0;  // 0 .. count - 1
+    unsigned count = 1;
+};
+
 // Surveys one profile per line of `in` and writes a record per profile to `out` in `format`
 // (see RecordFormat): its line number, its name, the nine numbers as read, and the summary
 // figures; with a baseline (may be null) also the baseline's and the differences. The lines are
@@ -22,10 +31,13 @@ namespace habcalc {
 // the name when it has none), and no record; a line longer than 1 GiB is skipped likewise and
 // ends the batch. The reader's warnings (a tenth number, a decimal point...) go to `err` as
 // "<source>:<line>: warning: ...". Stops after the first record that `out` fails to take. Memory
-// grows neither with the number of lines nor with their length. Returns the number of lines
-// skipped.
+// grows neither with the number of lines nor with their length. With `jobs` above 1 that many
+// threads survey lines read ahead (at most 16 a thread), and everything is written in the same
+// order and bytes as with one. Returns the number of lines skipped.
+// With a `part` other than the whole, only the lines of that part are said (see BatchPart).
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName, RecordFormat format = RecordFormat::kCsv,
-                     const SurveyedDesign* baseline = nullptr);
+                     const SurveyedDesign* baseline = nullptr, unsigned jobs = 1,
+                     BatchPart part = {});
 
 }  // namespace habcalc

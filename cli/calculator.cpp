@@ -52,9 +52,9 @@ int surveyBatch(const RunPlan& plan) {
     const bool fromStandardInput = plan.batch.path == kStandardInputPath;
     DescriptorInput buffer(fromStandardInput ? STDIN_FILENO : plan.batch.file.get());
     std::istream in(&buffer);
-    const std::size_t skipped =
-        runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
-                 plan.recordFormat.value_or(RecordFormat::kCsv), baseline ? &*baseline : nullptr);
+    const std::size_t skipped = runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
+                                         plan.recordFormat.value_or(RecordFormat::kCsv),
+                                         baseline ? &*baseline : nullptr, plan.jobs, plan.part);
     if (buffer.error()) {
         std::cerr << "habcalc: could not read " << inputName(plan.batch.path) << ": "
                   << buffer.error().message() << std::endl;

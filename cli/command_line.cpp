@@ -28,7 +28,9 @@ constexpr std::array<std::pair<OptionId, OptionId>, 20> kConflicts{{
 }};
 
 // Options that mean something only beside another one.
-constexpr std::array<std::pair<OptionId, OptionId>, 3> kRequirements{{
+constexpr std::array<std::pair<OptionId, OptionId>, 5> kRequirements{{
+    {OptionId::kJobs, OptionId::kBatch},
+    {OptionId::kPart, OptionId::kBatch},
     {OptionId::kBase, OptionId::kPlanet},
     {OptionId::kYMax, OptionId::kSvg},
     {OptionId::kMapRad, OptionId::kMap},

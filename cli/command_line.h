@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_run.h"
 #include "cli/design_arguments.h"
 #include "cli/picture_files.h"
 #include "model/planet_value.h"
@@ -44,6 +45,8 @@ struct CommandLine {
     PlanetPoint planet{};
     std::optional<PlanetPoint> base;  // with kPlanet: base values that differ from the current
     std::filesystem::path batchFile;
+    std::optional<unsigned> jobs;  // with kBatch; none: one a processor core
+    BatchPart part;                // with kBatch
     std::optional<std::filesystem::path> svgFile;
     std::optional<double> chartYMaxPercent;
     std::optional<BaselineArgument> baseline;

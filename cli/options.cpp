@@ -157,6 +157,45 @@ std::string storeBatch(const OptionRow&, Values values, CommandLine& commandLine
     return {};
 }
 
+// At most this many threads: more than any machine's cores the program is meant for, and few
+// enough that a typo cannot ask for millions.
+constexpr unsigned kMostJobs = 256;
+
+std::string storeJobs(const OptionRow&, Values values, CommandLine& commandLine) {
+    const std::string_view value = values[0];
+    unsigned jobs = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (error != std::errc{} || end != value.data() + value.size() || jobs < 1 ||
+        jobs > kMostJobs) {
+        return joined({"--jobs takes a whole number from 1 to ", std::to_string(kMostJobs),
+                       ", not ", quoted(value)});
+    }
+    commandLine.jobs = jobs;
+    return {};
+}
+
+// "K/N": part K (1..N) of N, N at most kMostParts.
+constexpr unsigned kMostParts = 65535;
+
+std::string storePart(const OptionRow&, Values values, CommandLine& commandLine) {
+    const std::string_view value = values[0];
+    const std::size_t slash = value.find('/');
+    const auto whole = [](std::string_view text, unsigned& number) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc{} && end == text.data() + text.size() && !text.starts_with('+');
+    };
+    unsigned index = 0;
+    unsigned count = 0;
+    if (slash == std::string_view::npos || !whole(value.substr(0, slash), index) ||
+        !whole(value.substr(slash + 1), count) || count < 1 || count > kMostParts || index < 1 ||
+        index > count) {
+        return joined({"--part takes K/N, two whole numbers with 1 <= K <= N <= ",
+                       std::to_string(kMostParts), ", not ", quoted(value)});
+    }
+    commandLine.part = {index - 1, count};
+    return {};
+}
+
 std::string storeSvg(const OptionRow&, Values values, CommandLine& commandLine) {
     commandLine.svgFile = std::filesystem::path(values[0]);
     return {};
@@ -240,6 +279,15 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "starting with # hold no profile) and write one CSV row per profile to standard output "
      "(\"-\": read standard input).",
      "habcalc --batch designs/batch.txt --format json", kPlanetAndBatch, kFile, "", storeBatch},
+    {OptionId::kJobs, "-j", "--jobs", "N", 1,
+     "With --batch: survey with N threads at once (default: one per processor core); the rows and "
+     "messages are the same, in the same order, as with one.",
+     "habcalc --batch designs/batch.txt --jobs 2", kPlanetAndBatch, kNothing, "", storeJobs},
+    {OptionId::kPart, "", "--part", "K/N", 1,
+     "With --batch: say only part K of N, every Nth line with a row or a message, the first in "
+     "part 1, for splitting a batch across machines; each row keeps its line number, so the rows "
+     "of all parts sorted by line are the rows of the whole batch.",
+     "habcalc --batch designs/batch.txt --part 1/2", kPlanetAndBatch, kNothing, "", storePart},
     {OptionId::kSvg, "", "--svg", "FILE", 1,
      "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs.",
      "habcalc --grav 20:80 --summary --svg chart.svg", kPictures, kSvgFile, "", storeSvg},

@@ -29,6 +29,8 @@ enum class OptionId {
     kPlanet,
     kBase,
     kBatch,
+    kJobs,
+    kPart,
     kSvg,
     kYMax,
     kMap,

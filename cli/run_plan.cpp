@@ -1,10 +1,13 @@
 #include "cli/run_plan.h"
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "cli/profile_file.h"
 #include "render/text_join.h"
 #include "system/file_identity.h"
+#include "system/key_wait.h"
 
 namespace habcalc {
 namespace {
@@ -100,6 +103,15 @@ std::optional<Refusal> loadPlannedDesign(const DesignSource& source, bool fileMu
     return std::nullopt;
 }
 
+// Lines typed at a terminal come one at a time, so there they are surveyed one at a time too.
+unsigned batchJobs(const CommandLine& commandLine) {
+    const bool typed = commandLine.batchFile == kStandardInputPath && standardInputIsTerminal();
+    if (typed) {
+        return 1;
+    }
+    return commandLine.jobs.value_or(std::max(1U, std::thread::hardware_concurrency()));
+}
+
 std::optional<Refusal> openBatch(const fs::path& path, BatchInput& batch) {
     batch.path = path;
     if (path == kStandardInputPath) {
@@ -120,6 +132,8 @@ PictureRequest picturesOf(const CommandLine& commandLine) {
 // The plan of a run that surveys or explains: its design, read from its source.
 std::optional<Refusal> planDesign(const CommandLine& commandLine, RunPlan& plan) {
     if (commandLine.mode == Mode::kBatch) {
+        plan.jobs = batchJobs(commandLine);
+        plan.part = commandLine.part;
         return openBatch(commandLine.batchFile, plan.batch);
     }
     return loadPlannedDesign(designSourceOf(commandLine), commandLine.inputFileGiven, "--input",

@@ -36,6 +36,8 @@ struct RunPlan {
     bool pause = true;
     PlanetSample planet{};  // kPlanet
     BatchInput batch;       // kBatch
+    unsigned jobs = 1;      // kBatch: threads that survey its lines
+    BatchPart part;         // kBatch: the part of its lines to say
 };
 
 // Why a run was refused: the reason, and whether the usage was at fault (then the usage hint

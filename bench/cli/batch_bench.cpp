@@ -42,5 +42,25 @@ void BM_Batch(benchmark::State& state) {
 }
 BENCHMARK(BM_Batch)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// A large batch on 1 and on 2 threads; real time, since the point is the cores working together.
+void BM_BatchJobs(benchmark::State& state) {
+    const int profiles = static_cast<int>(state.range(0));
+    const auto jobs = static_cast<unsigned>(state.range(1));
+    const std::string text = designLines(profiles);
+    for (auto _ : state) {
+        std::istringstream in(text);
+        std::ostringstream out;
+        std::ostringstream err;
+        benchmark::DoNotOptimize(
+            runBatch(in, out, err, "bench", RecordFormat::kCsv, nullptr, jobs));
+    }
+    state.SetItemsProcessed(state.iterations() * profiles);
+}
+BENCHMARK(BM_BatchJobs)
+    ->Args({100000, 1})
+    ->Args({100000, 2})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace habcalc

@@ -2,13 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <sstream>
+#include <string>
 #include <vector>
+
+#include "render/design.h"
 
 namespace habcalc {
 namespace {
 
 const std::string kProfile = "30 70 30 70 30 70 0 0 0";
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 struct BatchOutput {
     std::vector<std::string> rows;  // without the header, each cut after its name
@@ -112,6 +126,138 @@ TEST(BatchNames, KeepTheirFirst256BytesAndWholeCharacters) {
               std::vector<std::string>{"1," + a254 + accent});
     const std::string euro = "\xE2\x82\xAC";
     EXPECT_EQ(runOn(profileLine("#" + a254 + euro)).rows, std::vector<std::string>{"1," + a254});
+}
+
+// A batch as players write them, drawn: profiles (some with bounds above the scale, decimal
+// points or a tenth number), named ones, name lines, comments, blanks and unreadable lines.
+std::string drawnBatch(std::uint32_t seed, int lines) {
+    std::mt19937 engine(seed);
+    const auto below = [&engine](std::uint32_t limit) { return engine() % limit; };
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+        switch (below(10)) {
+            case 0:
+                text += "# name: drawn " + std::to_string(i) + "\n";
+                continue;
+            case 1:
+                text += below(2) == 0 ? "\n" : "# a comment\n";
+                continue;
+            case 2:
+                text += std::to_string(below(50)) + " " + std::to_string(below(50)) + "\n";
+                continue;
+            default:
+                break;
+        }
+        for (int number = 0; number < 9; ++number) {
+            text += std::to_string(static_cast<int>(below(number < 6 ? 130 : 12)) - 1);
+            text += below(40) == 0 ? ".5 " : " ";
+        }
+        text += below(30) == 0 ? "7 " : "";
+        text += below(3) == 0 ? "# line " + std::to_string(i) : "";
+        text += "\n";
+    }
+    return text;
+}
+
+struct Said {
+    std::string out;
+    std::string err;
+    std::size_t skipped;
+};
+
+Said runWith(const std::string& text, RecordFormat format, const SurveyedDesign* baseline,
+             unsigned jobs, BatchPart part = {}) {
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::size_t skipped = runBatch(in, out, err, "b.txt", format, baseline, jobs, part);
+    return {out.str(), err.str(), skipped};
+}
+
+// Any number of threads says the same bytes in the same order as one.
+TEST(BatchJobs, SayWhatOneJobSaysOnDrawnBatches) {
+    const SurveyedDesign baseline = surveyDesign({"base", {20, 80, -1, -1, 10, 90, 5, 0, 0}});
+    for (const std::uint32_t seed : {1U, 2U, 3U}) {
+        const std::string text = drawnBatch(seed, 120);
+        for (const RecordFormat format : {RecordFormat::kCsv, RecordFormat::kJson}) {
+            for (const SurveyedDesign* base :
+                 {static_cast<const SurveyedDesign*>(nullptr), &baseline}) {
+                const Said one = runWith(text, format, base, 1);
+                ASSERT_NE(one.err, "") << "the drawn batch should warn and skip";
+                for (const unsigned jobs : {2U, 3U, 8U}) {
+                    const Said many = runWith(text, format, base, jobs);
+                    EXPECT_EQ(many.out, one.out) << "seed " << seed << ", " << jobs << " jobs";
+                    EXPECT_EQ(many.err, one.err) << "seed " << seed << ", " << jobs << " jobs";
+                    EXPECT_EQ(many.skipped, one.skipped);
+                }
+            }
+        }
+    }
+}
+
+// A stream that takes `room` characters and fails after them, like a console that went away.
+class FailingAfter : public std::streambuf {
+  public:
+    explicit FailingAfter(std::size_t room) : room_(room) {}
+    std::string taken;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (taken.size() >= room_ || traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::eof();
+        }
+        taken += traits_type::to_char_type(c);
+        return c;
+    }
+
+  private:
+    std::size_t room_;
+};
+
+TEST(BatchJobs, StopAtTheFirstRecordTheOutputFailsToTakeAsOneJobDoes) {
+    const std::string text = drawnBatch(4, 200);
+    for (const std::size_t room : {0UL, 1000UL, 5000UL}) {
+        std::vector<std::string> said;
+        for (const unsigned jobs : {1U, 4U}) {
+            FailingAfter buffer(room);
+            std::ostream out(&buffer);
+            std::istringstream in(text);
+            std::ostringstream err;
+            runBatch(in, out, err, "b.txt", RecordFormat::kCsv, nullptr, jobs);
+            said.push_back(buffer.taken + "\n--- errors ---\n" + err.str());
+        }
+        EXPECT_EQ(said[1], said[0]) << "room " << room;
+    }
+}
+
+// Every part reads the whole batch, so names and line numbers stay right; the parts' rows
+// sorted by line are the whole batch's rows.
+TEST(BatchParts, JoinedAndSortedByLineGiveTheWholeBatch) {
+    const std::string text = drawnBatch(5, 150);
+    const Said whole = runWith(text, RecordFormat::kCsv, nullptr, 1);
+    std::vector<std::string> wholeRows = linesOf(whole.out);
+    const std::string header = wholeRows.front();
+    wholeRows.erase(wholeRows.begin());
+    for (const unsigned count : {1U, 2U, 7U}) {
+        std::vector<std::pair<long, std::string>> joined;
+        std::size_t skipped = 0;
+        for (unsigned index = 0; index < count; ++index) {
+            const Said part = runWith(text, RecordFormat::kCsv, nullptr, 2, {index, count});
+            std::vector<std::string> rows = linesOf(part.out);
+            EXPECT_EQ(rows.front(), header);
+            for (std::size_t i = 1; i < rows.size(); ++i) {
+                joined.emplace_back(std::stol(rows[i]), rows[i]);
+            }
+            skipped += part.skipped;
+        }
+        std::sort(joined.begin(), joined.end());
+        std::vector<std::string> joinedRows;
+        for (auto& [line, row] : joined) {
+            joinedRows.push_back(std::move(row));
+        }
+        EXPECT_EQ(joinedRows, wholeRows) << count << " parts";
+        EXPECT_EQ(skipped, whole.skipped) << count << " parts";
+    }
 }
 
 }  // namespace
