@@ -73,11 +73,17 @@ std::string usageText() {
         "Examples:\n"
         "  These and the examples above run in a folder that holds the example designs in "
         "designs/:\n"
-        "  the source tree, or a copy of share/doc/habcalc where habcalc is installed.\n"
+        "  the source tree, a copy of share/doc/habcalc where habcalc is installed, or habcalc's\n"
+        "  folder on Windows.\n"
         "    mkdir -p wide && habcalc -i designs/wide.txt -o wide --svg wide/chart.svg --no-pause\n"
         "    habcalc -i designs/wide.txt --temp immune --summary --baseline designs/wide.txt\n"
         "    habcalc -i designs/narrow.txt --planet 44 52 58 --base 38 52 58\n"
-        "    habcalc --batch designs/batch.txt > summary.csv\n";
+        "    habcalc --batch designs/batch.txt > summary.csv\n"
+        "\n"
+        "Design page:\n"
+        "  The same calculator in a web page that shows each change of a design at once. Open\n"
+        "  share/habcalc/page/index.html under the install prefix (/usr/share/habcalc/page/ from\n"
+        "  the Debian package), or page\\index.html in habcalc's folder on Windows.\n";
     return text;
 }
 
