@@ -1,4 +1,5 @@
 #include "cli/input_echo.h"
+#include "render/terminal_text.h"
 
 namespace habcalc {
 namespace {
@@ -43,7 +44,8 @@ void printInputStage(const DesignSource& source, const LoadedDesign& loaded, std
                      std::ostream& err) {
     const bool overridden = hasOverrides(source.overrides);
     if (source.file && !loaded.fileOpened) {
-        out << "Could not open " << source.file->string() << " file" << std::endl << std::endl;
+        out << "Could not open " << terminalText(source.file->string()) << " file" << std::endl
+            << std::endl;
     }
     reportLoadProblems(err, source, loaded);
     if (source.file && !loaded.fileOpened && !overridden) {
