@@ -6,10 +6,11 @@ namespace habcalc {
 
 LoadedDesign loadDesign(const DesignSource& source) {
     const InputNumbers defaults = startingNumbers(kDefaultProfile);
-    LoadedDesign loaded{{{}, defaults}, false, std::nullopt, {}};
+    LoadedDesign loaded{{{}, defaults}, false, std::nullopt, {}, false};
     if (source.file) {
         const ProfileFileRead file = readProfileFile(*source.file, defaults);
         loaded.openFailure = file.openFailure;
+        loaded.readFailed = file.readFailed;
         loaded.fileOpened = !file.openFailure;
         if (loaded.fileOpened) {
             loaded.read = file.read;
@@ -33,8 +34,9 @@ void reportLoadProblems(std::ostream& err, const DesignSource& source, const Loa
         return;
     }
     if (!loaded.fileOpened) {
-        err << "habcalc: could not open " << inputName(*source.file) << ": "
-            << loaded.openFailure.message() << "; scoring against the "
+        err << "habcalc: could not " << (loaded.readFailed ? "read " : "open ")
+            << inputName(*source.file) << ": " << loaded.openFailure.message()
+            << "; scoring against the "
             << (hasOverrides(source.overrides) ? "design options over the " : "")
             << "default profile" << std::endl;
         return;

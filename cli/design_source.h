@@ -22,7 +22,8 @@ struct LoadedDesign {
     Design design;
     bool fileOpened;                // false also when there is no file
     std::optional<InputRead> read;  // the file's read, when it was opened
-    std::error_code openFailure;    // why the file could not be opened
+    std::error_code openFailure;    // why the file could not be opened or read
+    bool readFailed = false;        // the file opened, but reading it failed
 };
 
 // Reads the source's file (its numbers start from the defaults; a number that cannot be read
