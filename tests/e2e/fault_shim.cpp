@@ -32,7 +32,10 @@ bool readFails(int descriptor) {
         return false;
     }
     const std::string_view path(target, static_cast<std::size_t>(length));
-    return path.ends_with("/" + std::string(name));
+    // Built by appending: "/" + std::string raises a false -Wrestrict warning in g++ 12 at -O2.
+    std::string suffix = "/";
+    suffix += name;
+    return path.ends_with(suffix);
 }
 
 void stopAfterMaking(int made) {
