@@ -12,6 +12,7 @@
 #include "model/input_numbers.h"
 #include "render/design.h"
 #include "render/read_messages.h"
+#include "render/terminal_text.h"
 
 namespace habcalc {
 namespace {
@@ -33,7 +34,7 @@ void reportSkippedLine(std::ostream& err, std::string_view sourceName, std::uint
                        const std::string& name, const InputRead& read) {
     err << sourceName << ':' << lineNumber;
     if (!name.empty()) {
-        err << " '" << name << '\'';
+        err << " '" << terminalText(name) << '\'';
     }
     err << ": skipped, " << describeReadFailure(read) << std::endl;
 }

@@ -13,6 +13,7 @@
 #include "cli/survey_run.h"
 #include "cli/usage_text.h"
 #include "render/planet_report.h"
+#include "render/terminal_text.h"
 #include "system/console.h"
 
 #ifndef HABCALC_VERSION
@@ -23,7 +24,7 @@ namespace habcalc {
 namespace {
 
 int refuse(const Refusal& refusal) {
-    std::cerr << "habcalc: " << refusal.reason << std::endl;
+    std::cerr << "habcalc: " << terminalText(refusal.reason) << std::endl;
     if (refusal.usageAtFault) {
         std::cerr << kUsageHint << std::endl;
     }

@@ -160,6 +160,9 @@ std::pair<std::string_view, std::optional<std::string_view>> splitInlineValue(
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     ParsedCommandLine parsed;
     std::bitset<kOptionCount> seen;
+    // Help or version, whichever came first; a usage error anywhere still wins over it, so that
+    // the order of the arguments does not decide the exit status.
+    std::optional<Mode> informational;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const auto [name, inlineValue] = splitInlineValue(arguments[i]);
         const OptionRow* named = findOption(name);
@@ -195,13 +198,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         if (parsed.error.empty()) {
             parsed.error = option.store(option, values, parsed.commandLine);
         }
-        if (!parsed.error.empty() || parsed.commandLine.mode == Mode::kHelp ||
-            parsed.commandLine.mode == Mode::kVersion) {
+        if (!parsed.error.empty()) {
             return parsed;
+        }
+        const Mode mode = parsed.commandLine.mode;
+        if (!informational && (mode == Mode::kHelp || mode == Mode::kVersion)) {
+            informational = mode;
         }
     }
     parsed.error = combinationError(seen);
-    if (parsed.commandLine.mode == Mode::kSurvey && parsed.commandLine.recordFormat) {
+    if (informational) {
+        parsed.commandLine.mode = *informational;
+    } else if (parsed.commandLine.mode == Mode::kSurvey && parsed.commandLine.recordFormat) {
         parsed.commandLine.mode = Mode::kSummary;
     }
     return parsed;

@@ -63,10 +63,11 @@ struct ParsedCommandLine {
 // Parses the arguments after the program name by the option rows (cli/options.h). Options take
 // their values as the next arguments ("--input FILE"); a long option with one value may also be
 // written "--input=FILE". An unknown option, a missing or malformed value, an empty FILE or DIR,
-// an option given twice and options that do not go together are errors. "-h"/"--help" and
-// "--version" win over everything after them. "--rad" with a single whole number is the map's Rad
-// value, with anything else the design's Rad range. A --baseline value that starts with "-" is
-// read as design options, any other as a file name (not opened here).
+// an option given twice and options that do not go together are errors, wherever "-h"/"--help" or
+// "--version" stands; without an error, the first of those two wins over everything else. "--rad"
+// with a single whole number is the map's Rad value, with anything else the design's Rad range. A
+// --baseline value that starts with "-" is read as design options, any other as a file name (not
+// opened here).
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 }  // namespace habcalc

@@ -8,10 +8,11 @@ namespace habcalc {
 
 LoadedDesign loadDesign(const DesignSource& source) {
     const InputNumbers defaults = startingNumbers(kDefaultProfile);
-    LoadedDesign loaded{{{}, defaults}, false, false, std::nullopt, {}};
+    LoadedDesign loaded{{{}, defaults}, false, false, std::nullopt, {}, false};
     if (source.file) {
         const ProfileFileRead file = readProfileFile(*source.file, defaults);
         loaded.openFailure = file.openFailure;
+        loaded.readFailed = file.readFailed;
         loaded.fileOpened = !file.openFailure;
         loaded.fileMissing =
             source.fileMayBeMissing && file.openFailure == std::errc::no_such_file_or_directory;
@@ -44,8 +45,9 @@ void reportFileProblems(std::ostream& err, const DesignSource& source, const Loa
         return;
     }
     if (!loaded.fileOpened) {
-        err << "habcalc: could not open " << inputName(*source.file) << ": "
-            << loaded.openFailure.message() << "; scoring against the "
+        err << "habcalc: could not " << (loaded.readFailed ? "read " : "open ")
+            << inputName(*source.file) << ": " << loaded.openFailure.message()
+            << "; scoring against the "
             << (hasOverrides(source.overrides) ? "design options over the " : "")
             << "default profile" << std::endl;
         return;

@@ -24,7 +24,8 @@ struct LoadedDesign {
     bool fileOpened;                // false also when there is no file
     bool fileMissing;               // a file that may be missing was not there
     std::optional<InputRead> read;  // the file's read, when it was opened
-    std::error_code openFailure;    // why the file could not be opened
+    std::error_code openFailure;    // why the file could not be opened or read
+    bool readFailed = false;        // the file opened, but reading it failed
 };
 
 // Reads the source's file (its numbers start from the defaults; a number that cannot be read

@@ -20,19 +20,21 @@ struct ExitStatusRow {
 
 inline constexpr std::array<ExitStatusRow, 3> kExitStatuses{{
     {kSuccess,
-     "done as asked; the run without options also when a report file could not be written (the "
-     "console says so)",
+     "done as asked; the run without options also when a report file could not be written or "
+     "lost its permission bits (the console or standard error says so)",
      "That run keeps its console contract: the console's \"Could not open ...\" or \"Could not "
      "write ...\" line, and the reason on standard error, say what failed."},
     {kDoneInPart,
-     "done in part: a report file, the chart or the map could not be written, a batch line was "
-     "skipped, or standard output could not be written",
+     "done in part: a report file, the chart or the map could not be written (or the system "
+     "refused it, or it lost the old file's permission bits), a batch line was skipped, or "
+     "standard output could not be written",
      "For --summary and --format only the chart or the map can fail to be written. When standard "
      "output fails the report files are still written. Standard error names what failed."},
     {kUsageError, "the command line, or a file it names, cannot be used; nothing was written",
      "That is an unknown option, a missing, empty or bad value, options that do not go together, "
-     "a missing output directory, an -i, --baseline or --batch file that cannot be read (also "
-     "with design options), or an output that would overwrite the input or another output. The "
+     "a missing output directory, an -i, --baseline or --batch file that cannot be opened, an -i "
+     "or --baseline file that cannot be read to its end (also with design options), standard "
+     "input named twice, or an output that would overwrite the input or another output. The "
      "reason goes to standard error, with a usage hint unless the usage was fine."},
 }};
 

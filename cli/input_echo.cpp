@@ -1,4 +1,5 @@
 #include "cli/input_echo.h"
+#include "render/terminal_text.h"
 
 namespace habcalc {
 namespace {
@@ -44,7 +45,8 @@ void printInputStage(const DesignSource& source, const LoadedDesign& loaded, std
     const bool overridden = hasOverrides(source.overrides);
     const bool failedToOpen = fileFailedToOpen(source, loaded);
     if (failedToOpen) {
-        out << "Could not open " << source.file->string() << " file" << std::endl << std::endl;
+        out << "Could not open " << terminalText(source.file->string()) << " file" << std::endl
+            << std::endl;
     }
     reportLoadProblems(err, source, loaded);
     if (failedToOpen && !overridden) {

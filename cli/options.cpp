@@ -63,12 +63,16 @@ std::string readBaseline(std::string_view value, std::optional<BaselineArgument>
     return {};
 }
 
+// The lowest top of the chart's scale: a hundredth of a percent, whose axis labels need four
+// decimals. Below it the bars would all be cut off and the labels grow with the exponent.
+constexpr double kLowestYMaxPercent = 0.01;
+
 std::string readYMax(std::string_view value, std::optional<double>& yMax) {
     double percent = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
-    if (error != std::errc{} || end != value.data() + value.size() || !(percent > 0) ||
-        percent > kScaleMax) {
-        return joined({"--y-max takes a percentage above 0 and at most 100, not ", quoted(value)});
+    if (error != std::errc{} || end != value.data() + value.size() ||
+        !(percent >= kLowestYMaxPercent) || percent > kScaleMax) {
+        return joined({"--y-max takes a percentage from 0.01 to 100, not ", quoted(value)});
     }
     yMax = percent;
     return {};
@@ -292,7 +296,7 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs.",
      "habcalc --grav 20:80 --summary --svg chart.svg", kPictures, kSvgFile, "", storeSvg},
     {OptionId::kYMax, "", "--y-max", "PERCENT", 1,
-     "With --svg: the top of the chart's scale in percent (above 0, at most 100), so that charts "
+     "With --svg: the top of the chart's scale in percent (0.01 to 100), so that charts "
      "of several designs can be laid side by side.",
      "habcalc --temp immune --summary --svg immune.svg --y-max 5", kPictures, kNothing, "",
      storeYMax},

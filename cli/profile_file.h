@@ -13,13 +13,16 @@ namespace habcalc {
 // The path that stands for standard input where a file is read.
 inline constexpr std::string_view kStandardInputPath = "-";
 
-// The name of an input in messages: the path, or "standard input" for "-".
+// The name of an input in messages: the path (its control characters escaped, see terminalText),
+// or "standard input" for "-".
 std::string inputName(const std::filesystem::path& path);
 
 // What opening and reading a profile file gave: the read, or why the file could not be opened
-// for reading (missing, no permission, a directory...); `read` then holds `start` unchanged.
+// for reading (missing, no permission, a directory...) or read to its end (an input/output error,
+// a closed standard input...); `read` then holds `start` unchanged.
 struct ProfileFileRead {
-    std::error_code openFailure;
+    std::error_code openFailure;  // also a failed read
+    bool readFailed = false;      // the failure came from reading, after the open
     InputRead read;
 };
 

@@ -1,6 +1,7 @@
 #include "cli/report_files.h"
 
 #include "render/histogram_table.h"
+#include "render/terminal_text.h"
 #include "system/file_replacement.h"
 
 namespace habcalc {
@@ -31,22 +32,29 @@ bool writeFileOrReportFailure(std::ostream* console, std::ostream& errors,
                               const std::filesystem::path& path, std::string_view name,
                               const std::function<void(std::ostream&)>& write) {
     const FileWriteResult result = writeWholeFile(path, write);
+    const std::string shownName = terminalText(name);
+    const std::string shownPath = terminalText(path.string());
     switch (result.failedStep) {
         case FileWriteStep::kDone:
             return true;
         case FileWriteStep::kOpen:
             if (console != nullptr) {
-                *console << "Could not open " << name << " for writing." << std::endl;
+                *console << "Could not open " << shownName << " for writing." << std::endl;
             }
-            errors << "habcalc: could not open " << path.string()
+            errors << "habcalc: could not open " << shownPath
                    << " for writing: " << result.reason.message() << std::endl;
             return false;
         case FileWriteStep::kWrite:
             if (console != nullptr) {
-                *console << "Could not write " << name << '.' << std::endl;
+                *console << "Could not write " << shownName << '.' << std::endl;
             }
-            errors << "habcalc: could not write " << path.string() << ": "
-                   << result.reason.message() << std::endl;
+            errors << "habcalc: could not write " << shownPath << ": " << result.reason.message()
+                   << std::endl;
+            return false;
+        case FileWriteStep::kPermissionBitsLost:
+            errors << "habcalc: wrote " << shownPath
+                   << " but could not set its permission bits: " << result.reason.message()
+                   << std::endl;
             return false;
     }
     return false;

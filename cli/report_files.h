@@ -12,8 +12,9 @@ namespace habcalc {
 // Writes `path` whole through `write` (see writeWholeFile: replaced whole or not at all). A file
 // that cannot be created gets "Could not open <name> for writing." on `console` (when not null);
 // one that cannot be written, closed and put in place in full gets "Could not write <name>.".
-// Either way `errors` gets a line naming `path` and the system's reason. Returns whether the file
-// was written.
+// Either way `errors` gets a line naming `path` and the system's reason. A file written without
+// the old file's permission bits gets only that line on `errors`. Returns whether the file was
+// written with them.
 bool writeFileOrReportFailure(std::ostream* console, std::ostream& errors,
                               const std::filesystem::path& path, std::string_view name,
                               const std::function<void(std::ostream&)>& write);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <string_view>
 #include <vector>
 
 #include "cli/profile_file.h"
@@ -75,6 +76,30 @@ std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
     return std::nullopt;
 }
 
+bool namesStandardInput(const fs::path& path) {
+    return path == kStandardInputPath || descriptorNamedBy(path) == 0;
+}
+
+// Standard input can be read once: a second reader would find it at its end and score the
+// defaults without a word.
+std::optional<Refusal> standardInputNamedTwice(const CommandLine& commandLine) {
+    std::vector<std::string_view> readers;
+    const DesignSource source = designSourceOf(commandLine);
+    if (commandLine.mode != Mode::kBatch && source.file && namesStandardInput(*source.file)) {
+        readers.push_back("--input");
+    }
+    if (commandLine.baseline && namesStandardInput(commandLine.baseline->file)) {
+        readers.push_back("--baseline");
+    }
+    if (commandLine.mode == Mode::kBatch && namesStandardInput(commandLine.batchFile)) {
+        readers.push_back("--batch");
+    }
+    if (readers.size() < 2) {
+        return std::nullopt;
+    }
+    return Refusal{joined({"standard input is named twice, by ", readers[0], " and ", readers[1]})};
+}
+
 // What can be known about the outputs before anything is written.
 std::optional<Refusal> unusableOutputs(const CommandLine& commandLine) {
     std::error_code ignored;  // a path that cannot be examined is no usable directory
@@ -146,7 +171,8 @@ PlannedRun planRun(const CommandLine& commandLine) {
     PlannedRun planned;
     RunPlan& plan = planned.plan;
     plan.mode = commandLine.mode;
-    if ((planned.refusal = unusableOutputs(commandLine))) {
+    if ((planned.refusal = standardInputNamedTwice(commandLine)) ||
+        (planned.refusal = unusableOutputs(commandLine))) {
         return planned;
     }
     // Help and version win over the rest of the command line, the baseline included.

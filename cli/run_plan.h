@@ -53,7 +53,8 @@ struct PlannedRun {
     std::optional<Refusal> refusal;
 };
 
-// Decides what the command line asks for, refusing what cannot succeed: an output directory
+// Decides what the command line asks for, refusing what cannot succeed: standard input named as
+// two of the inputs ("-", /dev/stdin), an output directory
 // that is not one, an output that would overwrite an input or another output, an -i, --baseline
 // or --batch file that cannot be opened. Reads the design and baseline files (their warnings are
 // kept in the plan, to be said by the run); opens the batch file. Help and version plan nothing.

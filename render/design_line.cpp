@@ -5,6 +5,7 @@
 
 #include "render/figures.h"
 #include "render/number_format.h"
+#include "render/terminal_text.h"
 
 namespace habcalc {
 namespace {
@@ -74,10 +75,10 @@ std::string designLine(const SurveyedDesign& design, std::optional<std::size_t> 
         line += std::to_string(*batchLine);
         line += ", ";
     }
-    line += describeDesign(design.design);
+    line += terminalText(describeDesign(design.design));
     if (baseline != nullptr) {
         line += " vs ";
-        line += describeDesign(baseline->design);
+        line += terminalText(describeDesign(baseline->design));
     }
     line += ": ";
     line += figuresText(design.summary, baseline == nullptr ? nullptr : &baseline->summary);

@@ -62,4 +62,18 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     return lead->following + 1;
 }
 
+std::uint32_t utf8CodePoint(std::string_view text, std::size_t at, std::size_t length) {
+    constexpr std::array<std::uint8_t, 5> kLeadBits{0x7F, 0x7F, 0x1F, 0x0F, 0x07};
+    std::uint32_t codePoint = static_cast<std::uint8_t>(text[at]) & kLeadBits[length];
+    for (std::size_t i = 1; i < length; ++i) {
+        codePoint = (codePoint << 6) | (static_cast<std::uint8_t>(text[at + i]) & 0x3F);
+    }
+    return codePoint;
+}
+
+bool isNoncharacter(std::uint32_t codePoint) {
+    constexpr std::uint32_t kPlaneEnd = 0xFFFE;  // the low 16 bits of the last two of a plane
+    return (codePoint >= 0xFDD0 && codePoint <= 0xFDEF) || (codePoint & kPlaneEnd) == kPlaneEnd;
+}
+
 }  // namespace habcalc

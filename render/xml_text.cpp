@@ -1,5 +1,6 @@
 #include "render/xml_text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "render/utf8.h"
@@ -25,7 +26,11 @@ void appendAscii(std::string& escaped, char c) {
             escaped += "&apos;";
             return;
         default:
-            escaped += c < 0x20 && c != '\t' && c != '\n' ? '?' : c;
+            if (c < 0x20 && c != '\t' && c != '\n') {
+                escaped += kUtf8Replacement;
+            } else {
+                escaped += c;
+            }
     }
 }
 
@@ -39,12 +44,14 @@ std::string xmlEscaped(std::string_view text) {
         if (length == 1) {
             appendAscii(escaped, text[at]);
             ++at;
-        } else if (length > 1) {
+        } else if (length > 1 && !isNoncharacter(utf8CodePoint(text, at, length))) {
             escaped.append(text.substr(at, length));
             at += length;
         } else {
-            escaped += '?';
-            ++at;
+            // A noncharacter (U+FFFE and U+FFFF are no XML characters at all) as one, a byte
+            // that is not well-formed UTF-8 on its own.
+            escaped += kUtf8Replacement;
+            at += std::max<std::size_t>(length, 1);
         }
     }
     return escaped;

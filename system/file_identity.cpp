@@ -1,6 +1,11 @@
 #include "system/file_identity.h"
 
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 namespace habcalc {
@@ -25,6 +30,9 @@ struct ExistingFile {
 using WriteTarget = std::variant<std::monostate, ExistingFile, fs::path>;
 
 WriteTarget writeTarget(const fs::path& path) {
+    if (descriptorNamedBy(path)) {
+        return std::monostate{};
+    }
     const fs::path target = followLinks(path);
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
@@ -41,7 +49,41 @@ WriteTarget writeTarget(const fs::path& path) {
     return canonical.lexically_normal();
 }
 
+std::optional<int> descriptorNumber(std::string_view digits) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 }  // namespace
+
+std::optional<int> descriptorNamedBy(const fs::path& path) {
+    constexpr std::array<std::pair<std::string_view, int>, 3> kStandardNames{{
+        {"/dev/stdin", 0},
+        {"/dev/stdout", 1},
+        {"/dev/stderr", 2},
+    }};
+    constexpr std::array<std::string_view, 2> kDirectories{"/dev/fd/", "/proc/self/fd/"};
+    std::error_code error;
+    const std::string name = fs::absolute(path, error).lexically_normal().generic_string();
+    if (error) {
+        return std::nullopt;
+    }
+    for (const auto& [standardName, descriptor] : kStandardNames) {
+        if (name == standardName) {
+            return descriptor;
+        }
+    }
+    for (const std::string_view directory : kDirectories) {
+        if (name.starts_with(directory)) {
+            return descriptorNumber(std::string_view(name).substr(directory.size()));
+        }
+    }
+    return std::nullopt;
+}
 
 fs::path followLinks(const fs::path& path) {
     fs::path current = path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace habcalc {
 
@@ -9,10 +10,16 @@ namespace habcalc {
 // A dangling link gives the path it points to; a link that cannot be read, itself.
 std::filesystem::path followLinks(const std::filesystem::path& path);
 
+// The descriptor that `path` names by its spelling: /dev/stdin, /dev/stdout and /dev/stderr (0, 1,
+// 2), /dev/fd/N and /proc/self/fd/N (N), as process substitution and scripts name them. Nothing
+// for any other path; whether the descriptor is open is not checked.
+std::optional<int> descriptorNamedBy(const std::filesystem::path& path);
+
 // Whether writing to `a` and to `b` would replace the same file: both lead to one existing
 // regular file (compared by device and inode, so hard links and links count), or to one path
-// where nothing exists yet. Paths that lead to anything else (a directory, a device, a FIFO) or
-// that cannot be examined never count as the same.
+// where nothing exists yet. Paths that lead to anything else (a directory, a device, a FIFO), that
+// name a descriptor (written as a stream, never replaced) or that cannot be examined never count as
+// the same.
 bool nameSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 }  // namespace habcalc

@@ -50,10 +50,29 @@ TEST(ParseCommandLine, RejectsEmptyPathsAndMarksAGivenInputFile) {
     EXPECT_EQ(dash.commandLine.inputFile, "-");
 }
 
-TEST(ParseCommandLine, LetsHelpAndVersionWinOverWhatFollows) {
-    EXPECT_EQ(parse({"--help", "--bogus"}).commandLine.mode, Mode::kHelp);
-    EXPECT_EQ(parse({"--version", "--planet"}).commandLine.mode, Mode::kVersion);
-    EXPECT_NE(parse({"--bogus", "--help"}).error, "");
+// "--version --bogus" once succeeded where "--bogus --version" failed.
+TEST(ParseCommandLine, LetsUsageErrorsWinOverHelpAndVersionInAnyOrder) {
+    const std::vector<std::vector<std::string_view>> refused{
+        {"--help", "--bogus"},     {"--bogus", "--help"},         {"--version", "--planet"},
+        {"--planet", "--version"}, {"--version", "--y-max", "0"}, {"--y-max", "5", "--help"},
+    };
+    for (const std::vector<std::string_view>& arguments : refused) {
+        EXPECT_NE(parse(arguments).error, "") << arguments[0] << ' ' << arguments[1];
+    }
+    const struct {
+        std::vector<std::string_view> arguments;
+        Mode mode;
+    } accepted[] = {
+        {{"--help", "--no-pause"}, Mode::kHelp},
+        {{"--summary", "--version"}, Mode::kVersion},
+        {{"--batch", "x", "-h"}, Mode::kHelp},
+        {{"--version", "--help"}, Mode::kVersion},
+    };
+    for (const auto& c : accepted) {
+        const ParsedCommandLine parsed = parse(c.arguments);
+        EXPECT_EQ(parsed.error, "") << c.arguments[0];
+        EXPECT_EQ(parsed.commandLine.mode, c.mode) << c.arguments[0];
+    }
 }
 
 TEST(ParseCommandLine, TakesADesignThatOverridesTheFileOrStandsAlone) {
@@ -131,15 +150,16 @@ TEST(ParseCommandLine, ReadsABaselineAsAFileOrAsDesignOptions) {
 }
 
 TEST(ParseCommandLine, ReadsTheChartsTopAsAPercentage) {
-    for (const char* value : {"5", "0.25", "100", "1e1"}) {
+    for (const char* value : {"5", "0.25", "100", "1e1", "0.01"}) {
         const ParsedCommandLine parsed = parse({"--svg", "c.svg", "--y-max", value});
         ASSERT_EQ(parsed.error, "") << value;
         EXPECT_EQ(parsed.commandLine.chartYMaxPercent, std::stod(value)) << value;
     }
-    for (const char* value : {"0", "-1", "100.5", "nan", "inf", "5%", "", " 5", "+5"}) {
-        EXPECT_EQ(
-            parse({"--svg", "c.svg", "--y-max", value}).error,
-            std::string("--y-max takes a percentage above 0 and at most 100, not '") + value + "'")
+    // 1e-320 once gave axis labels 330 characters long.
+    for (const char* value :
+         {"0", "-1", "100.5", "nan", "inf", "5%", "", " 5", "+5", "0.0099", "1e-320"}) {
+        EXPECT_EQ(parse({"--svg", "c.svg", "--y-max", value}).error,
+                  std::string("--y-max takes a percentage from 0.01 to 100, not '") + value + "'")
             << value;
     }
 }

@@ -101,7 +101,7 @@ TEST(Options, WriteAWellFormedChart) {
 TEST(Options, ShowUsageAndVersion) {
     const TemporaryDirectory work;
     for (const char* option : {"-h", "--help"}) {
-        const ProgramRun run = runProgram(programPath(), {option, "--bogus"}, work.path());
+        const ProgramRun run = runProgram(programPath(), {option, "--no-pause"}, work.path());
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_TRUE(run.out.starts_with("Usage: habcalc [options]\n")) << run.out;
         for (const char* name :
@@ -165,7 +165,7 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
          "--baseline: '--bogus' is no design option (--grav, --temp, --rad, --terra)"},
         {{"--summary", "--y-max", "5"}, "--y-max needs --svg"},
         {{"--svg", "c.svg", "--y-max", "0"},
-         "--y-max takes a percentage above 0 and at most 100, not '0'"},
+         "--y-max takes a percentage from 0.01 to 100, not '0'"},
         {{"--map"}, "--map needs FILE after it"},
         {{"--rad", "30", "--summary"}, "--rad R needs --map"},
         {{"--map", "m.svg", "--rad", "100"},
@@ -191,6 +191,23 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
          "the map './c.svg' would overwrite the chart 'c.svg'"},
         {{"--summary", "--grav", "1:2", "--baseline", "base.txt", "--svg", "base.txt"},
          "the chart 'base.txt' would overwrite the baseline file 'base.txt'"},
+        // A usage error wins over help and version wherever they stand.
+        {{"--version", "--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus", "--version"}, "unknown option '--bogus'"},
+        {{"-h", "--summary", "--y-max", "5"}, "--y-max needs --svg"},
+        // Once accepted, and gave axis labels 330 characters long.
+        {{"--svg", "c.svg", "--y-max", "1e-320"},
+         "--y-max takes a percentage from 0.01 to 100, not '1e-320'"},
+        // The second reader once found standard input at its end and scored the defaults.
+        {{"-i", "-", "--summary", "--baseline", "/dev/stdin"},
+         "standard input is named twice, by --input and --baseline"},
+        {{"-i", "/dev/stdin", "--summary", "--baseline", "/dev/stdin"},
+         "standard input is named twice, by --input and --baseline"},
+        {{"--batch", "-", "--baseline", "/dev/fd/0"},
+         "standard input is named twice, by --baseline and --batch"},
+        // A control character in an argument is shown escaped, not sent to the terminal.
+        {{"--svg", "c.svg", "--y-max", "\x1b]0;owned\a"},
+         "--y-max takes a percentage from 0.01 to 100, not '\\x1b]0;owned\\x07'"},
     };
     for (const auto& c : cases) {
         const TemporaryDirectory work;

@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -61,15 +62,34 @@ bool setUpOutput(const ChildOutput& output) {
     return false;
 }
 
-[[noreturn]] void execInChild(const char* program, char* const* argv, const char* directory,
-                              const ProgramSetup& setup, const char* inputPath,
-                              const ChildOutput& output, const char* errPath) {
+bool setUpInput(const ProgramSetup& setup, const char* inputPath) {
+    if (setup.standardInputClosed) {
+        return close(0) == 0 || errno == EBADF;
+    }
     const int in = setup.standardInputDescriptor >= 0 ? setup.standardInputDescriptor
                                                       : open(inputPath, O_RDONLY);
+    return in >= 0 && dup2(in, 0) >= 0;
+}
+
+bool becomeUser(const std::optional<ProgramUser>& user) {
+    return !user || (setgroups(user->groups.size(), user->groups.data()) == 0 &&
+                     setgid(user->gid) == 0 && setuid(user->uid) == 0);
+}
+
+[[noreturn]] void execInChild(const char* program, char* const* argv, char* const* environment,
+                              const char* directory, const ProgramSetup& setup,
+                              const char* inputPath, const ChildOutput& output,
+                              const char* errPath) {
     const int err = open(errPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || err < 0 || dup2(in, 0) < 0 || dup2(err, 2) < 0 || !setUpOutput(output) ||
-        chdir(directory) != 0) {
+    if (err < 0 || dup2(err, 2) < 0 || !setUpOutput(output) ||
+        (setup.errorsToOutput && dup2(1, 2) < 0) || !setUpInput(setup, inputPath) ||
+        !becomeUser(setup.user) || chdir(directory) != 0) {
         _exit(127);
+    }
+    // The program starts with the ending signals' default actions, whatever the test runner
+    // inherited (a background job's SIGINT is ignored).
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, SIG_DFL);
     }
     if (setup.fileSizeLimitBytes >= 0) {
         const rlimit limit{static_cast<rlim_t>(setup.fileSizeLimitBytes),
@@ -78,8 +98,22 @@ bool setUpOutput(const ChildOutput& output) {
             _exit(127);
         }
     }
-    execv(program, argv);
+    execve(program, argv, environment);
     _exit(127);
+}
+
+// The test's environment and `added` ("NAME=value"), as exec wants them; the strings must
+// outlive the pointers.
+std::vector<char*> environmentOf(std::vector<std::string>& added) {
+    std::vector<char*> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        entries.push_back(*entry);
+    }
+    for (std::string& entry : added) {
+        entries.push_back(entry.data());
+    }
+    entries.push_back(nullptr);
+    return entries;
 }
 
 // Reads what is there on `descriptor` into `text`; false at its end.
@@ -105,6 +139,8 @@ ProgramRun runProgram(const std::filesystem::path& program,
     const std::string directory = workDirectory.string();
     std::vector<std::string> words = wordsOf(program, arguments);
     const std::vector<char*> argv = argvOf(words);
+    std::vector<std::string> added = setup.environment;
+    const std::vector<char*> environment = environmentOf(added);
 
     int pipeEnds[2] = {-1, -1};
     const bool onPipe = setup.standardOutput == StandardOutput::kPipeWithoutReader ||
@@ -125,8 +161,8 @@ ProgramRun runProgram(const std::filesystem::path& program,
         if (pipeEnds[0] >= 0) {
             close(pipeEnds[0]);
         }
-        execInChild(words[0].c_str(), argv.data(), directory.c_str(), setup, inputPath.c_str(),
-                    output, errPath.c_str());
+        execInChild(words[0].c_str(), argv.data(), environment.data(), directory.c_str(), setup,
+                    inputPath.c_str(), output, errPath.c_str());
     }
     if (pipeEnds[1] >= 0) {
         close(pipeEnds[1]);
@@ -139,9 +175,16 @@ ProgramRun runProgram(const std::filesystem::path& program,
     }
     int status = 0;
     rusage usage{};
-    while (wait4(child, &status, 0, &usage) < 0) {
-        if (errno != EINTR) {
-            throw std::runtime_error(std::string("wait4 failed: ") + std::strerror(errno));
+    const int options = setup.whenStopped ? WUNTRACED : 0;
+    for (;;) {
+        if (wait4(child, &status, options, &usage) < 0) {
+            if (errno != EINTR) {
+                throw std::runtime_error(std::string("wait4 failed: ") + std::strerror(errno));
+            }
+        } else if (WIFSTOPPED(status)) {
+            setup.whenStopped(child);
+        } else {
+            break;
         }
     }
     if (setup.standardOutput == StandardOutput::kCaptured) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +27,26 @@ enum class StandardOutput {
     kFullDevice,         // /dev/full: every write fails with "no space left"
 };
 
+// Who the program runs as, when not as the test: set up by a test that runs as root.
+struct ProgramUser {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;  // the supplementary groups
+};
+
 // How the program's standard streams and limits are set up for one run.
 struct ProgramSetup {
     std::filesystem::path standardInput = "/dev/null";
     int standardInputDescriptor = -1;  // used instead of the path when not negative
+    bool standardInputClosed = false;  // no descriptor 0 at all (overrides the two above)
     StandardOutput standardOutput = StandardOutput::kCaptured;
-    long fileSizeLimitBytes = -1;  // the program's RLIMIT_FSIZE; negative: unchanged
+    bool errorsToOutput = false;                // standard error a copy of standard output ("2>&1")
+    long fileSizeLimitBytes = -1;               // the program's RLIMIT_FSIZE; negative: unchanged
+    std::optional<ProgramUser> user = {};       // none: the test's own user
+    std::vector<std::string> environment = {};  // "NAME=value" added to the test's environment
+    // Called with the program's process id each time it stops (SIGSTOP, SIGTSTP); the program
+    // stays stopped until something (the callback, say) sends it SIGCONT.
+    std::function<void(pid_t)> whenStopped = {};
 };
 
 // Runs `program` with `arguments` in `workDirectory` as `setup` says (by default standard input

@@ -28,5 +28,27 @@ TEST(CsvField, QuotesExactlyTheFieldsAReaderWouldOtherwiseSplit) {
     }
 }
 
+// Design files are shared, so a name is no one's trusted formula: a text that a spreadsheet would
+// evaluate keeps a leading single quote and is quoted, as the OWASP CSV-injection guidance says.
+TEST(CsvField, KeepsTextThatASpreadsheetWouldEvaluateAsText) {
+    const struct {
+        const char* text;
+        const char* field;
+    } rows[] = {
+        {"=1+1", "\"'=1+1\""},
+        {"+1", "\"'+1\""},
+        {"-2+3", "\"'-2+3\""},
+        {"@SUM(A1:A2)", "\"'@SUM(A1:A2)\""},
+        {"\t=cmd", "\"'\t=cmd\""},
+        {"\r=cmd", "\"'\r=cmd\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"a=b", "a=b"},
+        {"wide -5", "wide -5"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(csvField(row.text), row.field) << "text '" << row.text << "'";
+    }
+}
+
 }  // namespace
 }  // namespace habcalc

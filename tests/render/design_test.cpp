@@ -27,7 +27,11 @@ TEST(DesignNames, WriteTheNineNumbersAfterTheName) {
     };
     for (const auto& c : cases) {
         const Design design{c.name, c.numbers};
-        const std::string what = "'" + std::string(c.name) + "' " + describeNumbers(c.numbers);
+        // Built by appending: "'" + std::string raises a false -Wrestrict warning in g++ 12 at -O2.
+        std::string what = "'";
+        what += c.name;
+        what += "' ";
+        what += describeNumbers(c.numbers);
         EXPECT_EQ(designCaption(design), c.caption) << what;
         EXPECT_EQ(describeDesign(design), c.description) << what;
     }

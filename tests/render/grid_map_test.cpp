@@ -188,7 +188,7 @@ TEST(GridMap, IsWellFormedAndEscapesItsCaption) {
     const HabitatProfile profile = profileFromNumbers(kDesigns[1]);
     for (const MapCells cells : {MapCells::kTitledRuns, MapCells::kColourPaths}) {
         const std::string document = map(profile, 50, cells, "<b> & \"c\" \x80");
-        EXPECT_NE(document.find(">&lt;b&gt; &amp; &quot;c&quot; ?<"), std::string::npos);
+        EXPECT_NE(document.find(">&lt;b&gt; &amp; &quot;c&quot; \xEF\xBF\xBD<"), std::string::npos);
         expectWellFormedXml(document, "the map");
     }
 }

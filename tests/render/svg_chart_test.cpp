@@ -254,5 +254,13 @@ TEST(SvgChart, EscapesTheCaption) {
     EXPECT_EQ(document.find("<script>"), std::string::npos);
 }
 
+// U+FFFE and U+FFFF are no XML characters: a name holding them once made a chart that no XML
+// parser (xmllint, a browser) would read.
+TEST(SvgChart, StaysWellFormedForANameWithNonCharacters) {
+    const std::string document = chart(design(kSample, "odd \xEF\xBF\xBE\xEF\xBF\xBF\x01 name"));
+    expectWellFormedXml(document, "the chart of a name with U+FFFE, U+FFFF and a control");
+    EXPECT_NE(document.find("odd \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD name"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace habcalc

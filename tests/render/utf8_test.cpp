@@ -49,5 +49,31 @@ TEST(Utf8SequenceLength, AcceptsExactlyTheWellFormedSequences) {
     }
 }
 
+TEST(Utf8CodePoint, DecodesEachLengthAndTellsTheNoncharacters) {
+    const struct {
+        std::string text;
+        std::uint32_t codePoint;
+        bool noncharacter;
+    } rows[] = {
+        {"A", 0x41, false},
+        {"\xC3\xA9", 0xE9, false},
+        {"\xEF\xB7\x8F", 0xFDCF, false},
+        {"\xEF\xB7\x90", 0xFDD0, true},
+        {"\xEF\xB7\xAF", 0xFDEF, true},
+        {"\xEF\xB7\xB0", 0xFDF0, false},
+        {"\xEF\xBF\xBD", 0xFFFD, false},
+        {"\xEF\xBF\xBE", 0xFFFE, true},
+        {"\xEF\xBF\xBF", 0xFFFF, true},
+        {"\xF0\x9F\xBF\xBE", 0x1FFFE, true},
+        {"\xF0\x9F\x98\x80", 0x1F600, false},
+        {"\xF4\x8F\xBF\xBF", 0x10FFFF, true},
+    };
+    for (const auto& row : rows) {
+        const std::uint32_t codePoint = utf8CodePoint(row.text, 0, utf8SequenceLength(row.text, 0));
+        EXPECT_EQ(codePoint, row.codePoint) << row.text;
+        EXPECT_EQ(isNoncharacter(codePoint), row.noncharacter) << row.text;
+    }
+}
+
 }  // namespace
 }  // namespace habcalc

@@ -22,24 +22,32 @@ TEST(XmlEscaped, TurnsMarkupIntoEntities) {
     }
 }
 
-// XML 1.0 allows no control characters but tab and line ends, and a parser rejects a document
-// with bytes that are not UTF-8; names come from users and file names, which may hold either.
+// XML 1.0 allows no control characters but tab and line ends, nor U+FFFE and U+FFFF, and a parser
+// rejects a document with bytes that are not UTF-8; names come from users and file names, which
+// may hold any of them.
 TEST(XmlEscaped, ReplacesWhatXmlCannotHoldAndKeepsWellFormedUtf8) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
     const struct {
         std::string text;
         std::string escaped;
         const char* what;
     } cases[] = {
         {"tab\tline\n", "tab\tline\n", "tab and line end are allowed"},
-        {"bell\a nul", "bell? nul", "a control character"},
-        {std::string("a\0b", 3), "a?b", "a NUL byte"},
+        {"bell\a nul", "bell" + r + " nul", "a control character"},
+        {std::string("a\0b", 3), "a" + r + "b", "a NUL byte"},
         {"\x7f", "\x7f", "DEL is allowed"},
         {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9", "two-byte sequences"},
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80", "a four-byte sequence"},
-        {"\x80", "?", "a lone continuation byte"},
-        {"\xe2\x82x", "??x", "a sequence cut by a character"},
-        {"\xed\xa0\x80", "???", "a surrogate"},
-        {"\xc3<", "?&lt;", "markup right after a bad byte"},
+        {"\x80", r, "a lone continuation byte"},
+        {"\xe2\x82x", r + r + "x", "a sequence cut by a character"},
+        {"\xed\xa0\x80", r + r + r, "a surrogate"},
+        {"\xc3<", r + "&lt;", "markup right after a bad byte"},
+        {"a\xef\xbf\xbez", "a" + r + "z", "U+FFFE"},
+        {"a\xef\xbf\xbfz", "a" + r + "z", "U+FFFF"},
+        {"\xef\xb7\x90\xef\xb7\xaf", r + r, "U+FDD0 and U+FDEF"},
+        {"\xf4\x8f\xbf\xbf", r, "U+10FFFF"},
+        {"\xef\xb7\x8f\xef\xb7\xb0\xef\xbf\xbd", "\xef\xb7\x8f\xef\xb7\xb0\xef\xbf\xbd",
+         "U+FDCF, U+FDF0 and U+FFFD are characters"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(xmlEscaped(c.text), c.escaped) << c.what;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <system_error>
+
+namespace habcalc {
+
+// A temporary file that SIGINT, SIGTERM and SIGHUP remove before they end the process as they
+// would have: made by mkstemp from a pattern ending in "XXXXXX", and either renamed into place or
+// removed. A signal the process ignores stays ignored. A SIGKILL still leaves the file behind.
+// POSIX systems only; one such file at a time.
+class InterruptibleTemporary {
+  public:
+    // Makes the file from `pattern`, which becomes its name. The ending signals wait while the
+    // file is made and noted, so none can fall between the two.
+    explicit InterruptibleTemporary(std::string pattern);
+    ~InterruptibleTemporary();
+    InterruptibleTemporary(const InterruptibleTemporary&) = delete;
+    InterruptibleTemporary& operator=(const InterruptibleTemporary&) = delete;
+
+    // The open file, or -1 when it could not be made (then error() says why). The caller closes
+    // it.
+    int descriptor() const { return descriptor_; }
+    std::error_code error() const { return error_; }
+    const std::string& path() const { return path_; }
+
+    // Renames the file to `target`; on failure it is removed. Either way it is no longer this
+    // object's to remove.
+    std::error_code renameTo(const std::string& target);
+
+  private:
+    void forget(bool remove);
+
+    std::string path_;
+    int descriptor_ = -1;
+    std::error_code error_;
+    bool pending_ = false;  // made, and neither renamed nor removed yet
+    bool noted_ = false;    // where a signal handler finds it
+};
+
+}  // namespace habcalc
