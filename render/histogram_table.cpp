@@ -18,10 +18,10 @@ std::string histogramHeader(char separator) {
 
 void writeHistogramTable(std::ostream& out, const HabHistogram& histogram, char separator,
                          std::string_view unit) {
-    out << histogramHeader(separator) << std::endl;
+    out << histogramHeader(separator) << '\n';
     for (std::size_t value = 0; value < histogram.size(); ++value) {
         out << value << unit << separator << histogram[value] << separator
-            << formatGeneral(shareInPercent(histogram[value])) << unit << std::endl;
+            << formatGeneral(shareInPercent(histogram[value])) << unit << '\n';
     }
 }
 

@@ -16,7 +16,8 @@ inline constexpr std::array<std::string_view, 3> kHistogramColumns{"Hab", "Count
 std::string histogramHeader(char separator);
 
 // The header, then one line per value 0..100: the value, its counter and its share, separated by
-// `separator`, with `unit` written after the value and after the share. Each line is flushed.
+// `separator`, with `unit` written after the value and after the share. Nothing is flushed: a
+// file takes the table in one write, and the console flushes each line itself.
 void writeHistogramTable(std::ostream& out, const HabHistogram& histogram, char separator,
                          std::string_view unit);
 

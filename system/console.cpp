@@ -8,7 +8,7 @@
 
 namespace habcalc {
 
-Console::Console() : output_(STDOUT_FILENO) {
+Console::Console() : output_(STDOUT_FILENO, Flushing::kEachLine) {
     keepStandardDescriptorsOpen();
     ignoreSignalsThatEndWrites();
     previous_ = std::cout.rdbuf(&output_);

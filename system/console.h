@@ -14,8 +14,8 @@ namespace habcalc {
 // - SIGPIPE and SIGXFSZ are ignored, so a console that went away or a file size limit makes
 //   that write fail (and be reported) instead of ending the process before the report files are
 //   written.
-// - std::cout writes through a buffer that keeps the first failure: after it, console output is
-//   dropped and std::cout stays failed.
+// - std::cout writes through a buffer that hands each line to the system as soon as it ends and
+//   keeps the first failure: after it, console output is dropped and std::cout stays failed.
 class Console {
   public:
     Console();

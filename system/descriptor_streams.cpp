@@ -81,19 +81,31 @@ DescriptorInput::int_type DescriptorInput::underflow() {
     return traits_type::to_int_type(buffer_[0]);
 }
 
-DescriptorOutput::DescriptorOutput(int descriptor) : descriptor_(descriptor) {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+// With kEachLine there is no put area, so that every character comes through overflow, which
+// sees the line ends; with kWhenFull characters go straight into the put area.
+DescriptorOutput::DescriptorOutput(int descriptor, Flushing flushing)
+    : descriptor_(descriptor), flushing_(flushing) {
+    if (flushing_ == Flushing::kWhenFull) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
 }
 
 DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+        return writeBuffered() ? traits_type::not_eof(c) : traits_type::eof();
+    }
+    const char character = traits_type::to_char_type(c);
+    if (flushing_ == Flushing::kEachLine) {
+        buffer_[lineBuffered_++] = character;
+        const bool due = character == '\n' || lineBuffered_ == buffer_.size();
+        return !due || writeBuffered() ? c : traits_type::eof();
+    }
     if (!writeBuffered()) {
         return traits_type::eof();
     }
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-        *pptr() = traits_type::to_char_type(c);
-        pbump(1);
-    }
-    return traits_type::not_eof(c);
+    *pptr() = character;
+    pbump(1);
+    return c;
 }
 
 int DescriptorOutput::sync() {
@@ -101,8 +113,9 @@ int DescriptorOutput::sync() {
 }
 
 bool DescriptorOutput::writeBuffered() {
-    const char* next = pbase();
-    const char* const end = pptr();
+    const bool byLine = flushing_ == Flushing::kEachLine;
+    const char* next = byLine ? buffer_.data() : pbase();
+    const char* const end = byLine ? buffer_.data() + lineBuffered_ : pptr();
     while (!error_ && next < end) {
         const long long written =
             writeSome(descriptor_, next, static_cast<std::size_t>(end - next));
@@ -114,7 +127,11 @@ bool DescriptorOutput::writeBuffered() {
             error_ = lastError();
         }
     }
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    if (byLine) {
+        lineBuffered_ = 0;
+    } else {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
     return !error_;
 }
 

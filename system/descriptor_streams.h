@@ -43,16 +43,21 @@ class DescriptorInput : public std::streambuf {
   private:
     int descriptor_;
     std::error_code error_;
-    std::array<char, 65536> buffer_{};
+    std::array<char, 65536> buffer_;  // written before it is read: no need to clear it
 };
 
-// Writes to a descriptor it does not own through write(2), in chunks and at each flush. The
-// first failed write is kept in error(); from then on everything is dropped and the stream
-// reports failure, so a writer that checks its stream stops, and one that does not writes
-// nothing more.
+// When a DescriptorOutput hands its text to the system besides each flush: when its buffer is
+// full (a file, written in as few writes as its size needs), or also at each line end (a
+// console, whose reader sees every line as soon as it is whole).
+enum class Flushing { kWhenFull, kEachLine };
+
+// Writes to a descriptor it does not own through write(2), in chunks of up to 64 KiB, at each
+// flush and, by `flushing`, at each line end. The first failed write is kept in error(); from
+// then on everything is dropped and the stream reports failure, so a writer that checks its
+// stream stops, and one that does not writes nothing more.
 class DescriptorOutput : public std::streambuf {
   public:
-    explicit DescriptorOutput(int descriptor);
+    explicit DescriptorOutput(int descriptor, Flushing flushing = Flushing::kWhenFull);
     std::error_code error() const { return error_; }
 
   protected:
@@ -63,8 +68,10 @@ class DescriptorOutput : public std::streambuf {
     bool writeBuffered();
 
     int descriptor_;
+    Flushing flushing_;
     std::error_code error_;
-    std::array<char, 8192> buffer_{};
+    std::size_t lineBuffered_ = 0;    // with kEachLine: the characters waiting in buffer_
+    std::array<char, 65536> buffer_;  // written before it is read: no need to clear it
 };
 
 }  // namespace habcalc
