@@ -1,8 +1,8 @@
 #include "cli/run_plan.h"
 
 #include <algorithm>
-#include <thread>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "cli/profile_file.h"
