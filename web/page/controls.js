@@ -55,7 +55,7 @@
         fieldset.querySelector('legend').textContent = name;
         const part = (role) => fieldset.querySelector(`[data-role="${role}"]`);
         for (const role of ['immune', 'low', 'high', 'amount', 'off', 'low-slider',
-            'high-slider', 'amount-slider']) {
+            'high-slider', 'amount-slider', 'messages']) {
             part(role).id = `${id}-${role}`;
         }
         for (const label of fieldset.querySelectorAll('label[data-for]')) {

@@ -1,5 +1,6 @@
 // The map of the grid at one Rad value, with its Rad control, and the explanation of one planet:
-// the one under the pointer, or else the one chosen by a click or the arrow keys.
+// the one under the mouse, or else the one chosen by a click, a touch (and a drag of the
+// finger), the arrow keys or the planet's number boxes.
 'use strict';
 
 (() => {
@@ -55,45 +56,84 @@
         marker.setAttribute('height', String(grid.size));
     }
 
-    // The map in #map, its Rad control and the explanation. `designNumbers` gives the design
-    // shown; `onRadChange` is called when the Rad control changes. `calls` are the core's
-    // (studio.coreCalls).
+    // The map in #map, its Rad control and the planet's explanation. `designNumbers` gives the
+    // design shown; `onRadChange` is called when the Rad control changes. `calls` are the
+    // core's (studio.coreCalls).
     studio.mapView = function mapView(calls, designNumbers, onRadChange) {
         const { facts } = calls;
         const element = byId('map');
         const explanation = byId('explanation');
+        const words = byId('planet-words');
+        const gravBox = byId('planet-grav');
+        const tempBox = byId('planet-temp');
         const rad = studio.linkedNumber(byId('map-rad-slider'), byId('map-rad'),
             { low: facts.gridFirst, high: facts.gridLast }, () => onRadChange());
         const middle = Math.floor((facts.gridFirst + facts.gridLast) / 2);
         let selected = { grav: middle, temp: middle };
-        let pointed = null;  // the planet under the pointer, if any
+        let pointed = null;  // the planet under the mouse, if any
+        let touching = false;  // a finger or pen is on the map
 
-        function explainPlanet(numbers) {
-            const planet = pointed ?? selected;
-            markPlanet(element, facts, planet);
-            explanation.textContent = calls.explain(numbers, planet.grav, planet.temp, rad.value);
-            explanation.dataset.planet = `${planet.grav} ${planet.temp} ${rad.value}`;
+        for (const box of [gravBox, tempBox]) {
+            box.min = String(facts.gridFirst);
+            box.max = String(facts.gridLast);
         }
 
+        function showPlanet(numbers) {
+            const planet = pointed ?? selected;
+            markPlanet(element, facts, planet);
+            gravBox.value = String(planet.grav);
+            tempBox.value = String(planet.temp);
+            explanation.textContent = calls.explain(numbers, planet.grav, planet.temp, rad.value);
+            explanation.dataset.planet = `${planet.grav} ${planet.temp} ${rad.value}`;
+            if (calls.planetInWords) {
+                words.textContent = calls.planetInWords(numbers, planet.grav, planet.temp,
+                    rad.value);
+            }
+        }
+
+        function choose(planet) {
+            if (planet !== null) {
+                selected = planet;
+                showPlanet(designNumbers());
+            }
+        }
+
+        element.addEventListener('pointerdown', (event) => {
+            if (event.pointerType !== 'mouse') {
+                touching = true;
+                element.setPointerCapture(event.pointerId);
+                choose(planetAt(element, facts, event));
+            }
+        });
+        element.addEventListener('pointerup', () => {
+            touching = false;
+        });
+        element.addEventListener('pointercancel', () => {
+            touching = false;
+        });
         element.addEventListener('pointermove', (event) => {
+            if (event.pointerType !== 'mouse') {
+                if (touching) {
+                    choose(planetAt(element, facts, event));
+                }
+                return;
+            }
             const planet = planetAt(element, facts, event);
             const changed = planet === null ? pointed !== null
                 : pointed === null || planet.grav !== pointed.grav || planet.temp !== pointed.temp;
             pointed = planet;
             if (changed) {
-                explainPlanet(designNumbers());
+                showPlanet(designNumbers());
             }
         });
-        element.addEventListener('pointerleave', () => {
-            pointed = null;
-            explainPlanet(designNumbers());
+        element.addEventListener('pointerleave', (event) => {
+            if (event.pointerType === 'mouse' && pointed !== null) {
+                pointed = null;
+                showPlanet(designNumbers());
+            }
         });
         element.addEventListener('click', (event) => {
-            const planet = planetAt(element, facts, event);
-            if (planet !== null) {
-                selected = planet;
-                explainPlanet(designNumbers());
-            }
+            choose(planetAt(element, facts, event));
         });
         element.addEventListener('keydown', (event) => {
             const step = event.shiftKey ? 10 : 1;
@@ -107,12 +147,22 @@
             }
             event.preventDefault();
             pointed = null;
-            selected = {
+            choose({
                 grav: studio.clamp(selected.grav + move[0], facts.gridFirst, facts.gridLast),
                 temp: studio.clamp(selected.temp + move[1], facts.gridFirst, facts.gridLast),
-            };
-            explainPlanet(designNumbers());
+            });
         });
+        for (const box of [gravBox, tempBox]) {
+            box.addEventListener('change', () => {
+                const value = (input, fallback) => {
+                    const number = Math.round(Number(input.value));
+                    return input.value === '' || !Number.isFinite(number) ? fallback
+                        : studio.clamp(number, facts.gridFirst, facts.gridLast);
+                };
+                pointed = null;
+                choose({ grav: value(gravBox, selected.grav), temp: value(tempBox, selected.temp) });
+            });
+        }
 
         return {
             get rad() {
@@ -124,9 +174,12 @@
                 rad.value = Number.isInteger(number) && number >= facts.gridFirst &&
                     number <= facts.gridLast ? number : facts.defaultMapRad;
             },
-            paint(numbers, name) {
+            paintMap(numbers, name) {
                 element.innerHTML = calls.map(numbers, rad.value, name);
-                explainPlanet(numbers);
+                markPlanet(element, facts, pointed ?? selected);
+            },
+            paintPlanet(numbers) {
+                showPlanet(numbers);
             },
         };
     };

@@ -1,15 +1,22 @@
 // The figures of the design as the console prints them, with the baseline's and the change when
 // one is pinned: one table per console section, so they can sit side by side on a wide window.
+// Each section says what it means, and each figure what it counts, in plain words.
 'use strict';
 
 (() => {
     const studio = (window.habcalcStudio ??= {});
 
-    function statisticsTable(section) {
+    function statisticsTable(row) {
         const table = document.createElement('table');
         table.className = 'statistics';
         const caption = document.createElement('caption');
-        caption.textContent = section === '' ? 'Averages' : section.replace(/:$/, '');
+        caption.textContent = row.section === '' ? 'Averages' : row.section.replace(/:$/, '');
+        if (row.about) {
+            const about = document.createElement('span');
+            about.className = 'about';
+            about.textContent = row.about;
+            caption.appendChild(about);
+        }
         table.appendChild(caption);
         const head = table.createTHead().insertRow();
         for (const [text, compare] of [['Figure', false], ['Design', false],
@@ -23,11 +30,6 @@
             head.appendChild(cell);
         }
         return table;
-    }
-
-    function showChange(cell, difference) {
-        cell.classList.toggle('up', difference.startsWith('+'));
-        cell.classList.toggle('down', difference.startsWith('-'));
     }
 
     // Only the texts change from one design to the next, so they are put into the rows in
@@ -45,9 +47,22 @@
                     cells[index].textContent = row[field];
                 }
             }
-            showChange(cells[3], row.difference);
+            studio.markChange(cells[3], row.difference, row.better);
         });
         return true;
+    }
+
+    function rowHeader(row) {
+        const label = document.createElement('th');
+        label.scope = 'row';
+        label.textContent = row.label;
+        if (row.note) {
+            const note = document.createElement('span');
+            note.className = 'about';
+            note.textContent = row.note;
+            label.appendChild(note);
+        }
+        return label;
     }
 
     function buildStatistics(element, rows) {
@@ -57,22 +72,19 @@
         for (const row of rows) {
             if (row.section !== section) {
                 section = row.section;
-                const table = statisticsTable(section);
+                const table = statisticsTable(row);
                 body = table.createTBody();
                 tables.appendChild(table);
             }
             const line = body.insertRow();
             line.dataset.label = row.label;
-            const label = document.createElement('th');
-            label.scope = 'row';
-            label.textContent = row.label;
-            line.appendChild(label);
+            line.appendChild(rowHeader(row));
             for (const field of ['value', 'baseline', 'difference']) {
                 const cell = line.insertCell();
                 cell.className = field === 'value' ? 'value' : `${field} compare`;
                 cell.textContent = row[field];
                 if (field === 'difference') {
-                    showChange(cell, row.difference);
+                    studio.markChange(cell, row.difference, row.better);
                 }
             }
         }

@@ -1,5 +1,7 @@
 // The design page: the controls hold the design, and every change runs the calculator's core
-// (compiled to WebAssembly) and repaints the chart, the figures and the map in the same task.
+// (compiled to WebAssembly) and repaints, in the same task, the key figures and the views in
+// sight: the chart, the map, the planet's explanation and the table of figures. A view out of
+// sight is painted when it comes into sight (studio.visibleViews).
 // Classic scripts rather than modules, so the page also works opened from the file system; they
 // share their parts through one object, window.habcalcStudio, and this one, loaded last, puts
 // them together once the core has started.
@@ -9,15 +11,30 @@
     const studio = (window.habcalcStudio ??= {});
     const byId = (id) => document.getElementById(id);
 
+    // The key figures: the console's label of each, and its name in words.
+    const KEY_FIGURES = [
+        ['livable', 'Habitable share of the grid'],
+        ['Average', 'Average planet value'],
+        ['Average(habitable)', 'Average over habitable planets'],
+    ];
+
+    function keyFigures(rows) {
+        const byLabel = new Map(rows.map((row) => [row.label, row]));
+        return KEY_FIGURES.map(([label, words]) => ({ ...byLabel.get(label), words }));
+    }
+
     function start(core) {
         const calls = studio.coreCalls(core);
         const nameBox = byId('design-name');
         const chartTop = byId('chart-top');
         const design = studio.designControls(byId('dimensions'), calls, () => repaint());
+        const key = studio.keyFiguresView(byId('key-list'));
         const statistics = studio.statisticsView(byId('statistics'));
         const map = studio.mapView(calls, () => design.numbers(), () => repaint());
+        const views = studio.visibleViews();
         let baseline = null;  // {numbers, name} once pinned
         let painting = false;
+        let shown = null;  // what the views show: {numbers, name, pinned, pinnedName, rows}
 
         function yMax() {
             const top = Number(chartTop.value);
@@ -29,19 +46,32 @@
             return studio.address.of({ numbers, name, rad: map.rad, baseline });
         }
 
-        // The whole repaint, in one task: the frame after it shows the new design everywhere.
+        views.add(byId('chart'), () => {
+            byId('chart').innerHTML = calls.chart(shown.numbers, shown.name, shown.pinned,
+                shown.pinnedName, yMax());
+        });
+        views.add(byId('statistics'), () => statistics.paint(shown.rows));
+        views.add(byId('map'), () => map.paintMap(shown.numbers, shown.name));
+        views.add(byId('explanation'), () => map.paintPlanet(shown.numbers));
+
+        // The whole repaint, in one task: the frame after it shows the new design everywhere
+        // in sight.
         function repaint() {
             if (painting) {
                 return;
             }
             const numbers = design.numbers();
-            const name = nameBox.value.trim();
             const pinned = baseline === null ? null : baseline.numbers;
-            const pinnedName = baseline === null ? '' : baseline.name;
-            byId('chart').innerHTML = calls.chart(numbers, name, pinned, pinnedName, yMax());
-            statistics.paint(calls.statistics(numbers, pinned));
-            map.paint(numbers, name);
+            shown = {
+                numbers,
+                name: nameBox.value.trim(),
+                pinned,
+                pinnedName: baseline === null ? '' : baseline.name,
+                rows: calls.statistics(numbers, pinned),
+            };
             document.body.classList.toggle('comparing', baseline !== null);
+            key.paint(keyFigures(shown.rows), baseline !== null);
+            views.paint();
             document.body.dataset.design = numbers.join(',');
             studio.address.show(currentAddress(numbers));
         }
@@ -67,7 +97,7 @@
         function showBaseline() {
             byId('clear-baseline').disabled = baseline === null;
             byId('baseline-caption').textContent = baseline === null
-                ? 'No baseline pinned.'
+                ? 'No baseline pinned: pin the design to compare the next ones with it.'
                 : `Baseline: ${baseline.name === '' ? '' : `${baseline.name}, `}` +
                     `numbers ${baseline.numbers.join(' ')}.`;
         }
@@ -119,7 +149,7 @@
 
     createHabcalcCore().then(start, (error) => {
         const message = document.createElement('p');
-        message.className = 'warning';
+        message.className = 'failure';
         message.textContent = `The calculator could not start: ${error}`;
         document.querySelector('main').prepend(message);
     });

@@ -74,19 +74,41 @@ export function designHash(numbers, extra = '') {
     return `#design=${numbers.join(',')}${extra}`;
 }
 
-// Opens the page and waits until the calculator has started and painted.
+// Opens the page and waits until the calculator has started and painted. `page.errors` collects
+// what the page reports as an error: uncaught exceptions and the browser console's errors.
 export async function openPage(context, url) {
     const page = await context.newPage();
     const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('pageerror', (error) => errors.push(`uncaught: ${error.message}`));
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            errors.push(`console: ${message.text()}`);
+        }
+    });
     await page.goto(url);
     await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
     page.errors = errors;
     return page;
 }
 
+// Waits for the browser to render `count` frames, by which time the views that came into sight
+// have been painted.
+export async function nextFrames(page, count = 2) {
+    await page.evaluate((n) => new Promise((resolve) => {
+        const step = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
+        step(n);
+    }), count);
+}
+
+// Brings an element into sight and waits until the page has painted it.
+export async function bringIntoView(page, selector) {
+    await page.locator(selector).scrollIntoViewIfNeeded();
+    await nextFrames(page);
+}
+
 // The figures the page shows: row label -> the design's text (or another column's).
 export async function pageFigures(page, column = 'value') {
+    await bringIntoView(page, '#statistics');
     const rows = await page.$$eval('#statistics tr[data-label]', (lines, field) =>
         lines.map((line) => [line.dataset.label, line.querySelector(`td.${field}`).textContent]),
     column);
