@@ -1,7 +1,7 @@
 // Debian's Chromium driven by playwright-core, and the built page, opened from the file system
 // or served over http from this machine.
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -13,13 +13,15 @@ export const CHROMIUM = process.env.HABCALC_CHROMIUM || '/usr/bin/chromium';
 
 export { pageDirectory };
 
-// A browser with a profile of its own, closed (and its profile removed) by `close`.
-export async function launchBrowser(viewport = { width: 1280, height: 900 }) {
+// A browser with a profile of its own, closed (and its profile removed) by `close`. `device`
+// can make it a phone: {hasTouch: true, isMobile: true}.
+export async function launchBrowser(viewport = { width: 1280, height: 900 }, device = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'habcalc-chromium-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: CHROMIUM,
         headless: true,
         viewport,
+        ...device,
         acceptDownloads: true,
         args: [
             '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -126,4 +128,16 @@ export async function pageAddress(page) {
     await page.waitForFunction(() =>
         location.hash.startsWith(`#design=${document.body.dataset.design}&`));
     return page.evaluate(() => location.href);
+}
+
+// Where the tests keep what a person should look at (screenshots), as the test command passes
+// it; made when missing.
+export function testOutput(...parts) {
+    const folder = process.env.HABCALC_TEST_OUTPUT;
+    if (!folder) {
+        throw new Error('HABCALC_TEST_OUTPUT must name the folder for the tests\' output');
+    }
+    const path = join(folder, ...parts);
+    mkdirSync(join(path, '..'), { recursive: true });
+    return path;
 }
