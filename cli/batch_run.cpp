@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "cli/input_file.h"
+#include "cli/profile_file.h"
 #include "model/batch_lines.h"
 #include "model/input_numbers.h"
-#include "summary/survey_summary.h"
-#include "survey/survey.h"
+#include "render/design.h"
+#include "render/read_messages.h"
 
 namespace habcalc {
 namespace {
@@ -45,7 +45,7 @@ void reportTooLongLine(std::ostream& err, std::string_view sourceName, std::uint
 
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName, RecordFormat format,
-                     const DesignResult* baseline) {
+                     const SurveyedDesign* baseline) {
     RecordSequence records{format, baseline};
     beginRecords(out, records);
     BatchLineReader lines(*in.rdbuf(), startingNumbers(kDefaultProfile));
@@ -75,11 +75,8 @@ std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
         pendingName.clear();
         reportReadWarnings(err, sourceName, line->read);
         if (line->kind == BatchLineKind::kProfile) {
-            const HabitatProfile profile = profileFromNumbers(line->read.numbers);
-            writeRecord(out, records,
-                        {line->number,
-                         {std::move(name), line->read.numbers},
-                         summarize(surveyHistogram(profile))});
+            writeRecord(out, records, surveyDesign({std::move(name), line->read.numbers}),
+                        line->number);
         } else {
             reportSkippedLine(err, sourceName, line->number, name, line->read);
             ++skipped;

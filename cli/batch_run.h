@@ -26,6 +26,6 @@ namespace habcalc {
 // skipped.
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName, RecordFormat format = RecordFormat::kCsv,
-                     const DesignResult* baseline = nullptr);
+                     const SurveyedDesign* baseline = nullptr);
 
 }  // namespace habcalc

@@ -7,7 +7,8 @@
 
 #include "cli/batch_run.h"
 #include "cli/exit_status.h"
-#include "cli/input_file.h"
+#include "cli/input_echo.h"
+#include "cli/profile_file.h"
 #include "cli/run_plan.h"
 #include "cli/survey_run.h"
 #include "cli/usage_text.h"
@@ -48,14 +49,12 @@ int explainPlanet(const RunPlan& plan) {
 
 int surveyBatch(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    const std::optional<DesignResult> baselineResult =
-        baseline ? std::optional(resultOf(*baseline)) : std::nullopt;
     const bool fromStandardInput = plan.batch.path == kStandardInputPath;
     DescriptorInput buffer(fromStandardInput ? STDIN_FILENO : plan.batch.file.get());
     std::istream in(&buffer);
-    const std::size_t skipped = runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
-                                         plan.recordFormat.value_or(RecordFormat::kCsv),
-                                         baselineResult ? &*baselineResult : nullptr);
+    const std::size_t skipped =
+        runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
+                 plan.recordFormat.value_or(RecordFormat::kCsv), baseline ? &*baseline : nullptr);
     if (buffer.error()) {
         std::cerr << "habcalc: could not read " << inputName(plan.batch.path) << ": "
                   << buffer.error().message() << std::endl;
@@ -69,11 +68,9 @@ int summarizeDesign(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
     reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
     const SurveyedDesign design = surveyDesign(plan.design.loaded.design);
-    const std::optional<DesignResult> baselineResult =
-        baseline ? std::optional(resultOf(*baseline)) : std::nullopt;
-    RecordSequence records{*plan.recordFormat, baselineResult ? &*baselineResult : nullptr};
+    RecordSequence records{*plan.recordFormat, baseline ? &*baseline : nullptr};
     beginRecords(std::cout, records);
-    writeRecord(std::cout, records, resultOf(design));
+    writeRecord(std::cout, records, design);
     endRecords(std::cout, records);
     const bool written = writePictureFiles(std::cerr, std::cerr, false, plan.pictures, design,
                                            baseline ? &*baseline : nullptr);
@@ -84,7 +81,7 @@ int summarizeDesign(const RunPlan& plan) {
 // its status stays 0. A run with options also fails by its status.
 int surveyProfile(const RunPlan& plan, bool withArguments) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    readInputFile(plan.design.source, plan.design.loaded, std::cout, std::cerr);
+    printInputStage(plan.design.source, plan.design.loaded, std::cout, std::cerr);
     const Design& design = plan.design.loaded.design;
     const bool allWritten = runSurvey(
         profileFromNumbers(design.numbers),

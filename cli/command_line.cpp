@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <charconv>
+#include <vector>
 
 #include "cli/options.h"
 #include "render/text_join.h"
@@ -13,25 +14,17 @@ namespace {
 // Pairs of options that do not go together: --planet and --batch run no survey of the profile
 // file, so the survey's outputs, the profile file (for --batch) and the design options mean
 // nothing to them; a one-line result writes no report files.
-constexpr std::array<std::pair<OptionId, OptionId>, 18> kConflicts{{
-    {OptionId::kPlanet, OptionId::kBatch},
-    {OptionId::kPlanet, OptionId::kOutputDir},
-    {OptionId::kPlanet, OptionId::kSvg},
-    {OptionId::kPlanet, OptionId::kSummary},
-    {OptionId::kPlanet, OptionId::kFormat},
-    {OptionId::kPlanet, OptionId::kBaseline},
-    {OptionId::kPlanet, OptionId::kMap},
-    {OptionId::kBatch, OptionId::kInput},
-    {OptionId::kBatch, OptionId::kOutputDir},
-    {OptionId::kBatch, OptionId::kSvg},
-    {OptionId::kBatch, OptionId::kMap},
-    {OptionId::kBatch, OptionId::kGrav},
-    {OptionId::kBatch, OptionId::kTemp},
-    {OptionId::kBatch, OptionId::kRad},
-    {OptionId::kBatch, OptionId::kTerra},
-    {OptionId::kSummary, OptionId::kFormat},
-    {OptionId::kSummary, OptionId::kOutputDir},
-    {OptionId::kFormat, OptionId::kOutputDir},
+constexpr std::array<std::pair<OptionId, OptionId>, 20> kConflicts{{
+    {OptionId::kPlanet, OptionId::kBatch},      {OptionId::kPlanet, OptionId::kOutputDir},
+    {OptionId::kPlanet, OptionId::kSvg},        {OptionId::kPlanet, OptionId::kSummary},
+    {OptionId::kPlanet, OptionId::kFormat},     {OptionId::kPlanet, OptionId::kBaseline},
+    {OptionId::kPlanet, OptionId::kMap},        {OptionId::kBatch, OptionId::kInput},
+    {OptionId::kBatch, OptionId::kDefaults},    {OptionId::kDefaults, OptionId::kInput},
+    {OptionId::kBatch, OptionId::kOutputDir},   {OptionId::kBatch, OptionId::kSvg},
+    {OptionId::kBatch, OptionId::kMap},         {OptionId::kBatch, OptionId::kGrav},
+    {OptionId::kBatch, OptionId::kTemp},        {OptionId::kBatch, OptionId::kRad},
+    {OptionId::kBatch, OptionId::kTerra},       {OptionId::kSummary, OptionId::kFormat},
+    {OptionId::kSummary, OptionId::kOutputDir}, {OptionId::kFormat, OptionId::kOutputDir},
 }};
 
 // Options that mean something only beside another one.
@@ -51,6 +44,58 @@ const OptionRow* findOption(std::string_view name) {
 
 std::string quoted(std::string_view text) {
     return joined({"'", text, "'"});
+}
+
+// The fewest single-character insertions, deletions, substitutions and swaps of neighbours that
+// turn `a` into `b`.
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) {
+        d[i][0] = i;
+    }
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        d[0][j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t substitution = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, substitution});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// The long option a mistyped name most likely meant: the only one it begins, or the nearest
+// within two edits (one for short names). Empty when none is near enough.
+std::string_view nearestOption(std::string_view name) {
+    std::string_view nearest;
+    std::size_t nearestDistance = name.size() <= 4 ? 2 : 3;
+    std::size_t prefixed = 0;
+    std::string_view prefixOf;
+    for (const OptionRow& row : optionRows()) {
+        if (row.longName.starts_with(name) && name.size() > 2 && row.longName != prefixOf) {
+            prefixOf = row.longName;
+            ++prefixed;
+        }
+        const std::size_t distance = editDistance(name, row.longName);
+        if (distance < nearestDistance) {
+            nearest = row.longName;
+            nearestDistance = distance;
+        }
+    }
+    return prefixed == 1 ? prefixOf : nearest;
+}
+
+std::string unknownArgument(std::string_view argument, std::string_view name) {
+    if (!name.starts_with("-")) {
+        return joined({"unexpected argument ", quoted(argument)});
+    }
+    const std::string_view suggestion = nearestOption(name);
+    return joined({"unknown option ", quoted(argument),
+                   suggestion.empty() ? "" : joined({"; did you mean ", suggestion, "?"})});
 }
 
 // An optional "-" and digits: a single number, as opposed to a range or a word.
@@ -117,9 +162,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         const auto [name, inlineValue] = splitInlineValue(arguments[i]);
         const OptionRow* named = findOption(name);
         if (named == nullptr) {
-            parsed.error =
-                joined({name.starts_with("-") ? "unknown option " : "unexpected argument ",
-                        quoted(arguments[i])});
+            parsed.error = unknownArgument(arguments[i], name);
             return parsed;
         }
         std::vector<std::string_view> values;

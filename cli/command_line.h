@@ -36,7 +36,8 @@ struct CommandLine {
     Mode mode = Mode::kSurvey;
     std::filesystem::path inputFile = "input.txt";
     bool inputFileGiven = false;
-    DesignOverrides design;  // overrides the profile file's numbers; without -i, the defaults'
+    bool fromDefaults = false;  // --defaults: the design starts from the defaults, not a file
+    DesignOverrides design;     // overrides the profile file's numbers; without -i, the defaults'
     std::optional<RecordFormat> recordFormat;  // --summary or --format; with kBatch, CSV if none
     std::filesystem::path outputDirectory;     // empty: the working directory
     bool pause = true;

@@ -1,17 +1,18 @@
 #include "cli/design_source.h"
 
-#include "cli/input_file.h"
-#include "survey/survey.h"
+#include "cli/profile_file.h"
 
 namespace habcalc {
 
 LoadedDesign loadDesign(const DesignSource& source) {
     const InputNumbers defaults = startingNumbers(kDefaultProfile);
-    LoadedDesign loaded{{{}, defaults}, false, std::nullopt, {}};
+    LoadedDesign loaded{{{}, defaults}, false, false, std::nullopt, {}};
     if (source.file) {
         const ProfileFileRead file = readProfileFile(*source.file, defaults);
         loaded.openFailure = file.openFailure;
         loaded.fileOpened = !file.openFailure;
+        loaded.fileMissing =
+            source.fileMayBeMissing && file.openFailure == std::errc::no_such_file_or_directory;
         if (loaded.fileOpened) {
             loaded.read = file.read;
         }
@@ -19,18 +20,23 @@ LoadedDesign loadDesign(const DesignSource& source) {
     if (loaded.read) {
         loaded.design.numbers = loaded.read->numbers;
         loaded.design.name = source.file->string();
+    } else if (!source.overrides.text.empty()) {
+        loaded.design.name = "defaults";
     }
     loaded.design.numbers = withOverrides(loaded.design.numbers, source.overrides);
-    // Without a file the numbers say all there is; with one, the name says what changed.
-    if (loaded.read && !source.overrides.text.empty()) {
+    if (!source.overrides.text.empty()) {
         loaded.design.name += ' ';
         loaded.design.name += source.overrides.text;
     }
     return loaded;
 }
 
+bool fileFailedToOpen(const DesignSource& source, const LoadedDesign& loaded) {
+    return source.file && !loaded.fileOpened && !loaded.fileMissing;
+}
+
 void reportLoadProblems(std::ostream& err, const DesignSource& source, const LoadedDesign& loaded) {
-    if (!source.file) {
+    if (!source.file || loaded.fileMissing) {
         return;
     }
     if (!loaded.fileOpened) {
@@ -42,15 +48,6 @@ void reportLoadProblems(std::ostream& err, const DesignSource& source, const Loa
     }
     reportReadWarnings(err, inputName(*source.file), *loaded.read);
     reportReadFailure(err, *source.file, *loaded.read);
-}
-
-SurveyedDesign surveyDesign(Design design) {
-    const HabHistogram histogram = surveyHistogram(profileFromNumbers(design.numbers));
-    return {std::move(design), histogram, summarize(histogram)};
-}
-
-DesignResult resultOf(const SurveyedDesign& surveyed) {
-    return {std::nullopt, surveyed.design, surveyed.summary};
 }
 
 }  // namespace habcalc

@@ -7,8 +7,7 @@
 
 #include "cli/design_arguments.h"
 #include "model/input_numbers.h"
-#include "render/design_result.h"
-#include "survey/histogram.h"
+#include "render/design.h"
 
 namespace habcalc {
 
@@ -16,37 +15,31 @@ namespace habcalc {
 struct DesignSource {
     std::optional<std::filesystem::path> file;
     DesignOverrides overrides;
+    bool fileMayBeMissing = false;  // a missing file stands for the defaults, without a word
 };
 
 // A design as loaded: its numbers and name, and how reading the file went.
 struct LoadedDesign {
     Design design;
     bool fileOpened;                // false also when there is no file
+    bool fileMissing;               // a file that may be missing was not there
     std::optional<InputRead> read;  // the file's read, when it was opened
     std::error_code openFailure;    // why the file could not be opened
 };
 
 // Reads the source's file (its numbers start from the defaults; a number that cannot be read
-// keeps its start) and puts the overrides over the numbers. The name is the file as given, when
-// it could be opened, followed by the overriding options ("designs/wide.txt --grav 20:80"); a
-// design that comes from no file has no name.
+// keeps its start) and puts the overrides over the numbers. The name says where the design came
+// from: the file as given, when it could be opened, or "defaults", followed by the overriding
+// options ("designs/wide.txt --grav 20:80", "defaults --rad immune"); the defaults with nothing
+// over them have no name.
 LoadedDesign loadDesign(const DesignSource& source);
 
 // What a run says on `err` about loading: a file that could not be opened ("habcalc: could not
 // open FILE: REASON; scoring against the default profile"), or the file's warnings and a number
-// it could not read. Nothing when all went well.
+// it could not read. Nothing when all went well, or when a file that may be missing was.
 void reportLoadProblems(std::ostream& err, const DesignSource& source, const LoadedDesign& loaded);
 
-// A design with its survey.
-struct SurveyedDesign {
-    Design design;
-    HabHistogram histogram;
-    SurveySummary summary;
-};
-
-SurveyedDesign surveyDesign(Design design);
-
-// The record of a design from the command line (no batch line).
-DesignResult resultOf(const SurveyedDesign& surveyed);
+// Whether the source names a file that could not be opened (and was not allowed to be missing).
+bool fileFailedToOpen(const DesignSource& source, const LoadedDesign& loaded);
 
 }  // namespace habcalc

@@ -123,6 +123,11 @@ std::string storeTerra(const OptionRow&, Values values, CommandLine& commandLine
     return readAmountsArgument(values[0], commandLine.design);
 }
 
+std::string storeDefaults(const OptionRow&, Values, CommandLine& commandLine) {
+    commandLine.fromDefaults = true;
+    return {};
+}
+
 std::string storeSummary(const OptionRow&, Values, CommandLine& commandLine) {
     commandLine.recordFormat = RecordFormat::kText;
     return {};
@@ -189,8 +194,9 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
     {OptionId::kGrav, "", "--grav", "LOW:HIGH|immune", 1,
      "The design's Grav range, read as in input.txt: bounds in either order, capped at 100; a "
      "negative bound or immune makes Grav immune. Design options (--grav, --temp, --rad, --terra) "
-     "override the numbers of the -i file for their dimension; without -i the design starts from "
-     "the defaults (30:70 three times, amounts 0) and input.txt is not read.",
+     "change the design the run reads for their dimension: the -i file, or input.txt when there "
+     "is one; without it, or with --defaults, they go over the defaults (30:70 three times, "
+     "amounts 0).",
      "habcalc --grav 20:80 --summary", kDesign, kWords, "immune", storeBounds<Dimension::kGrav>},
     {OptionId::kTemp, "", "--temp", "LOW:HIGH|immune", 1, "The design's Temp range, as --grav.",
      "habcalc --temp immune --summary", kDesign, kWords, "immune", storeBounds<Dimension::kTemp>},
@@ -202,6 +208,10 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "The design's terraforming amounts for Grav, Temp and Rad; a negative amount or off switches "
      "terraforming off for its dimension.",
      "habcalc --terra 5,0,off --summary", kDesign, kNothing, "", storeTerra},
+    {OptionId::kDefaults, "", "--defaults", "", 0,
+     "Start the design from the defaults, not from input.txt, whatever the working directory "
+     "holds (for scripts).",
+     "habcalc --defaults --rad immune --summary", kDesign, kNothing, "", storeDefaults},
     {OptionId::kSummary, "", "--summary", "", 0,
      "Print one line with the design and its figures: habitable share, average, average over "
      "habitable planets, the five bands and the ten deciles. No report files, no pause.",

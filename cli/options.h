@@ -22,6 +22,7 @@ enum class OptionId {
     kTemp,
     kRad,
     kTerra,
+    kDefaults,
     kSummary,
     kFormat,
     kBaseline,

@@ -10,11 +10,6 @@
 namespace habcalc {
 namespace {
 
-ChartDesign chartDesignOf(const SurveyedDesign& surveyed) {
-    return {surveyed.histogram, surveyed.summary,
-            designCaption(surveyed.design.numbers, surveyed.design.name)};
-}
-
 bool writePicture(std::ostream& console, std::ostream& errors, bool announce,
                   std::string_view announcement, const std::filesystem::path& path,
                   const std::function<void(std::ostream&)>& write) {
@@ -31,19 +26,15 @@ bool writePictureFiles(std::ostream& console, std::ostream& errors, bool announc
                        const SurveyedDesign* baseline) {
     bool written = true;
     if (request.chartFile) {
-        const ChartDesign chart = chartDesignOf(design);
-        const std::optional<ChartDesign> baselineChart =
-            baseline == nullptr ? std::nullopt : std::optional(chartDesignOf(*baseline));
         written =
             writePicture(console, errors, announce, "Writing svg chart...", *request.chartFile,
                          [&](std::ostream& file) {
-                             writeSvgChart(file, chart, baselineChart ? &*baselineChart : nullptr,
-                                           {request.chartYMaxPercent});
+                             writeSvgChart(file, design, baseline, {request.chartYMaxPercent});
                          });
     }
     if (request.mapFile) {
         const HabitatProfile profile = profileFromNumbers(design.design.numbers);
-        const std::string caption = designCaption(design.design.numbers, design.design.name);
+        const std::string caption = designCaption(design.design);
         written = writePicture(console, errors, announce, "Writing svg map...", *request.mapFile,
                                [&](std::ostream& file) {
                                    writeGridMap(file, profile, request.mapRad, caption);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/design_source.h"
+#include "render/design.h"
 #include "render/grid_map.h"
 
 namespace habcalc {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cli/input_file.h"
+#include "cli/profile_file.h"
 #include "render/text_join.h"
 #include "system/file_identity.h"
 
@@ -15,11 +15,15 @@ std::string quoted(const fs::path& path) {
     return joined({"'", path.string(), "'"});
 }
 
-// Design options alone describe a whole design, so the profile file is read only when -i names
-// it or when there are no design options.
+// Design options change the design the run would read: the -i file, or input.txt. Under design
+// options input.txt may be missing (the options then go over the defaults without a word), while
+// without them the console has always said that it could not be opened.
 DesignSource designSourceOf(const CommandLine& commandLine) {
-    const bool readsFile = commandLine.inputFileGiven || !hasOverrides(commandLine.design);
-    return {readsFile ? std::optional(commandLine.inputFile) : std::nullopt, commandLine.design};
+    if (commandLine.fromDefaults) {
+        return {std::nullopt, commandLine.design};
+    }
+    const bool mayBeMissing = !commandLine.inputFileGiven && hasOverrides(commandLine.design);
+    return {commandLine.inputFile, commandLine.design, mayBeMissing};
 }
 
 DesignSource baselineSourceOf(const BaselineArgument& baseline) {
@@ -83,18 +87,19 @@ std::optional<Refusal> unusableOutputs(const CommandLine& commandLine) {
 }
 
 // Loads a design; a file named on the command line must open (the default input.txt may be
-// missing: the defaults are scored then, as the console has always said).
+// missing: the defaults are scored then, as the console has always said). The usage was fine,
+// so a file that cannot be read gets its reason without the usage hint.
 std::optional<Refusal> loadPlannedDesign(const DesignSource& source, bool fileMustOpen,
                                          std::string_view option, PlannedDesign& design) {
     design = {source, loadDesign(source)};
-    if (fileMustOpen && source.file && !design.loaded.fileOpened) {
+    if (fileMustOpen && fileFailedToOpen(source, design.loaded)) {
         return Refusal{joined({option, ": cannot read ", quoted(*source.file), ": ",
-                               design.loaded.openFailure.message()})};
+                               design.loaded.openFailure.message()}),
+                       false};
     }
     return std::nullopt;
 }
 
-// The usage was fine, so an unreadable batch file gets its reason without the usage hint.
 std::optional<Refusal> openBatch(const fs::path& path, BatchInput& batch) {
     batch.path = path;
     if (path == kStandardInputPath) {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "cli/design_source.h"
 #include "cli/picture_files.h"
 #include "model/habitat_profile.h"
 

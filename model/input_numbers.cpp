@@ -9,26 +9,8 @@ namespace {
 
 constexpr std::int32_t kLargestNumber = 32767;
 
-static_assert(kTextLimit == std::uint64_t{1} << 30, "the messages say 1 GiB");
-
 bool isDigit(int c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view describe(ReadFailure failure) {
-    switch (failure) {
-        case ReadFailure::kNoNumberLeft:
-            return "no number left";
-        case ReadFailure::kOutOfRange:
-            return "not in -32768..32767";
-        case ReadFailure::kSignWithoutDigit:
-            return "a minus sign not followed by a digit";
-        case ReadFailure::kTooMuchInput:
-            return "reading stopped after 1 GiB of input without it";
-        case ReadFailure::kNone:
-            break;
-    }
-    return "read";
 }
 
 // A text in memory as a stream buffer, read in place.
@@ -238,15 +220,6 @@ InputNumbers numbersOfProfile(const HabitatProfile& profile) {
         numbers[kFirstAmount + i] = profile.terraform[i];
     }
     return numbers;
-}
-
-std::string describeReadFailure(const InputRead& read) {
-    if (read.failure == ReadFailure::kNone) {
-        return {};
-    }
-    return "could not read number " + std::to_string(read.readCount + 1) + " (the " +
-           std::string(kInputNumberNames[read.readCount].meaning) +
-           "): " + std::string(describe(read.failure));
 }
 
 }  // namespace habcalc

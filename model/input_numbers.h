@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
-#include <string>
 #include <string_view>
 
 #include "model/habitat_profile.h"
@@ -130,9 +129,5 @@ HabitatProfile profileFromNumbers(const InputNumbers& numbers);
 // when immune), then the amounts. `profileFromNumbers` gives the profile back for any profile
 // whose ranges `rangeFromPair` built.
 InputNumbers numbersOfProfile(const HabitatProfile& profile);
-
-// Which number could not be read, what it means and why, as "could not read number 4 (the Temp
-// upper bound): not in -32768..32767". Empty when all nine were read. Allocates the text.
-std::string describeReadFailure(const InputRead& read);
 
 }  // namespace habcalc

@@ -1,33 +1,43 @@
 #include "render/design.h"
 
+#include "survey/survey.h"
+
 namespace habcalc {
 namespace {
 
-// Appends rather than adding to a literal, which keeps g++ 12 clear of a false -Wrestrict
-// warning at -O2.
-void appendPair(std::string& text, std::string_view dimension, std::int16_t a, std::int16_t b) {
-    text += dimension;
-    text += ' ';
-    text += std::to_string(a);
-    text += ':';
-    text += std::to_string(b);
-    text += ", ";
+// The nine numbers by dimension, the bounds of a pair and the amounts joined by the given
+// characters: "Grav 15:85, Temp -1:-1, Rad 10:90, Terra 5,0,0" with ':' and ','. Appended piece
+// by piece rather than added to literals, which keeps g++ 12 clear of a false -Wrestrict warning
+// at -O2.
+std::string numbersText(const InputNumbers& numbers, char inPair, char betweenAmounts) {
+    std::string text;
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        text += kDimensionNames[i];
+        text += ' ';
+        text += std::to_string(numbers[kFirstBound + 2 * i]);
+        text += inPair;
+        text += std::to_string(numbers[kFirstBound + 2 * i + 1]);
+        text += ", ";
+    }
+    text += "Terra ";
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        if (i > 0) {
+            text += betweenAmounts;
+        }
+        text += std::to_string(numbers[kFirstAmount + i]);
+    }
+    return text;
 }
 
 }  // namespace
 
+SurveyedDesign surveyDesign(Design design) {
+    const HabHistogram histogram = surveyHistogram(profileFromNumbers(design.numbers));
+    return {std::move(design), histogram, summarize(histogram)};
+}
+
 std::string describeNumbers(const InputNumbers& numbers) {
-    std::string text;
-    for (std::size_t i = 0; i < kDimensionCount; ++i) {
-        appendPair(text, kDimensionNames[i], numbers[kFirstBound + 2 * i],
-                   numbers[kFirstBound + 2 * i + 1]);
-    }
-    text += "Terra ";
-    for (std::size_t i = 0; i < kDimensionCount; ++i) {
-        text += i == 0 ? "" : ",";
-        text += std::to_string(numbers[kFirstAmount + i]);
-    }
-    return text;
+    return numbersText(numbers, ':', ',');
 }
 
 std::string describeDesign(const Design& design) {
@@ -39,6 +49,15 @@ std::string describeDesign(const Design& design) {
     text += describeNumbers(design.numbers);
     text += ')';
     return text;
+}
+
+std::string designCaption(const Design& design) {
+    std::string caption = design.name;
+    if (!caption.empty()) {
+        caption += ": ";
+    }
+    caption += numbersText(design.numbers, ' ', ' ');
+    return caption;
 }
 
 }  // namespace habcalc

@@ -1,104 +1,86 @@
 #include "render/design_line.h"
 
+#include <span>
 #include <vector>
 
+#include "render/figures.h"
 #include "render/number_format.h"
 
 namespace habcalc {
 namespace {
 
-constexpr int kDecimals = 2;
+using Figures = std::span<const Figure* const>;
 
-std::string rounded(double value) {
-    return formatFixed(value, kDecimals);
-}
-
-// "+1.25", "-0.50"; a difference that rounds to zero reads "+0.00" whatever its sign.
-std::string signedRounded(double value) {
-    std::string text = rounded(value);
-    if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);
-    }
-    if (!text.starts_with('-') && text != "NaN") {
-        text.insert(text.begin(), '+');
+// The figures' values, one after another: "8.58%", "0.00 32.77".
+std::string values(Figures figures, const SurveySummary& summary) {
+    std::string text;
+    for (const Figure* figure : figures) {
+        text += text.empty() ? "" : " ";
+        text += formatFixed(figure->value(summary), kRoundedDecimals);
+        text += figure->form.unit;
     }
     return text;
 }
 
-// One figure of the design, and with a baseline the baseline's and the difference.
-std::string figure(double value, const double* baseline, std::string_view unit) {
-    std::string text = rounded(value);
-    text += unit;
+std::string differences(Figures figures, const SurveySummary& summary,
+                        const SurveySummary& baseline) {
+    std::string text;
+    for (const Figure* figure : figures) {
+        text += text.empty() ? "" : " ";
+        text +=
+            formatSignedFixed(figure->value(summary) - figure->value(baseline), kRoundedDecimals);
+    }
+    return text;
+}
+
+// Figures that share a word under it once, and with a baseline (may be null) the baseline's
+// and the differences: "habitable 73.64% vs 8.58% (+65.06)", "deciles 0.00 1.25 vs ...".
+std::string item(Figures figures, const SurveySummary& summary, const SurveySummary* baseline) {
+    std::string text(figures.front()->word);
+    text += ' ';
+    text += values(figures, summary);
     if (baseline != nullptr) {
         text += " vs ";
-        text += rounded(*baseline);
-        text += unit;
+        text += values(figures, *baseline);
         text += " (";
-        text += signedRounded(value - *baseline);
+        text += differences(figures, summary, *baseline);
         text += ')';
     }
     return text;
 }
 
-// The ten deciles as one group: "deciles a b ... vs a b ... (+d +d ...)".
-std::string deciles(const SurveySummary& summary, const SurveySummary* baseline) {
-    const auto list = [](const SurveySummary& of, const SurveySummary* minus) {
-        std::string text;
-        for (std::size_t k = 0; k < kDecileCount; ++k) {
-            text += k == 0 ? "" : " ";
-            text += minus == nullptr
-                        ? rounded(of.decileAverages[k])
-                        : signedRounded(of.decileAverages[k] - minus->decileAverages[k]);
+std::string figuresText(const SurveySummary& summary, const SurveySummary* baseline) {
+    const std::vector<const Figure*> figures = recordedFigures();
+    std::string text;
+    for (std::size_t first = 0, last = 0; first < figures.size(); first = last) {
+        while (last < figures.size() && figures[last]->word == figures[first]->word) {
+            ++last;
         }
-        return text;
-    };
-    std::string text = "deciles ";
-    text += list(summary, nullptr);
-    if (baseline != nullptr) {
-        text += " vs ";
-        text += list(*baseline, nullptr);
-        text += " (";
-        text += list(summary, baseline);
-        text += ')';
+        if (first > 0) {
+            text += figures[first]->lineGroup == figures[first - 1]->lineGroup ? ", " : "; ";
+        }
+        text += item(Figures(figures).subspan(first, last - first), summary, baseline);
     }
     return text;
-}
-
-// The band's label up to its first blank: "purrfect :)" reads "purrfect".
-std::string_view bandWord(const Band& band) {
-    return band.label.substr(0, band.label.find(' '));
 }
 
 }  // namespace
 
-std::string designLine(const DesignResult& result, const DesignResult* baseline) {
-    const SurveySummary& summary = result.summary;
-    const SurveySummary* base = baseline == nullptr ? nullptr : &baseline->summary;
+std::string designLine(const SurveyedDesign& design, std::optional<std::size_t> batchLine,
+                       const SurveyedDesign* baseline) {
     std::string line;
-    if (result.line) {
+    if (batchLine) {
         line += "line ";
-        line += std::to_string(*result.line);
+        line += std::to_string(*batchLine);
         line += ", ";
     }
-    line += describeDesign(result.design);
+    line += describeDesign(design.design);
     if (baseline != nullptr) {
         line += " vs ";
         line += describeDesign(baseline->design);
     }
-    line += ": habitable ";
-    line += figure(summary.habitableShare, base ? &base->habitableShare : nullptr, "%");
-    line += ", average ";
-    line += figure(summary.average, base ? &base->average : nullptr, "");
-    line += ", average habitable ";
-    line += figure(summary.averageHabitable, base ? &base->averageHabitable : nullptr, "");
-    for (std::size_t i = 0; i < kBands.size(); ++i) {
-        line += i == 0 ? "; " : ", ";
-        line += bandWord(kBands[i]);
-        line += ' ';
-        line += figure(summary.bandShares[i], base ? &base->bandShares[i] : nullptr, "%");
-    }
-    line += "; ";
-    line += deciles(summary, base);
+    line += ": ";
+    line += figuresText(design.summary, baseline == nullptr ? nullptr : &baseline->summary);
     return line;
 }
 

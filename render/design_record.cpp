@@ -2,43 +2,29 @@
 
 #include "render/csv_field.h"
 #include "render/design_line.h"
+#include "render/figures.h"
 #include "render/json_text.h"
 #include "render/number_format.h"
 
 namespace habcalc {
 namespace {
 
-using Figures = std::vector<std::pair<std::string, double>>;
-
-std::string prefixed(std::string_view prefix, const std::string& column) {
+std::string prefixed(std::string_view prefix, std::string_view column) {
     std::string name(prefix);
     name += column;
     return name;
 }
 
-Figures figuresOf(const SurveySummary& summary) {
-    Figures figures{{std::string(kHabitableColumn), summary.habitableShare},
-                    {"average", summary.average},
-                    {"average_habitable", summary.averageHabitable}};
-    for (std::size_t i = 0; i < kBands.size(); ++i) {
-        figures.emplace_back(std::string(kBands[i].column), summary.bandShares[i]);
-    }
-    for (std::size_t k = 0; k < kDecileCount; ++k) {
-        figures.emplace_back(prefixed("tenth_", std::to_string(k + 1)), summary.decileAverages[k]);
-    }
-    return figures;
-}
-
 // The name, the numbers and the figures of one design, their columns prefixed.
 void addDesignFields(std::vector<RecordField>& fields, std::string_view prefix,
-                     const DesignResult& result) {
-    fields.push_back({prefixed(prefix, "name"), result.design.name});
+                     const SurveyedDesign& surveyed) {
+    fields.push_back({prefixed(prefix, "name"), surveyed.design.name});
     for (std::size_t i = 0; i < kInputNumberCount; ++i) {
-        fields.push_back({prefixed(prefix, std::string(kInputNumberNames[i].column)),
-                          std::int64_t{result.design.numbers[i]}});
+        fields.push_back({prefixed(prefix, kInputNumberNames[i].column),
+                          std::int64_t{surveyed.design.numbers[i]}});
     }
-    for (auto& [column, value] : figuresOf(result.summary)) {
-        fields.push_back({prefixed(prefix, column), value});
+    for (const Figure* figure : recordedFigures()) {
+        fields.push_back({prefixed(prefix, figure->column), figure->value(surveyed.summary)});
     }
 }
 
@@ -86,27 +72,27 @@ void writeJsonObject(std::ostream& out, const std::vector<RecordField>& fields) 
 
 }  // namespace
 
-std::vector<RecordField> recordFields(const DesignResult& result, const DesignResult* baseline) {
+std::vector<RecordField> recordFields(const SurveyedDesign& design,
+                                      std::optional<std::size_t> batchLine,
+                                      const SurveyedDesign* baseline) {
     std::vector<RecordField> fields;
     fields.push_back(
-        {"line", result.line ? FieldValue{static_cast<std::int64_t>(*result.line)} : FieldValue{}});
-    addDesignFields(fields, "", result);
+        {"line", batchLine ? FieldValue{static_cast<std::int64_t>(*batchLine)} : FieldValue{}});
+    addDesignFields(fields, "", design);
     if (baseline != nullptr) {
         addDesignFields(fields, "baseline_", *baseline);
-        const Figures design = figuresOf(result.summary);
-        const Figures base = figuresOf(baseline->summary);
-        for (std::size_t i = 0; i < design.size(); ++i) {
-            fields.push_back(
-                {prefixed("difference_", design[i].first), design[i].second - base[i].second});
+        for (const Figure* figure : recordedFigures()) {
+            fields.push_back({prefixed("difference_", figure->column),
+                              figure->value(design.summary) - figure->value(baseline->summary)});
         }
     }
     return fields;
 }
 
 std::vector<std::string> recordColumns(bool withBaseline) {
-    const DesignResult any{};
+    const SurveyedDesign any{};
     std::vector<std::string> columns;
-    for (RecordField& field : recordFields(any, withBaseline ? &any : nullptr)) {
+    for (RecordField& field : recordFields(any, std::nullopt, withBaseline ? &any : nullptr)) {
         columns.push_back(std::move(field.column));
     }
     return columns;
@@ -130,17 +116,18 @@ void beginRecords(std::ostream& out, const RecordSequence& sequence) {
     }
 }
 
-void writeRecord(std::ostream& out, RecordSequence& sequence, const DesignResult& result) {
+void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesign& design,
+                 std::optional<std::size_t> batchLine) {
     switch (sequence.format) {
         case RecordFormat::kCsv:
-            writeCsvRow(out, recordFields(result, sequence.baseline));
+            writeCsvRow(out, recordFields(design, batchLine, sequence.baseline));
             break;
         case RecordFormat::kJson:
             out << (sequence.written == 0 ? "\n" : ",\n");
-            writeJsonObject(out, recordFields(result, sequence.baseline));
+            writeJsonObject(out, recordFields(design, batchLine, sequence.baseline));
             break;
         case RecordFormat::kText:
-            out << designLine(result, sequence.baseline) << std::endl;
+            out << designLine(design, batchLine, sequence.baseline) << std::endl;
             break;
     }
     ++sequence.written;

@@ -2,12 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "render/design_result.h"
+#include "render/design.h"
 
 namespace habcalc {
 
@@ -19,12 +20,15 @@ struct RecordField {
     FieldValue value;
 };
 
-// The fields of one design's record, in column order: "line" (none outside a batch), "name", the
+// The fields of one design's record, in column order: "line" (its batch line; none for a design
+// from the command line), "name", the
 // nine numbers under their column names, then the figures: the habitable share, "average",
 // "average_habitable", the five bands and "tenth_1".."tenth_10". With a baseline (may be null)
 // these follow: "baseline_name", the baseline's numbers and figures under the same names prefixed
 // "baseline_", and for each figure the difference, design minus baseline, prefixed "difference_".
-std::vector<RecordField> recordFields(const DesignResult& result, const DesignResult* baseline);
+std::vector<RecordField> recordFields(const SurveyedDesign& design,
+                                      std::optional<std::size_t> batchLine,
+                                      const SurveyedDesign* baseline);
 
 // The column names of every record, with or without a baseline.
 std::vector<std::string> recordColumns(bool withBaseline);
@@ -37,7 +41,7 @@ enum class RecordFormat { kCsv, kJson, kText };
 // The state of a sequence of records on one stream.
 struct RecordSequence {
     RecordFormat format;
-    const DesignResult* baseline;  // null: records without a baseline
+    const SurveyedDesign* baseline;  // null: records without a baseline
     std::size_t written = 0;
 };
 
@@ -45,7 +49,8 @@ struct RecordSequence {
 void beginRecords(std::ostream& out, const RecordSequence& sequence);
 
 // One record, flushed so that a long batch shows its rows as they are computed.
-void writeRecord(std::ostream& out, RecordSequence& sequence, const DesignResult& result);
+void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesign& design,
+                 std::optional<std::size_t> batchLine = std::nullopt);
 
 // What comes after the last record: the JSON array's closing.
 void endRecords(std::ostream& out, const RecordSequence& sequence);

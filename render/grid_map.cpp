@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/planet_value.h"
-#include "render/number_format.h"
+#include "render/svg_writer.h"
 #include "render/xml_text.h"
 #include "survey/grid.h"
 
@@ -32,6 +32,7 @@ constexpr std::array<std::string_view, kBandCount> kBandColours{
     "#1f9e89", "#35b779", "#6ece58", "#b5de2b", "#fde725",
 };
 constexpr std::string_view kUninhabitableColour = "#d4d4d4";
+constexpr std::string_view kInkColour = "#333333";
 constexpr int kUninhabitable = -1;
 
 int colourClass(std::int16_t value) {
@@ -102,12 +103,13 @@ void forEachRun(const GridRow& values, Visit visit) {
 
 // One Temp row as titled rects, in cell units.
 void writeTitledRow(std::ostream& out, const GridRow& values, std::int16_t temp, std::int16_t rad) {
-    const int y = kGridLast - temp;
+    const double y = kGridLast - temp;
     forEachRun(values, [&](const Run& run) {
-        out << "<rect x=\"" << run.first << "\" y=\"" << y << "\" width=\""
-            << run.last - run.first + 1 << "\" height=\"1\" fill=\"" << colourOf(run.colour)
-            << "\"><title>" << runTitle(values, run.first, run.last, temp, rad)
-            << "</title></rect>\n";
+        const double left = run.first;
+        const double width = run.last - run.first + 1;
+        out << svgTitledRect({left, y, width, 1}, {{"fill", colourOf(run.colour)}},
+                             runTitle(values, run.first, run.last, temp, rad))
+            << '\n';
     });
 }
 
@@ -147,9 +149,14 @@ void writeColourPaths(std::ostream& out, const GridValues& rows) {
 }
 
 void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad, MapCells cells) {
-    out << "<g transform=\"translate(" << kLeft << ' ' << kTop << ") scale(" << kCell
-        << ")\" shape-rendering=\"crispEdges\" data-left=\"" << kLeft << "\" data-top=\"" << kTop
-        << "\" data-cell-size=\"" << kCell << "\">\n";
+    const std::string placement = "translate(" + std::to_string(kLeft) + ' ' +
+                                  std::to_string(kTop) + ") scale(" + std::to_string(kCell) + ')';
+    out << svgStartTag("g", {{"transform", placement},
+                             {"shape-rendering", "crispEdges"},
+                             {"data-left", kLeft},
+                             {"data-top", kTop},
+                             {"data-cell-size", kCell}})
+        << '\n';
     if (cells == MapCells::kColourPaths) {
         writeColourPaths(out, rows);
     } else {
@@ -158,50 +165,48 @@ void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad, Map
         }
     }
     out << "</g>\n"
-        << "<rect x=\"" << kLeft << "\" y=\"" << kTop << "\" width=\"" << kPlot << "\" height=\""
-        << kPlot << "\" fill=\"none\" stroke=\"#333333\"/>\n";
+        << svgRect({kLeft, kTop, kPlot, kPlot}, {{"fill", "none"}, {"stroke", kInkColour}}) << '\n';
 }
 
 bool isTick(int value) {
     return value == kGridFirst || value == kGridLast || value % 10 == 0;
 }
 
+// The labels of the axes and the legend share one size and colour, set on their group.
+std::string labelGroup() {
+    return svgStartTag("g", {{"font-size", 12}, {"fill", kInkColour}});
+}
+
 void writeAxes(std::ostream& out) {
-    out << "<g font-size=\"12\" fill=\"#333333\">\n";
+    out << labelGroup() << '\n';
+    constexpr int kBottom = kTop + kPlot;
     for (int value = kGridFirst; value <= kGridLast; ++value) {
         if (!isTick(value)) {
             continue;
         }
-        const std::string x = formatGeneral(kLeft + (value - kGridFirst + 0.5) * kCell);
+        const std::string label = std::to_string(value);
+        const double x = kLeft + (value - kGridFirst + 0.5) * kCell;
         const double y = kTop + (kGridLast - value + 0.5) * kCell;
-        out << "<line x1=\"" << x << "\" y1=\"" << kTop + kPlot << "\" x2=\"" << x << "\" y2=\""
-            << kTop + kPlot + 5 << "\" stroke=\"#333333\"/>"
-            << "<text x=\"" << x << "\" y=\"" << kTop + kPlot + 18 << "\" text-anchor=\"middle\">"
-            << value << "</text>\n"
-            << "<line x1=\"" << kLeft - 5 << "\" y1=\"" << formatGeneral(y) << "\" x2=\"" << kLeft
-            << "\" y2=\"" << formatGeneral(y) << "\" stroke=\"#333333\"/>"
-            << "<text x=\"" << kLeft - 8 << "\" y=\"" << formatGeneral(y + 4)
-            << "\" text-anchor=\"end\">" << value << "</text>\n";
+        out << svgLine({x, kBottom}, {x, kBottom + 5}, {{"stroke", kInkColour}})
+            << svgText({x, kBottom + 18}, {{"text-anchor", "middle"}}, label) << '\n'
+            << svgLine({kLeft - 5, y}, {kLeft, y}, {{"stroke", kInkColour}})
+            << svgText({kLeft - 8, y + 4}, {{"text-anchor", "end"}}, label) << '\n';
     }
-    const int middle = kTop + kPlot / 2;
     out << "</g>\n"
-        << "<text x=\"" << kLeft + kPlot / 2 << "\" y=\"" << kTop + kPlot + 42
-        << "\" text-anchor=\"middle\" font-size=\"14\">Grav</text>\n"
-        << "<text x=\"20\" y=\"" << middle << "\" text-anchor=\"middle\" font-size=\"14\" "
-        << "transform=\"rotate(-90 20 " << middle << ")\">Temp</text>\n";
+        << svgText({kLeft + kPlot / 2, kBottom + 42},
+                   {{"text-anchor", "middle"}, {"font-size", 14}}, "Grav")
+        << '\n'
+        << svgUpwardText({20, kTop + kPlot / 2}, 14, "Temp") << '\n';
 }
 
-void writeSwatch(std::ostream& out, int y, std::string_view colour, const std::string& label) {
-    out << "<rect x=\"" << kLegendLeft << "\" y=\"" << y << "\" width=\"18\" height=\"" << kSwatch
-        << "\" fill=\"" << colour << "\"/>"
-        << "<text x=\"" << kLegendLeft + 26 << "\" y=\"" << y + kSwatch / 2 + 4 << "\">" << label
-        << "</text>\n";
+void writeSwatch(std::ostream& out, double y, std::string_view colour, const std::string& label) {
+    out << svgRect({kLegendLeft, y, 18, kSwatch}, {{"fill", colour}})
+        << svgText({kLegendLeft + 26, y + kSwatch / 2 + 4}, {}, label) << '\n';
 }
 
 void writeLegend(std::ostream& out) {
-    out << "<g font-size=\"12\" fill=\"#333333\">\n"
-        << "<text x=\"" << kLegendLeft << "\" y=\"" << kTop - 8 << "\" font-size=\"13\">"
-        << "Planet value</text>\n";
+    out << labelGroup() << '\n'
+        << svgText({kLegendLeft, kTop - 8}, {{"font-size", 13}}, "Planet value") << '\n';
     for (std::size_t band = 0; band < kBandCount; ++band) {
         const int y = kTop + static_cast<int>(kBandCount - 1 - band) * kSwatch;
         const std::size_t low = band * 10;
@@ -224,30 +229,31 @@ std::ptrdiff_t habitableCount(const GridValues& rows) {
 void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad,
                 std::string_view caption) {
     const int centre = kWidth / 2;
-    out << "<text x=\"" << centre << "\" y=\"26\" text-anchor=\"middle\" font-size=\"18\">"
-        << "Planet values at Rad " << rad << "</text>\n"
-        << "<text x=\"" << centre << "\" y=\"46\" text-anchor=\"middle\" font-size=\"13\">"
-        << xmlEscaped(caption) << "</text>\n"
-        << "<text x=\"" << centre << "\" y=\"64\" text-anchor=\"middle\" font-size=\"12\" "
-        << "fill=\"#555555\">" << habitableCount(rows) << " of " << kCount * kCount
-        << " planets in every range (grey: outside one)</text>\n";
+    const std::string count = std::to_string(habitableCount(rows)) + " of " +
+                              std::to_string(kCount * kCount) +
+                              " planets in every range (grey: outside one)";
+    out << svgText({centre, 26}, {{"text-anchor", "middle"}, {"font-size", 18}},
+                   "Planet values at Rad " + std::to_string(rad))
+        << '\n'
+        << svgText({centre, 46}, {{"text-anchor", "middle"}, {"font-size", 13}},
+                   xmlEscaped(caption))
+        << '\n'
+        << svgText({centre, 64},
+                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", "#555555"}}, count)
+        << '\n';
 }
 
 }  // namespace
 
 void writeGridMap(std::ostream& out, const HabitatProfile& profile, std::int16_t rad,
                   std::string_view caption, MapCells cells) {
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\""
-        << kHeight << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight
-        << "\" font-family=\"sans-serif\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    beginSvgDocument(out, kWidth, kHeight);
     const GridValues rows = gridValues(profile, rad);
     writeTitle(out, rows, rad, caption);
     writeCells(out, rows, rad, cells);
     writeAxes(out);
     writeLegend(out);
-    out << "</svg>" << std::endl;
+    endSvgDocument(out);
 }
 
 }  // namespace habcalc

@@ -66,6 +66,20 @@ std::string format(double value, std::chars_format style, int precision) {
 
 }  // namespace
 
+std::string formatSignedFixed(double difference, int digits) {
+    std::string text = formatFixed(difference, digits);
+    if (text == "NaN") {
+        return text;
+    }
+    const bool roundsToZero = text.find_first_not_of("-0.") == std::string::npos;
+    if (text.front() != '-') {
+        text.insert(text.begin(), '+');
+    } else if (roundsToZero) {
+        text.front() = '+';
+    }
+    return text;
+}
+
 std::string formatGeneralWithPrintf(double value) {
     return formatWithPrintf(value, Notation::kGeneral, kGeneralDigits);
 }

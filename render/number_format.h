@@ -12,6 +12,10 @@ std::string formatGeneral(double value);
 // `digits` decimals in fixed notation, as printf's %.Nf: 8.58, 0.00. "NaN" as above.
 std::string formatFixed(double value, int digits);
 
+// A difference in `digits` decimals with its sign: "+1.25", "-0.50"; one that rounds to zero
+// reads "+0.00" (as many zeros as `digits` gives), whichever side of zero it lies. "NaN" as above.
+std::string formatSignedFixed(double difference, int digits);
+
 // The same two texts made with snprintf, with "." as the decimal point whatever the locale.
 // formatGeneral and formatFixed use these where the standard library has no floating-point
 // std::to_chars (as in the WebAssembly build); they are declared here so that both ways can be

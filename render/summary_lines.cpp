@@ -1,46 +1,51 @@
 #include "render/summary_lines.h"
 
-#include "render/number_format.h"
+#include "render/figures.h"
 
 namespace habcalc {
 namespace {
 
-constexpr int kBandDecimals = 2;
-
-void printAverages(std::ostream& out, const SurveySummary& summary) {
-    out << "Average: " << formatGeneral(summary.average) << '%' << std::endl;
-    out << "Total(habitable): " << summary.habitableWeight << '\t'
-        << summary.habitableWeight / kPercentWeight << '%' << std::endl;
-    out << "Average(habitable): " << formatGeneral(summary.averageHabitable) << '%' << std::endl;
-}
-
-void printBand(std::ostream& out, double share, std::string_view label) {
-    out << formatFixed(share, kBandDecimals) << "% " << label << std::endl;
-}
-
-void printBands(std::ostream& out, const SurveySummary& summary) {
-    out << std::endl << "Old quorvel style:" << std::endl;
-    printBand(out, summary.habitableShare, kHabitableLabel);
-    for (std::size_t i = 0; i < kBands.size(); ++i) {
-        printBand(out, summary.bandShares[i], kBands[i].label);
+// A heading stands after an empty line; the part without one follows straight on.
+void printHeading(std::ostream& out, FigureSection section) {
+    const std::string_view heading = sectionHeading(section);
+    if (!heading.empty()) {
+        out << std::endl << heading << std::endl;
     }
 }
 
-void printDeciles(std::ostream& out, const SurveySummary& summary) {
-    constexpr std::size_t kPercentPerDecile = 100 / kDecileCount;
-    out << std::endl << "Average hab in percentile:" << std::endl;
-    for (std::size_t k = 0; k < kDecileCount; ++k) {
-        out << kPercentPerDecile * k << "% to " << kPercentPerDecile * (k + 1) << "%\t"
-            << formatGeneral(summary.decileAverages[k]) << std::endl;
+void printFigure(std::ostream& out, const Figure& figure, const SurveySummary& summary) {
+    const std::string text = consoleText(figure, figure.value(summary));
+    switch (figure.form.consoleLine) {
+        case ConsoleLine::kLabelFirst:
+            out << figure.label << ": " << text;
+            return;
+        case ConsoleLine::kOnPreviousLine:
+            out << '\t' << text;
+            return;
+        case ConsoleLine::kTextFirst:
+            out << text << ' ' << figure.label;
+            return;
+        case ConsoleLine::kLabelThenTab:
+            out << figure.label << '\t' << text;
+            return;
     }
 }
 
 }  // namespace
 
 void printSummaryStatistics(std::ostream& out, const SurveySummary& summary) {
-    printAverages(out, summary);
-    printBands(out, summary);
-    printDeciles(out, summary);
+    const Figure* previous = nullptr;
+    for (const Figure* figure : figuresInConsoleOrder()) {
+        if (previous != nullptr && figure->form.consoleLine != ConsoleLine::kOnPreviousLine) {
+            out << std::endl;
+        }
+        if (previous == nullptr || figure->form.section != previous->form.section) {
+            printHeading(out, figure->form.section);
+        }
+        printFigure(out, *figure, summary);
+        previous = figure;
+    }
+    out << std::endl;
 }
 
 }  // namespace habcalc

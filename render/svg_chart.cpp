@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "render/figures.h"
 #include "render/number_format.h"
+#include "render/svg_writer.h"
 #include "render/xml_text.h"
 
 namespace habcalc {
@@ -29,23 +32,11 @@ constexpr std::size_t kBarCount = 100;
 constexpr double kSlot = (kPlotRight - kPlotLeft) / kBarCount;
 constexpr double kBarGap = 1.5;
 constexpr int kTargetTickCount = 5;
-constexpr int kShareDecimals = 2;
 constexpr double kSmallestShownShare = 0.005;  // rounds to 0.01 at two decimals
 constexpr double kWholeGridPercent = 100;
 
-constexpr const char* kBarColour = "#3a7ca5";
-constexpr const char* kBaselineColour = "#d95f02";
-
-// Coordinates to a thousandth of a unit, in fixed notation: a general format would write the
-// height of a bar of a tiny share as "5e-05".
-std::string number(double value) {
-    std::string text = formatFixed(value, 3);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
+constexpr std::string_view kBarColour = "#3a7ca5";
+constexpr std::string_view kBaselineColour = "#d95f02";
 
 std::string shareText(double share) {
     if (share > 0 && share < kSmallestShownShare) {
@@ -54,11 +45,16 @@ std::string shareText(double share) {
     if (share < kWholeGridPercent && share > kWholeGridPercent - kSmallestShownShare) {
         return "&gt;99.99%";
     }
-    return formatFixed(share, kShareDecimals) + "%";
+    return formatFixed(share, kRoundedDecimals) + "%";
 }
 
 std::string figureText(double value) {
-    return formatFixed(value, kShareDecimals);
+    return formatFixed(value, kRoundedDecimals);
+}
+
+// The legend's text of a figure of the table: a share as shareText writes it, a value rounded.
+std::string legendText(const Figure& figure, double value) {
+    return figure.form.unit == "%" ? shareText(value) : figureText(value);
 }
 
 // A tick step of 1, 2 or 5 times a power of ten that splits the axis into about five parts,
@@ -94,7 +90,7 @@ struct Scale {
     TickStep ticks;
 };
 
-Scale chooseScale(const ChartDesign& design, const ChartDesign* baseline,
+Scale chooseScale(const SurveyedDesign& design, const SurveyedDesign* baseline,
                   const ChartOptions& options) {
     if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
         return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
@@ -123,38 +119,56 @@ std::string summaryText(const SurveySummary& summary) {
     return text + ", average over habitable planets " + figureText(summary.averageHabitable);
 }
 
-void writeText(std::ostream& out, double x, double y, const char* anchor, int size,
-               const std::string& text) {
-    out << "<text x=\"" << number(x) << "\" y=\"" << number(y) << "\" text-anchor=\"" << anchor
-        << "\" font-size=\"" << size << "\">" << text << "</text>\n";
+void writeText(std::ostream& out, SvgPoint at, std::string_view anchor, int size,
+               std::string_view text) {
+    out << svgText(at, {{"text-anchor", anchor}, {"font-size", size}}, text) << '\n';
+}
+
+void writeLine(std::ostream& out, SvgPoint from, SvgPoint to, std::string_view stroke) {
+    out << svgLine(from, to, {{"stroke", stroke}}) << '\n';
+}
+
+// The baseline's swatch and bars are outlined in its colour, not filled.
+std::string outlinedRect(const SvgBox& box, std::optional<std::string_view> title) {
+    const SvgAttributes outline{
+        {"fill", "none"}, {"stroke", kBaselineColour}, {"stroke-width", 1.5}};
+    return title ? svgTitledRect(box, outline, *title) : svgRect(box, outline);
+}
+
+// The figures with a chart word: "habitable 8.58%, average 3.28, over habitable 38.17". A figure
+// that is not a number (the average over no habitable planet) is left out.
+std::string legendFigures(const SurveySummary& summary) {
+    std::string text;
+    for (const Figure& figure : figureTable()) {
+        const double value = figure.value(summary);
+        if (figure.chartWord.empty() || std::isnan(value)) {
+            continue;
+        }
+        text += text.empty() ? "" : ", ";
+        text += figure.chartWord;
+        text += ' ';
+        text += legendText(figure, value);
+    }
+    return text;
 }
 
 // The legend names each design on the left and gives its figures on the right.
-void writeLegendLine(std::ostream& out, double y, bool outline, const ChartDesign& design) {
-    out << "<rect x=\"" << number(kLegendLeft) << "\" y=\"" << number(y - 11)
-        << "\" width=\"14\" height=\"12\" "
-        << (outline ? std::string("fill=\"none\" stroke=\"") + kBaselineColour +
-                          "\" stroke-width=\"1.5\""
-                    : std::string("fill=\"") + kBarColour + "\"")
-        << "/>\n";
-    writeText(out, kLegendLeft + 22, y, "start", 13,
-              xmlEscaped(design.caption) + (outline ? " (baseline)" : ""));
-    const SurveySummary& summary = design.summary;
-    std::string figures = "habitable " + shareText(summary.habitableShare) + ", average " +
-                          figureText(summary.average);
-    if (summary.habitableWeight != 0) {
-        figures += ", over habitable " + figureText(summary.averageHabitable);
-    }
-    writeText(out, kPlotRight, y, "end", 12, figures);
+void writeLegendLine(std::ostream& out, double y, bool outline, const SurveyedDesign& design) {
+    const SvgBox swatch{kLegendLeft, y - 11, 14, 12};
+    out << (outline ? outlinedRect(swatch, std::nullopt) : svgRect(swatch, {{"fill", kBarColour}}))
+        << '\n';
+    writeText(out, {kLegendLeft + 22, y}, "start", 13,
+              xmlEscaped(designCaption(design.design)) + (outline ? " (baseline)" : ""));
+    writeText(out, {kPlotRight, y}, "end", 12, legendFigures(design.summary));
 }
 
-void writeHeading(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline) {
-    writeText(out, kWidth / 2, 28, "middle", 20, "Distribution of planet values");
+void writeHeading(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline) {
+    writeText(out, {kWidth / 2, 28}, "middle", 20, "Distribution of planet values");
     if (baseline == nullptr) {
-        writeText(out, kWidth / 2, 52, "middle", 14, xmlEscaped(design.caption));
+        writeText(out, {kWidth / 2, 52}, "middle", 14, xmlEscaped(designCaption(design.design)));
         std::string summary = summaryText(design.summary);
         summary.front() = 'H';
-        writeText(out, kWidth / 2, 72, "middle", 13, summary);
+        writeText(out, {kWidth / 2, 72}, "middle", 13, summary);
         return;
     }
     writeLegendLine(out, 54, false, design);
@@ -163,17 +177,14 @@ void writeHeading(std::ostream& out, const ChartDesign& design, const ChartDesig
 
 void writeTick(std::ostream& out, double share, double top, const std::string& label) {
     const double y = kPlotBottom - kPlotHeight * share / top;
-    out << "<line x1=\"" << number(kPlotLeft - 5) << "\" y1=\"" << number(y) << "\" x2=\""
-        << number(kPlotRight) << "\" y2=\"" << number(y) << "\" stroke=\""
-        << (share == 0 ? "black" : "#dddddd") << "\"/>\n";
-    writeText(out, kPlotLeft - 8, y + 4, "end", 12, label);
+    writeLine(out, {kPlotLeft - 5, y}, {kPlotRight, y}, share == 0 ? "black" : "#dddddd");
+    writeText(out, {kPlotLeft - 8, y + 4}, "end", 12, label);
 }
 
 // Ticks at multiples of the step, and one at a fixed top that is not one of them (unless it is
 // too close to the last to be read apart), labelled with as many decimals as it needs (up to six).
 void writeYAxis(std::ostream& out, const Scale& scale) {
-    out << "<line x1=\"" << number(kPlotLeft) << "\" y1=\"" << number(kPlotTop) << "\" x2=\""
-        << number(kPlotLeft) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n";
+    writeLine(out, {kPlotLeft, kPlotTop}, {kPlotLeft, kPlotBottom}, "black");
     const double steps = scale.top / scale.ticks.step;
     const auto ticks = static_cast<int>(std::floor(steps + 1e-9));
     for (int i = 0; i <= ticks; ++i) {
@@ -190,10 +201,8 @@ void writeYAxis(std::ostream& out, const Scale& scale) {
         }
         writeTick(out, scale.top, scale.top, label);
     }
-    const double middle = (kPlotTop + kPlotBottom) / 2;
-    out << "<text x=\"" << number(kAxisTitleX) << "\" y=\"" << number(middle)
-        << "\" text-anchor=\"middle\" font-size=\"14\" transform=\"rotate(-90 "
-        << number(kAxisTitleX) << ' ' << number(middle) << ")\">Share of the grid (%)</text>\n";
+    out << svgUpwardText({kAxisTitleX, (kPlotTop + kPlotBottom) / 2}, 14, "Share of the grid (%)")
+        << '\n';
 }
 
 void writeXAxis(std::ostream& out) {
@@ -202,11 +211,10 @@ void writeXAxis(std::ostream& out) {
             continue;
         }
         const double x = barLeft(value) - kBarGap / 2 + kSlot / 2;
-        out << "<line x1=\"" << number(x) << "\" y1=\"" << number(kPlotBottom) << "\" x2=\""
-            << number(x) << "\" y2=\"" << number(kPlotBottom + 5) << "\" stroke=\"black\"/>\n";
-        writeText(out, x, kPlotBottom + 20, "middle", 12, std::to_string(value));
+        writeLine(out, {x, kPlotBottom}, {x, kPlotBottom + 5}, "black");
+        writeText(out, {x, kPlotBottom + 20}, "middle", 12, std::to_string(value));
     }
-    writeText(out, (kPlotLeft + kPlotRight) / 2, kPlotBottom + 48, "middle", 14, "Planet value");
+    writeText(out, {(kPlotLeft + kPlotRight) / 2, kPlotBottom + 48}, "middle", 14, "Planet value");
 }
 
 // A bar from the axis up to `share` of `top`, cut at the top (with a break drawn across it)
@@ -216,23 +224,19 @@ void writeBar(std::ostream& out, double left, double width, double share, double
     const bool cut = share > top;
     const double height = kPlotHeight * std::min(share, top) / top;
     const double y = kPlotBottom - height;
-    out << "<rect x=\"" << number(left) << "\" y=\"" << number(y) << "\" width=\"" << number(width)
-        << "\" height=\"" << number(height) << "\"";
-    if (outline) {
-        out << " fill=\"none\" stroke=\"" << kBaselineColour << "\" stroke-width=\"1.5\"";
-    }
-    out << "><title>" << title << "</title></rect>\n";
+    const SvgBox bar{left, y, width, height};
+    out << (outline ? outlinedRect(bar, title) : svgTitledRect(bar, {}, title)) << '\n';
     if (cut) {
         for (const double offset : {10.0, 15.0}) {
-            out << "<line x1=\"" << number(left - 1) << "\" y1=\"" << number(y + offset + 3)
-                << "\" x2=\"" << number(left + width + 1) << "\" y2=\"" << number(y + offset)
-                << "\" stroke=\"white\" stroke-width=\"2\"/>\n";
+            out << svgLine({left - 1, y + offset + 3}, {left + width + 1, y + offset},
+                           {{"stroke", "white"}, {"stroke-width", 2}})
+                << '\n';
         }
     }
 }
 
-void writeBars(std::ostream& out, const ChartDesign& design, double top, bool outline) {
-    out << "<g fill=\"" << kBarColour << "\">\n";
+void writeBars(std::ostream& out, const SurveyedDesign& design, double top, bool outline) {
+    out << svgStartTag("g", {{"fill", kBarColour}}) << '\n';
     for (std::size_t value = kFirstBar; value < design.histogram.size(); ++value) {
         const double share = shareInPercent(design.histogram[value]);
         if (outline && share == 0) {
@@ -246,20 +250,18 @@ void writeBars(std::ostream& out, const ChartDesign& design, double top, bool ou
 }
 
 // Value 0 on its own 0..100% scale, with a break in the value axis between it and the plot.
-void writeZeroPanel(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline) {
-    out << "<line x1=\"" << number(kZeroAxis) << "\" y1=\"" << number(kPlotTop) << "\" x2=\""
-        << number(kZeroAxis) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n"
-        << "<line x1=\"" << number(kZeroAxis) << "\" y1=\"" << number(kPlotBottom) << "\" x2=\""
-        << number(kZeroRight + 8) << "\" y2=\"" << number(kPlotBottom) << "\" stroke=\"black\"/>\n";
+void writeZeroPanel(std::ostream& out, const SurveyedDesign& design,
+                    const SurveyedDesign* baseline) {
+    writeLine(out, {kZeroAxis, kPlotTop}, {kZeroAxis, kPlotBottom}, "black");
+    writeLine(out, {kZeroAxis, kPlotBottom}, {kZeroRight + 8, kPlotBottom}, "black");
     for (const double share : {0.0, 50.0, 100.0}) {
         const double y = kPlotBottom - kPlotHeight * share / kWholeGridPercent;
-        out << "<line x1=\"" << number(kZeroAxis - 5) << "\" y1=\"" << number(y) << "\" x2=\""
-            << number(kZeroAxis) << "\" y2=\"" << number(y) << "\" stroke=\"black\"/>\n";
-        writeText(out, kZeroAxis - 8, y + 4, "end", 12, formatFixed(share, 0));
+        writeLine(out, {kZeroAxis - 5, y}, {kZeroAxis, y}, "black");
+        writeText(out, {kZeroAxis - 8, y + 4}, "end", 12, formatFixed(share, 0));
     }
     const double width = kZeroRight - kZeroLeft;
     const double share = shareInPercent(design.histogram[0]);
-    out << "<g fill=\"" << kBarColour << "\">\n";
+    out << svgStartTag("g", {{"fill", kBarColour}}) << '\n';
     writeBar(out, kZeroLeft, width, share, kWholeGridPercent, false,
              "value 0 (uninhabitable or scored 0): " + shareText(share) + " of the grid");
     if (baseline != nullptr) {
@@ -270,40 +272,21 @@ void writeZeroPanel(std::ostream& out, const ChartDesign& design, const ChartDes
     out << "</g>\n";
     const double centre = (kZeroLeft + kZeroRight) / 2;
     const double labelY = kPlotBottom - kPlotHeight * share / kWholeGridPercent - 6;
-    writeText(out, centre, std::max(labelY, kPlotTop - 6), "middle", 12, shareText(share));
-    writeText(out, centre, kPlotBottom + 20, "middle", 12, "0");
-    writeText(out, centre, kPlotBottom + 36, "middle", 11, "own scale");
+    writeText(out, {centre, std::max(labelY, kPlotTop - 6)}, "middle", 12, shareText(share));
+    writeText(out, {centre, kPlotBottom + 20}, "middle", 12, "0");
+    writeText(out, {centre, kPlotBottom + 36}, "middle", 11, "own scale");
     // The break: two slanted strokes where the value axis jumps from the panel to the plot.
     for (const double x : {kZeroRight + 16, kZeroRight + 22}) {
-        out << "<line x1=\"" << number(x - 3) << "\" y1=\"" << number(kPlotBottom + 6) << "\" x2=\""
-            << number(x + 3) << "\" y2=\"" << number(kPlotBottom - 6) << "\" stroke=\"black\"/>\n";
+        writeLine(out, {x - 3, kPlotBottom + 6}, {x + 3, kPlotBottom - 6}, "black");
     }
 }
 
 }  // namespace
 
-std::string designCaption(const InputNumbers& numbers, std::string_view name) {
-    std::string caption = name.empty() ? std::string() : std::string(name) + ": ";
-    for (std::size_t i = 0; i < kDimensionCount; ++i) {
-        caption += std::string(kDimensionNames[i]) + ' ' +
-                   std::to_string(numbers[kFirstBound + 2 * i]) + ' ' +
-                   std::to_string(numbers[kFirstBound + 2 * i + 1]) + ", ";
-    }
-    caption += "Terra";
-    for (std::size_t i = 0; i < kDimensionCount; ++i) {
-        caption += ' ' + std::to_string(numbers[kFirstAmount + i]);
-    }
-    return caption;
-}
-
-void writeSvgChart(std::ostream& out, const ChartDesign& design, const ChartDesign* baseline,
+void writeSvgChart(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline,
                    const ChartOptions& options) {
     const Scale scale = chooseScale(design, baseline, options);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << number(kWidth) << "\" height=\""
-        << number(kHeight) << "\" viewBox=\"0 0 " << number(kWidth) << ' ' << number(kHeight)
-        << "\" font-family=\"sans-serif\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    beginSvgDocument(out, kWidth, kHeight);
     writeHeading(out, design, baseline);
     writeYAxis(out, scale);
     writeBars(out, design, scale.top, false);
@@ -312,7 +295,7 @@ void writeSvgChart(std::ostream& out, const ChartDesign& design, const ChartDesi
     }
     writeZeroPanel(out, design, baseline);
     writeXAxis(out);
-    out << "</svg>" << std::endl;
+    endSvgDocument(out);
 }
 
 }  // namespace habcalc

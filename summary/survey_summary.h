@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "survey/grid.h"
 #include "survey/histogram.h"
@@ -23,27 +22,16 @@ struct DecileTable {
     std::array<std::int32_t, kDecileCount> sums;
 };
 
-// A band of planet values for the banded summary, first..last both included, with its label on
-// the console and its column name in tables.
+// A band of planet values for the banded summary, first..last both included.
 struct Band {
     std::size_t first;
     std::size_t last;
-    std::string_view label;
-    std::string_view column;
 };
 
-// The banded summary opens with the habitable share (every value 1..100) under this label and
-// column, then the bands: values 1..99 each fall into exactly one of the first four, and value
-// 100 has a band of its own.
-inline constexpr std::string_view kHabitableLabel = "livable";
-inline constexpr std::string_view kHabitableColumn = "habitable_percent";
-inline constexpr std::array<Band, 5> kBands{{
-    {1, 25, "marginal", "marginal_percent"},
-    {26, 50, "useful", "useful_percent"},
-    {51, 75, "fine", "fine_percent"},
-    {76, 99, "good", "good_percent"},
-    {100, 100, "purrfect :)", "purrfect_percent"},
-}};
+// The bands: values 1..99 each fall into exactly one of the first four, and value 100 has a band
+// of its own. (The banded summary also gives the habitable share, every value 1..100.) Their
+// names are render/figures.cpp's.
+inline constexpr std::array<Band, 5> kBands{{{1, 25}, {26, 50}, {51, 75}, {76, 99}, {100, 100}}};
 
 // The figures a histogram is condensed into; shares are in percent of the grid weight, averages
 // on the 0..100 value scale. An average over no weight is NaN.

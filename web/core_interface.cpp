@@ -11,9 +11,11 @@
 
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
+#include "render/design.h"
 #include "render/grid_map.h"
 #include "render/json_text.h"
 #include "render/planet_report.h"
+#include "render/read_messages.h"
 #include "render/statistic_rows.h"
 #include "render/svg_chart.h"
 #include "summary/survey_summary.h"
@@ -51,9 +53,8 @@ std::int16_t onScale(std::int32_t value) {
     return static_cast<std::int16_t>(std::clamp(value, 0, kScaleMax));
 }
 
-ChartDesign chartDesign(const std::int16_t* numbers, const char* name) {
-    const HabHistogram histogram = surveyHistogram(profileAt(numbers));
-    return {histogram, summarize(histogram), designCaption(numbersAt(numbers), textAt(name))};
+Design designAt(const std::int16_t* numbers, const char* name) {
+    return {std::string(textAt(name)), numbersAt(numbers)};
 }
 
 std::string statisticsJson(const std::vector<StatisticRow>& rows) {
@@ -92,7 +93,7 @@ char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline) {
 
 char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
                         const char* baselineName, double yMaxPercent) {
-    const ChartDesign current = chartDesign(numbers, name);
+    const SurveyedDesign current = surveyDesign(designAt(numbers, name));
     ChartOptions options{};
     if (yMaxPercent > 0) {
         options.yMaxPercent = yMaxPercent;
@@ -101,7 +102,7 @@ char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t*
     if (baseline == nullptr) {
         writeSvgChart(svg, current, nullptr, options);
     } else {
-        const ChartDesign pinned = chartDesign(baseline, baselineName);
+        const SurveyedDesign pinned = surveyDesign(designAt(baseline, baselineName));
         writeSvgChart(svg, current, &pinned, options);
     }
     return copyOut(svg.str());
@@ -111,7 +112,7 @@ char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name) {
     const std::int16_t gridRad =
         static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
     std::ostringstream svg;
-    writeGridMap(svg, profileAt(numbers), gridRad, designCaption(numbersAt(numbers), textAt(name)),
+    writeGridMap(svg, profileAt(numbers), gridRad, designCaption(designAt(numbers, name)),
                  MapCells::kColourPaths);
     return copyOut(svg.str());
 }

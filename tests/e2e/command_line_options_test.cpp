@@ -163,8 +163,6 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
         {{"--baseline", "base.txt"}, "--baseline needs --summary, --format, --batch or --svg"},
         {{"--summary", "--baseline", "--grav 1:2 --bogus"},
          "--baseline: '--bogus' is no design option (--grav, --temp, --rad, --terra)"},
-        {{"--summary", "--baseline", "missing.txt"},
-         "--baseline: cannot read 'missing.txt': No such file or directory"},
         {{"--summary", "--y-max", "5"}, "--y-max needs --svg"},
         {{"--svg", "c.svg", "--y-max", "0"},
          "--y-max takes a percentage above 0 and at most 100, not '0'"},
@@ -202,6 +200,37 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
         EXPECT_EQ(run.err,
                   "habcalc: " + std::string(c.reason) + "\nRun 'habcalc --help' for usage.\n");
         EXPECT_TRUE(fs::is_empty(work.path())) << c.reason;
+    }
+}
+
+// The usage was fine, so the reason comes without the usage hint, and the unknown option that
+// is near a known one gets it named.
+TEST(Options, GiveTheUsageHintOnlyWhereTheUsageWasWrong) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* err;
+    } cases[] = {
+        {{"--summary", "--baseline", "missing.txt"},
+         "habcalc: --baseline: cannot read 'missing.txt': No such file or directory\n"},
+        {{"-i", "nosuch.txt"},
+         "habcalc: --input: cannot read 'nosuch.txt': No such file or directory\n"},
+        {{"--sumary"},
+         "habcalc: unknown option '--sumary'; did you mean --summary?\n"
+         "Run 'habcalc --help' for usage.\n"},
+        {{"--fromat=json"},
+         "habcalc: unknown option '--fromat=json'; did you mean --format?\n"
+         "Run 'habcalc --help' for usage.\n"},
+        {{"--no-p"},
+         "habcalc: unknown option '--no-p'; did you mean --no-pause?\n"
+         "Run 'habcalc --help' for usage.\n"},
+    };
+    for (const auto& c : cases) {
+        const TemporaryDirectory work;
+        const ProgramRun run = runProgram(programPath(), c.arguments, work.path());
+        EXPECT_EQ(run.exitStatus, 2) << c.err;
+        EXPECT_EQ(run.out, "") << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(fs::is_empty(work.path())) << c.err;
     }
 }
 

@@ -64,10 +64,21 @@ void expectJsonLikeCsv(const std::string& fixture, std::vector<std::string> argu
 
 TEST(DesignLoop, ScoresADesignGivenAsOptions) {
     const GoldenRun cases[] = {
-        // input.txt is there but not read: the options alone are the design.
+        // The options change the design the run reads: input.txt when it is there...
         {.fixture = "design_loop",
          .golden = "design_options",
          .arguments = {"--grav", "80:20", "--rad", "immune", "--terra", "5,0,off", "--no-pause"},
+         .writtenFiles = kBothReports},
+        // ...the defaults, without a word, when it is not...
+        {.fixture = "no_input",
+         .golden = "design_options_from_defaults",
+         .arguments = {"--grav", "80:20", "--rad", "immune", "--terra", "5,0,off", "--no-pause"},
+         .writtenFiles = kBothReports},
+        // ...and the defaults whatever is there with --defaults.
+        {.fixture = "design_loop",
+         .golden = "design_options_from_defaults",
+         .arguments = {"--defaults", "--grav", "80:20", "--rad", "immune", "--terra", "5,0,off",
+                       "--no-pause"},
          .writtenFiles = kBothReports},
         {.fixture = "design_loop",
          .golden = "design_over_file",

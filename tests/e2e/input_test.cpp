@@ -60,7 +60,7 @@ TEST(Input, RefusesAnInputFileOnTheCommandLineThatCannotBeRead) {
             EXPECT_EQ(run.exitStatus, 2) << c.name;
             EXPECT_EQ(run.out, "") << c.name;
             EXPECT_EQ(run.err, "habcalc: --input: cannot read '" + std::string(c.name) +
-                                   "': " + c.reason + "\nRun 'habcalc --help' for usage.\n");
+                                   "': " + c.reason + "\n");
             EXPECT_FALSE(fs::exists(work.path() / "output.csv")) << c.name;
         }
     }

@@ -210,18 +210,5 @@ TEST(ProfileFromNumbers, BuildsRangesFromPairsAndTakesAmountsAsTheyAre) {
     EXPECT_EQ(profile.terraform, (TerraformAmounts{-1, 7, 32767}));
 }
 
-TEST(DescribeReadFailure, NamesTheNumberItsMeaningAndTheReason) {
-    EXPECT_EQ(describeReadFailure(readText("15 85 30 40000")),
-              "could not read number 4 (the Temp upper bound): not in -32768..32767");
-    EXPECT_EQ(describeReadFailure(readText("1 2 3 4 5 6 7 8")),
-              "could not read number 9 (the Rad terraforming amount): no number left");
-    std::istringstream endless(std::string(100, 'x'));
-    TextScanner text(*endless.rdbuf(), 10);
-    EXPECT_EQ(describeReadFailure(readInputNumbers(text, kStart)),
-              "could not read number 1 (the Grav lower bound): reading stopped after 1 GiB of "
-              "input without it");
-    EXPECT_EQ(describeReadFailure(readText("1 2 3 4 5 6 7 8 9")), "");
-}
-
 }  // namespace
 }  // namespace habcalc

@@ -10,32 +10,32 @@
 #include "model/input_numbers.h"
 #include "render/design_line.h"
 #include "summary/survey_summary.h"
-#include "survey/survey.h"
 
 namespace habcalc {
 namespace {
 
 // The default profile, whose figures are known, and a profile that puts every planet outside.
-DesignResult defaultDesign(std::optional<std::size_t> line = std::nullopt, std::string name = {}) {
-    const InputNumbers numbers = startingNumbers(kDefaultProfile);
-    return {
-        line, {std::move(name), numbers}, summarize(surveyHistogram(profileFromNumbers(numbers)))};
+SurveyedDesign defaultDesign(std::string name = {}) {
+    return surveyDesign({std::move(name), startingNumbers(kDefaultProfile)});
 }
 
-DesignResult nothingHabitable() {
-    const InputNumbers numbers{0, 1, 0, 1, 0, 1, 0, 0, 0};
-    return {std::nullopt,
-            {"outside", numbers},
-            summarize(surveyHistogram(profileFromNumbers(numbers)))};
+SurveyedDesign nothingHabitable() {
+    return surveyDesign({"outside", {0, 1, 0, 1, 0, 1, 0, 0, 0}});
 }
 
-std::string written(RecordFormat format, const std::vector<DesignResult>& results,
-                    const DesignResult* baseline = nullptr) {
+// A design and the batch line it came from (none from the command line).
+struct Record {
+    SurveyedDesign design;
+    std::optional<std::size_t> line;
+};
+
+std::string written(RecordFormat format, const std::vector<Record>& records,
+                    const SurveyedDesign* baseline = nullptr) {
     std::ostringstream out;
     RecordSequence sequence{format, baseline};
     beginRecords(out, sequence);
-    for (const DesignResult& result : results) {
-        writeRecord(out, sequence, result);
+    for (const Record& record : records) {
+        writeRecord(out, sequence, record.design, record.line);
     }
     endRecords(out, sequence);
     return out.str();
@@ -62,9 +62,9 @@ TEST(RecordColumns, AddTheBaselinesAndTheDifferencesUnderPrefixedNames) {
 }
 
 TEST(RecordFields, HoldTheBaselineAndTheDesignMinusTheBaseline) {
-    const DesignResult design = defaultDesign(3, "d");
-    const DesignResult baseline = nothingHabitable();
-    const std::vector<RecordField> fields = recordFields(design, &baseline);
+    const SurveyedDesign design = defaultDesign("d");
+    const SurveyedDesign baseline = nothingHabitable();
+    const std::vector<RecordField> fields = recordFields(design, 3, &baseline);
     const auto valueOf = [&fields](const std::string& column) {
         for (const RecordField& field : fields) {
             if (field.column == column) {
@@ -84,8 +84,9 @@ TEST(RecordFields, HoldTheBaselineAndTheDesignMinusTheBaseline) {
 }
 
 TEST(CsvRecords, WriteTheHeaderOnceAndQuoteNames) {
-    const std::string csv = written(
-        RecordFormat::kCsv, {defaultDesign(2, "plain"), defaultDesign(std::nullopt, "a, \"b\"")});
+    const std::string csv =
+        written(RecordFormat::kCsv,
+                {{defaultDesign("plain"), 2}, {defaultDesign("a, \"b\""), std::nullopt}});
     std::istringstream lines(csv);
     std::string header;
     std::string first;
@@ -100,20 +101,21 @@ TEST(CsvRecords, WriteTheHeaderOnceAndQuoteNames) {
         << first;
     EXPECT_TRUE(second.starts_with(",\"a, \"\"b\"\"\",30,70,")) << second;
     EXPECT_TRUE(
-        written(RecordFormat::kCsv, {nothingHabitable()})
+        written(RecordFormat::kCsv, {{nothingHabitable(), std::nullopt}})
             .ends_with("\n,outside,0,1,0,1,0,1,0,0,0,0,0,NaN,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"));
 }
 
 TEST(JsonRecords, WriteAnArrayOfOneObjectPerLine) {
     EXPECT_EQ(written(RecordFormat::kJson, {}), "[]\n");
 
-    const std::string one = written(RecordFormat::kJson, {nothingHabitable()});
+    const std::string one = written(RecordFormat::kJson, {{nothingHabitable(), std::nullopt}});
     EXPECT_TRUE(one.starts_with("[\n{\"line\":null,\"name\":\"outside\",\"grav_bound_1\":0,"))
         << one;
     EXPECT_NE(one.find(",\"average_habitable\":null,"), std::string::npos) << one;
     EXPECT_TRUE(one.ends_with(",\"tenth_10\":0}\n]\n")) << one;
 
-    const std::string two = written(RecordFormat::kJson, {defaultDesign(1), defaultDesign(2)});
+    const std::string two =
+        written(RecordFormat::kJson, {{defaultDesign(), 1}, {defaultDesign(), 2}});
     EXPECT_TRUE(two.starts_with("[\n{\"line\":1,")) << two;
     EXPECT_NE(two.find("},\n{\"line\":2,"), std::string::npos) << two;
     EXPECT_EQ(std::count(two.begin(), two.end(), '\n'), 4) << two;
@@ -121,39 +123,41 @@ TEST(JsonRecords, WriteAnArrayOfOneObjectPerLine) {
 
 TEST(TextRecords, WriteOneLinePerDesignAndNothingAround) {
     EXPECT_EQ(written(RecordFormat::kText, {}), "");
-    const std::string text = written(RecordFormat::kText, {defaultDesign(1), defaultDesign(2)});
-    EXPECT_EQ(text, designLine(defaultDesign(1), nullptr) + "\n" +
-                        designLine(defaultDesign(2), nullptr) + "\n");
+    const std::string text =
+        written(RecordFormat::kText, {{defaultDesign(), 1}, {defaultDesign(), 2}});
+    EXPECT_EQ(text, designLine(defaultDesign(), 1, nullptr) + "\n" +
+                        designLine(defaultDesign(), 2, nullptr) + "\n");
 }
 
 TEST(DesignLine, ShowsTheDesignAndItsFiguresRounded) {
     const struct {
         const char* what;
-        DesignResult result;
+        SurveyedDesign design;
+        std::optional<std::size_t> batchLine;
         std::string line;
     } rows[] = {
-        {"defaults without a name", defaultDesign(),
+        {"defaults without a name", defaultDesign(), std::nullopt,
          "Grav 30:70, Temp 30:70, Rad 30:70, Terra 0,0,0: habitable 8.58%, average 3.28, "
          "average habitable 38.17; marginal 2.80%, useful 3.42%, fine 1.76%, good 0.61%, "
          "purrfect 0.00%; deciles 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 32.77"},
-        {"a named batch line", defaultDesign(4, "d"),
+        {"a named batch line", defaultDesign("d"), 4,
          "line 4, d (Grav 30:70, Temp 30:70, Rad 30:70, Terra 0,0,0): habitable 8.58%, average "
          "3.28, average habitable 38.17; marginal 2.80%, useful 3.42%, fine 1.76%, good 0.61%, "
          "purrfect 0.00%; deciles 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 32.77"},
-        {"nothing habitable", nothingHabitable(),
+        {"nothing habitable", nothingHabitable(), std::nullopt,
          "outside (Grav 0:1, Temp 0:1, Rad 0:1, Terra 0,0,0): habitable 0.00%, average 0.00, "
          "average habitable NaN; marginal 0.00%, useful 0.00%, fine 0.00%, good 0.00%, "
          "purrfect 0.00%; deciles 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(designLine(row.result, nullptr), row.line) << row.what;
+        EXPECT_EQ(designLine(row.design, row.batchLine, nullptr), row.line) << row.what;
     }
 }
 
 TEST(DesignLine, ComparesEachFigureWithTheBaseline) {
-    const DesignResult defaults = defaultDesign(std::nullopt, "d");
-    const DesignResult outside = nothingHabitable();
-    EXPECT_EQ(designLine(defaults, &outside),
+    const SurveyedDesign defaults = defaultDesign("d");
+    const SurveyedDesign outside = nothingHabitable();
+    EXPECT_EQ(designLine(defaults, std::nullopt, &outside),
               "d (Grav 30:70, Temp 30:70, Rad 30:70, Terra 0,0,0) vs outside (Grav 0:1, Temp 0:1, "
               "Rad 0:1, Terra 0,0,0): habitable 8.58% vs 0.00% (+8.58), average 3.28 vs 0.00 "
               "(+3.28), average habitable 38.17 vs NaN (NaN); marginal 2.80% vs 0.00% (+2.80), "
@@ -161,7 +165,7 @@ TEST(DesignLine, ComparesEachFigureWithTheBaseline) {
               "(+0.61), purrfect 0.00% vs 0.00% (+0.00); deciles 0.00 0.00 0.00 0.00 0.00 0.00 "
               "0.00 0.00 0.00 32.77 vs 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 (+0.00 "
               "+0.00 +0.00 +0.00 +0.00 +0.00 +0.00 +0.00 +0.00 +32.77)");
-    const std::string reversed = designLine(outside, &defaults);
+    const std::string reversed = designLine(outside, std::nullopt, &defaults);
     EXPECT_NE(reversed.find("habitable 0.00% vs 8.58% (-8.58)"), std::string::npos) << reversed;
     // A difference below the last decimal reads as none, not as "-0.00".
     EXPECT_NE(reversed.find("purrfect 0.00% vs 0.00% (+0.00)"), std::string::npos) << reversed;

@@ -11,7 +11,8 @@
 
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
-#include "render/svg_chart.h"
+#include "render/design.h"
+#include "survey/grid.h"
 #include "svg_inspection.h"
 
 namespace habcalc {
@@ -21,7 +22,7 @@ using testing::attribute;
 using testing::expectWellFormedXml;
 using testing::openingTags;
 
-constexpr int kCount = 99;
+constexpr int kCount = kGridLast - kGridFirst + 1;
 
 std::string map(const HabitatProfile& profile, std::int16_t rad, MapCells cells,
                 std::string_view caption = "caption") {
@@ -106,7 +107,8 @@ TEST(GridMap, TitlesEveryPlanetWithItsValue) {
     for (const InputNumbers& numbers : kDesigns) {
         const HabitatProfile profile = profileFromNumbers(numbers);
         for (const std::int16_t rad : kRads) {
-            const std::string what = designCaption(numbers, {}) + " at Rad " + std::to_string(rad);
+            const std::string what =
+                designCaption({{}, numbers}) + " at Rad " + std::to_string(rad);
             std::map<Cell, int> covered;
             std::map<int, std::set<std::string>> fillsOfGroup;
             for (const TitledRun& run : titledRuns(map(profile, rad, MapCells::kTitledRuns))) {
@@ -162,7 +164,7 @@ TEST(GridMap, DrawsTheSameCellsAsOnePathPerColour) {
                 }
             }
         }
-        EXPECT_EQ(painted, titled) << designCaption(numbers, {});
+        EXPECT_EQ(painted, titled) << designCaption({{}, numbers});
     }
 }
 
@@ -177,7 +179,7 @@ TEST(GridMap, CountsThePlanetsInsideEveryRangeAndNamesTheSlice) {
         }
         const std::string document = map(profile, 50, MapCells::kColourPaths);
         const std::string count = std::to_string(inside) + " of 9801 planets in every range";
-        EXPECT_NE(document.find(count), std::string::npos) << designCaption(numbers, {});
+        EXPECT_NE(document.find(count), std::string::npos) << designCaption({{}, numbers});
         EXPECT_NE(document.find(">Planet values at Rad 50<"), std::string::npos);
     }
 }

@@ -33,24 +33,19 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
     }
 }
 
-TEST(JsonString, KeepsWellFormedUtf8AndReplacesEveryOtherByte) {
+// Which bytes are well-formed is utf8SequenceLength's to say; here, what the string makes of them.
+TEST(JsonString, KeepsWellFormedUtf8AndReplacesEachOtherByte) {
     const struct {
         const char* what;
         std::string text;
         std::string json;
     } rows[] = {
         {"two bytes", "caf\xC3\xA9", "\"caf\xC3\xA9\""},
-        {"three bytes", "\xE2\x82\xAC", "\"\xE2\x82\xAC\""},
         {"four bytes", "\xF0\x9F\x9A\x80", "\"\xF0\x9F\x9A\x80\""},
-        {"highest code point", "\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},
         {"lone continuation", "a\x80z", R"("a\ufffdz")"},
-        {"overlong slash", "\xC0\xAF", R"("\ufffd\ufffd")"},
-        {"overlong three bytes", "\xE0\x80\xAF", R"("\ufffd\ufffd\ufffd")"},
         {"surrogate", "\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},
-        {"above U+10FFFF", "\xF4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
-        {"no lead byte", "\xF5\xFF", R"("\ufffd\ufffd")"},
         {"cut at the end", "ok\xE2\x82", R"("ok\ufffd\ufffd")"},
-        {"cut before ASCII", "\xE2\x82z", R"("\ufffd\ufffdz")"},
+        {"cut before a quote", "\xE2\x82\"", R"("\ufffd\ufffd\"")"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(jsonString(row.text), row.json) << row.what;

@@ -48,6 +48,32 @@ TEST(FormatFixed, RoundsToTheGivenDecimals) {
     EXPECT_EQ(formatFixed(0.005, 2), "0.01");  // 0.005 is stored a hair above
 }
 
+// The one rule for a difference, on the page and in the one-line summary: a sign always, and a
+// difference too small to show is "+0.00", never "-0.00".
+TEST(FormatSignedFixed, SignsEveryDifferenceAndZeroAsPlus) {
+    const struct {
+        double difference;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {1.25, 2, "+1.25"},
+        {-0.5, 2, "-0.50"},
+        {0.0, 2, "+0.00"},
+        {-0.0, 2, "+0.00"},
+        {-0.004, 2, "+0.00"},
+        {0.004, 2, "+0.00"},
+        {-0.005001, 2, "-0.01"},
+        {-0.4, 0, "+0"},
+        {-100.0, 0, "-100"},
+        {0.00004, 4, "+0.0000"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "NaN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatSignedFixed(c.difference, c.digits), c.text)
+            << c.difference << " in " << c.digits << " decimals";
+    }
+}
+
 // The WebAssembly build has no floating-point std::to_chars and formats with snprintf instead;
 // both ways must give the page and the console the same text for every value they print.
 TEST(FormatWithPrintf, GivesTheSameTextAsToChars) {

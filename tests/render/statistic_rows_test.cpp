@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <regex>
@@ -99,30 +100,36 @@ std::string differenceOf(const std::vector<StatisticRow>& rows, const std::strin
     return "no row " + label;
 }
 
-TEST(StatisticRows, SignEveryDifferenceThatShows) {
+TEST(StatisticRows, SignEveryDifference) {
     const SurveySummary current = summaryOf(59049000, 10.004, 50);
+    // The baseline (its habitable weight, its shares and its averages), the row and its difference.
     const struct {
-        SurveySummary baseline;
+        std::int32_t weight;
+        double share;
+        double average;
         const char* label;
         const char* difference;
     } cases[] = {
-        {summaryOf(59049000, 10.004, 50), "Average", "0.0000%"},
-        {summaryOf(59049000, 10.004, 50), "livable", "0.00%"},
-        {summaryOf(59049000, 10.004, 50), "Total(habitable)", "0"},
-        {summaryOf(59049000, 10.004, 50), "0% to 10%", "0.0000"},
-        // Differences that round to zero show no sign, whichever way they go.
-        {summaryOf(59049000, 10.006, 50), "livable", "0.00%"},
-        {summaryOf(59049000, 10.001, 50), "marginal", "0.00%"},
-        {summaryOf(59049000, 10.004, 49.9), "Average", "+0.1000%"},
-        {summaryOf(59049000, 10.004, 50.25), "Average(habitable)", "-0.2500%"},
-        {summaryOf(59049000, 12.5, 50), "purrfect :)", "-2.50%"},
-        {summaryOf(59049100, 10.004, 50), "Total(habitable)", "-100"},
-        {summaryOf(58000000, 10.004, 50), "Total(habitable) share", "+1%"},
-        {summaryOf(59049000, 10.004, 12.34567), "90% to 100%", "+37.6543"},
+        {59049000, 10.004, 50, "Average", "+0.0000%"},
+        {59049000, 10.004, 50, "livable", "+0.00%"},
+        {59049000, 10.004, 50, "Total(habitable)", "+0"},
+        {59049000, 10.004, 50, "0% to 10%", "+0.0000"},
+        // Differences that round to zero read as the one-line summary writes them, whichever
+        // way they go.
+        {59049000, 10.006, 50, "livable", "+0.00%"},
+        {59049000, 10.001, 50, "marginal", "+0.00%"},
+        {59049000, 10.004, 49.9, "Average", "+0.1000%"},
+        {59049000, 10.004, 50.25, "Average(habitable)", "-0.2500%"},
+        {59049000, 12.5, 50, "purrfect :)", "-2.50%"},
+        {59049100, 10.004, 50, "Total(habitable)", "-100"},
+        {58000000, 10.004, 50, "Total(habitable) share", "+1%"},
+        {59049000, 10.004, 12.34567, "90% to 100%", "+37.6543"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(differenceOf(statisticRows(current, &c.baseline), c.label), c.difference)
-            << c.label << " against a baseline";
+        const SurveySummary baseline = summaryOf(c.weight, c.share, c.average);
+        EXPECT_EQ(differenceOf(statisticRows(current, &baseline), c.label), c.difference)
+            << c.label << " against a baseline of weight " << c.weight << ", shares " << c.share
+            << ", averages " << c.average;
     }
 }
 

@@ -10,27 +10,27 @@
 #include "model/input_numbers.h"
 #include "render/number_format.h"
 #include "summary/survey_summary.h"
-#include "survey/survey.h"
 #include "svg_inspection.h"
 
 namespace habcalc {
 namespace {
 
 using testing::attribute;
+using testing::Element;
+using testing::elements;
 using testing::expectWellFormedXml;
+using testing::number;
 using testing::openingTags;
 
-// The plot's top and bottom edges and the baseline's colour, as the chart draws them.
-constexpr double kPlotTop = 100;
-constexpr double kPlotBottom = 480;
-constexpr const char* kBaselineStroke = "stroke=\"#d95f02\"";
-
-ChartDesign design(const InputNumbers& numbers, std::string_view name = {}) {
-    const HabHistogram histogram = surveyHistogram(profileFromNumbers(numbers));
-    return {histogram, summarize(histogram), designCaption(numbers, name)};
+SurveyedDesign design(const InputNumbers& numbers, std::string name = {}) {
+    return surveyDesign({std::move(name), numbers});
 }
 
-std::string chart(const ChartDesign& current, const ChartDesign* baseline = nullptr,
+std::string captionOf(const SurveyedDesign& surveyed) {
+    return designCaption(surveyed.design);
+}
+
+std::string chart(const SurveyedDesign& current, const SurveyedDesign* baseline = nullptr,
                   ChartOptions options = {}) {
     std::ostringstream out;
     writeSvgChart(out, current, baseline, options);
@@ -45,22 +45,64 @@ double largestBar(const HabHistogram& histogram) {
     return largest;
 }
 
-// Bars are the rects with a title; the zero panel's bar is the one whose title says value 0.
+// The plot's top and bottom edges: where the value axis, the tallest vertical line, ends.
+struct PlotEdges {
+    double top;
+    double bottom;
+};
+
+PlotEdges plotEdges(const std::string& document) {
+    PlotEdges edges{0, 0};
+    for (const std::string& tag : openingTags(document, "line")) {
+        const double low = std::min(number(tag, "y1"), number(tag, "y2"));
+        const double high = std::max(number(tag, "y1"), number(tag, "y2"));
+        if (number(tag, "x1") == number(tag, "x2") && high - low > edges.bottom - edges.top) {
+            edges = {low, high};
+        }
+    }
+    return edges;
+}
+
+// Bars are the rects with a title, a baseline's outlined (not filled); the zero panel's bar is
+// the one whose title starts with "value 0 ".
 struct Bar {
     std::string tag;
+    std::string title;
     bool outlined;
 };
 
 std::vector<Bar> bars(const std::string& document) {
     std::vector<Bar> found;
-    const std::string marker = "><title>";
+    const std::string marker = "<title>";
     for (const std::string& tag : openingTags(document, "rect")) {
-        const std::size_t at = document.find(tag);
-        if (document.compare(at + tag.size() - 1, marker.size(), marker) == 0) {
-            found.push_back({tag, tag.find(kBaselineStroke) != std::string::npos});
+        const std::size_t end = document.find(tag) + tag.size();
+        if (document.compare(end, marker.size(), marker) == 0) {
+            const std::size_t first = end + marker.size();
+            found.push_back({tag, document.substr(first, document.find('<', first) - first),
+                             attribute(tag, "fill") == "none"});
         }
     }
     return found;
+}
+
+// The label at the top of the value axis: of the numbers written right-aligned, the highest in
+// the column nearest the plot (the zero panel's own scale stands left of it).
+std::string topAxisLabel(const std::string& document) {
+    const Element* top = nullptr;
+    const std::vector<Element> texts = elements(document, "text");
+    for (const Element& text : texts) {
+        const bool numeric =
+            !text.text.empty() && text.text.find_first_not_of("0123456789.") == std::string::npos;
+        if (!numeric || attribute(text.tag, "text-anchor") != "end") {
+            continue;
+        }
+        const double x = number(text.tag, "x");
+        if (top == nullptr || x > number(top->tag, "x") ||
+            (x == number(top->tag, "x") && number(text.tag, "y") < number(top->tag, "y"))) {
+            top = &text;
+        }
+    }
+    return top == nullptr ? std::string() : top->text;
 }
 
 const InputNumbers kSample{15, 85, -1, -1, 10, 90, 5, 0, 0};
@@ -79,24 +121,25 @@ TEST(SvgChart, NeverWritesANumberInScientificNotation) {
                                     kNothingHabitable, kOnePointRanges, kLightestPlanet};
     const std::optional<double> tops[] = {std::nullopt, 1e-7, 0.00003, 0.7, 250};
     for (const InputNumbers& numbers : designs) {
-        const ChartDesign current = design(numbers);
-        const ChartDesign pinned = design(kLightestPlanet);
+        const SurveyedDesign current = design(numbers);
+        const SurveyedDesign pinned = design(kLightestPlanet);
         for (const std::optional<double> top : tops) {
-            for (const ChartDesign* baseline :
-                 {static_cast<const ChartDesign*>(nullptr), &pinned}) {
+            for (const SurveyedDesign* baseline :
+                 {static_cast<const SurveyedDesign*>(nullptr), &pinned}) {
                 const std::string document = chart(current, baseline, {top});
                 std::smatch match;
                 ASSERT_FALSE(std::regex_search(document, match, exponent))
-                    << "'" << match.str() << "' in the chart of " << current.caption << " with top "
-                    << (top ? formatGeneral(*top) : "auto") << (baseline ? " and a baseline" : "");
+                    << "'" << match.str() << "' in the chart of " << captionOf(current)
+                    << " with top " << (top ? formatGeneral(*top) : "auto")
+                    << (baseline ? " and a baseline" : "");
             }
         }
     }
 }
 
 TEST(SvgChart, IsWellFormedWithEveryPart) {
-    const ChartDesign current = design(kSample, "a <name> & \"quotes\"");
-    const ChartDesign pinned = design(kNothingHabitable, "bytes \xff\xfe that are not UTF-8");
+    const SurveyedDesign current = design(kSample, "a <name> & \"quotes\"");
+    const SurveyedDesign pinned = design(kNothingHabitable, "bytes \xff\xfe that are not UTF-8");
     expectWellFormedXml(chart(current), "the chart of one design");
     expectWellFormedXml(chart(current, &pinned, {0.5}), "a chart with a baseline and a top");
     expectWellFormedXml(chart(pinned), "the chart of a design with nothing habitable");
@@ -112,29 +155,32 @@ TEST(SvgChart, ScalesToTheTallestBarOfEitherDesign) {
         {kWidest, kLightestPlanet},
     };
     for (const auto& c : cases) {
-        const ChartDesign current = design(c.current);
-        const ChartDesign pinned = design(c.baseline);
+        const SurveyedDesign current = design(c.current);
+        const SurveyedDesign pinned = design(c.baseline);
         const std::string document = chart(current, &pinned);
+        const std::string what = captionOf(current) + " against " + captionOf(pinned);
+        const PlotEdges plot = plotEdges(document);
         const double tallest =
             std::max(largestBar(current.histogram), largestBar(pinned.histogram));
-        double highest = kPlotBottom;
+        double highest = plot.bottom;
         for (const Bar& bar : bars(document)) {
-            highest = std::min(highest, std::stod(attribute(bar.tag, "y")));
+            highest = std::min(highest, number(bar.tag, "y"));
         }
-        EXPECT_GE(highest, kPlotTop) << current.caption << " against " << pinned.caption;
+        EXPECT_GE(highest, plot.top) << what;
         // The top of the scale is at most one tick step (a fifth of the axis or so) above the
         // tallest bar, so the tallest bar fills most of the plot.
-        EXPECT_LT(highest, kPlotTop + (kPlotBottom - kPlotTop) * 0.5)
-            << current.caption << " against " << pinned.caption << ", tallest " << tallest;
+        EXPECT_LT(highest, plot.top + (plot.bottom - plot.top) * 0.5)
+            << what << ", tallest " << tallest;
         EXPECT_EQ(document.find("stroke=\"white\""), std::string::npos)
-            << "a bar is cut in " << current.caption;
+            << "a bar is cut in " << what;
     }
 }
 
 TEST(SvgChart, CutsTheBarsAboveAFixedTopAndMarksEachCut) {
-    const ChartDesign current = design(kSample);
+    const SurveyedDesign current = design(kSample);
     for (const double top : {0.2, 0.7, 0.8, 1.2, 5.0}) {
         const std::string document = chart(current, nullptr, {top});
+        const PlotEdges plot = plotEdges(document);
         std::size_t above = 0;
         for (std::size_t value = 1; value < current.histogram.size(); ++value) {
             above += shareInPercent(current.histogram[value]) > top ? 1U : 0U;
@@ -147,32 +193,28 @@ TEST(SvgChart, CutsTheBarsAboveAFixedTopAndMarksEachCut) {
         EXPECT_EQ(cuts, 2 * above)
             << "two strokes across each of the " << above << " bars above a top of " << top;
         for (const Bar& bar : bars(document)) {
-            EXPECT_GE(std::stod(attribute(bar.tag, "y")), kPlotTop) << bar.tag << ", top " << top;
+            EXPECT_GE(number(bar.tag, "y"), plot.top) << bar.tag << ", top " << top;
         }
-        const std::regex topLabel(
-            "<text x=\"188\" y=\"104\" text-anchor=\"end\" "
-            "font-size=\"12\">([0-9.]+)</text>");
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(document, match, topLabel)) << "no label at the top " << top;
-        EXPECT_DOUBLE_EQ(std::stod(match[1]), top);
+        const std::string label = topAxisLabel(document);
+        ASSERT_FALSE(label.empty()) << "no label at the top " << top;
+        EXPECT_DOUBLE_EQ(std::stod(label), top);
     }
 }
 
 // Value 0 usually holds most of the grid; on the bars' scale it would flatten the rest.
 TEST(SvgChart, DrawsValueZeroOnItsOwnScale) {
     for (const InputNumbers& numbers : {kSample, kDefaults, kWidest, kNothingHabitable}) {
-        const ChartDesign current = design(numbers);
+        const SurveyedDesign current = design(numbers);
         const std::string document = chart(current);
+        const PlotEdges plot = plotEdges(document);
         const double share = shareInPercent(current.histogram[0]);
         const std::vector<Bar> found = bars(document);
-        // The panel's bar is the one wider than the 100 narrow ones.
         const auto panel = std::find_if(found.begin(), found.end(), [](const Bar& bar) {
-            return !bar.outlined && std::stod(attribute(bar.tag, "width")) > 20;
+            return bar.title.starts_with("value 0 ");
         });
-        ASSERT_NE(panel, found.end()) << "no bar for value 0 in " << current.caption;
-        EXPECT_NEAR(std::stod(attribute(panel->tag, "height")),
-                    (kPlotBottom - kPlotTop) * share / 100, 1e-3)
-            << current.caption;
+        ASSERT_NE(panel, found.end()) << "no bar for value 0 in " << captionOf(current);
+        EXPECT_NEAR(number(panel->tag, "height"), (plot.bottom - plot.top) * share / 100, 1e-3)
+            << captionOf(current);
         std::string label = formatFixed(share, 2) + "%";
         if (share > 0 && share < 0.005) {
             label = "&lt;0.01%";
@@ -180,14 +222,14 @@ TEST(SvgChart, DrawsValueZeroOnItsOwnScale) {
             label = "&gt;99.99%";
         }
         EXPECT_NE(document.find(">" + label + "</text>"), std::string::npos)
-            << "no label " << label << " in " << current.caption;
-        EXPECT_GE(std::stod(attribute(panel->tag, "y")), kPlotTop) << current.caption;
+            << "no label " << label << " in " << captionOf(current);
+        EXPECT_GE(number(panel->tag, "y"), plot.top) << captionOf(current);
     }
 }
 
 TEST(SvgChart, DrawsABaselineAsOutlinedBarsNamedInTheLegend) {
-    const ChartDesign current = design(kSample, "sample");
-    const ChartDesign pinned = design(kDefaults, "defaults");
+    const SurveyedDesign current = design(kSample, "sample");
+    const SurveyedDesign pinned = design(kDefaults, "defaults");
     const std::string document = chart(current, &pinned);
     std::size_t nonZeroBars = 0;
     for (std::size_t value = 1; value < pinned.histogram.size(); ++value) {
@@ -204,23 +246,6 @@ TEST(SvgChart, DrawsABaselineAsOutlinedBarsNamedInTheLegend) {
     EXPECT_NE(document.find(">sample: Grav 15 85, Temp -1 -1, Rad 10 90, Terra 5 0 0<"),
               std::string::npos);
     EXPECT_EQ(chart(current).find("baseline"), std::string::npos);
-}
-
-TEST(DesignCaption, GivesTheNineNumbersAfterTheName) {
-    const struct {
-        InputNumbers numbers;
-        const char* name;
-        const char* caption;
-    } cases[] = {
-        {kSample, "", "Grav 15 85, Temp -1 -1, Rad 10 90, Terra 5 0 0"},
-        {kSample, "wide", "wide: Grav 15 85, Temp -1 -1, Rad 10 90, Terra 5 0 0"},
-        {{80, 20, -1, 5, 250, 40, -1, 32767, -32768},
-         "",
-         "Grav 80 20, Temp -1 5, Rad 250 40, Terra -1 32767 -32768"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(designCaption(c.numbers, c.name), c.caption);
-    }
 }
 
 TEST(SvgChart, EscapesTheCaption) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,12 +23,22 @@ void expectWellFormedXml(const std::string& document, const std::string& what) {
     fs::remove(file);
 }
 
-std::vector<std::string> openingTags(const std::string& document, const std::string& name) {
-    std::vector<std::string> tags;
+std::vector<Element> elements(const std::string& document, const std::string& name) {
+    std::vector<Element> found;
     const std::string start = "<" + name + " ";
     for (std::size_t at = document.find(start); at != std::string::npos;
          at = document.find(start, at + 1)) {
-        tags.push_back(document.substr(at, document.find('>', at) - at + 1));
+        const std::size_t end = document.find('>', at) + 1;
+        found.push_back(
+            {document.substr(at, end - at), document.substr(end, document.find('<', end) - end)});
+    }
+    return found;
+}
+
+std::vector<std::string> openingTags(const std::string& document, const std::string& name) {
+    std::vector<std::string> tags;
+    for (Element& element : elements(document, name)) {
+        tags.push_back(std::move(element.tag));
     }
     return tags;
 }
@@ -40,6 +51,11 @@ std::string attribute(const std::string& tag, const std::string& name) {
     }
     const std::size_t first = at + start.size();
     return tag.substr(first, tag.find('"', first) - first);
+}
+
+double number(const std::string& tag, const std::string& name) {
+    const std::string value = attribute(tag, name);
+    return value.empty() ? std::nan("") : std::stod(value);
 }
 
 }  // namespace habcalc::testing

@@ -303,12 +303,26 @@ describe('comparison', () => {
 
                 const values = await pageFigures(page);
                 const baselines = await pageFigures(page, 'baseline');
+                const marks = new Map(await page.$$eval('#statistics tr[data-label]', (lines) =>
+                    lines.map((line) => {
+                        const cell = line.querySelector('td.difference');
+                        return [line.dataset.label,
+                            { better: cell.classList.contains('better'),
+                                worse: cell.classList.contains('worse') }];
+                    })));
                 for (const [label, change] of await pageFigures(page, 'difference')) {
                     const difference = parseFloat(values.get(label)) - parseFloat(baselines.get(label));
                     const shown = parseFloat(change);
                     assert.ok(Math.abs(shown - difference) <= 0.0151,
                         `${label}: change ${change} for ${values.get(label)} - ${baselines.get(label)}`);
-                    assert.equal(change.startsWith('+'), shown > 0, `${label}: sign of ${change}`);
+                    // Signed as the one-line summary signs it: a change that rounds to zero
+                    // reads "+0.00", and is coloured neither way.
+                    assert.match(change, /^[+-]/, `${label}: sign of ${change}`);
+                    assert.equal(change.startsWith('-'), shown < 0, `${label}: sign of ${change}`);
+                    if (shown === 0) {
+                        assert.deepEqual(marks.get(label), { better: false, worse: false },
+                            `${label}: colour of ${change}`);
+                    }
                 }
 
                 const chart = await page.innerHTML('#chart');

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "summary/survey_summary.h"
+
+namespace habcalc {
+
+// The figures of a survey's summary, one row each, with all that a text needs to show one. Every
+// text of the figures takes them from here: the console's summary lines and the page's rows show
+// them in console order (see figuresInConsoleOrder); a design's record and its one-line summary
+// carry those with a column, in the table's order; the chart's legend shows those with a chart
+// word.
+
+// The part of the console's summary a figure stands in.
+enum class FigureSection { kAverages, kBanded, kPercentiles };
+
+// The heading above a part: "Old quorvel style:"; empty for the averages, which open the
+// summary without one.
+std::string_view sectionHeading(FigureSection section);
+
+// How a figure's line on the console reads.
+enum class ConsoleLine {
+    kLabelFirst,      // "Average: 3.27658%"
+    kOnPreviousLine,  // after the previous figure's text and a tab: "Total(habitable): 6883300\t8%"
+    kTextFirst,       // "8.58% livable"
+    kLabelThenTab,    // "90% to 100%\t32.7658"
+};
+
+// The groups of the one-line summary, set apart by "; ": the habitable share and the averages,
+// the bands, the deciles. (Figures without a column are in no line; theirs is kHeadline.)
+enum class LineGroup { kHeadline, kBandShares, kDecileAverages };
+
+// `decimals` of a figure printed with six significant digits, as formatGeneral does.
+inline constexpr int kSignificantDigits = -1;
+
+// The one-line summary and the chart round every figure they show to two decimals.
+inline constexpr int kRoundedDecimals = 2;
+
+// How a figure is written, which figures of one kind share.
+struct FigureForm {
+    std::string_view unit;         // "%" for a share of the grid, "" for a value or a weight
+    std::string_view consoleUnit;  // after the value on the console and the page, where the
+                                   // averages carry "%" too
+    int decimals;                  // on the console and the page: fixed, or kSignificantDigits
+    FigureSection section;
+    ConsoleLine consoleLine;
+};
+
+struct Figure {
+    std::string_view label;      // on the console and the page: "Average(habitable)", "livable"
+    std::string_view column;     // in records: "average_habitable"; empty for none
+    std::string_view word;       // in the one-line summary; figures in a row with one word are
+                                 // listed after it once: "deciles 0.00 0.00 ..."
+    std::string_view chartWord;  // in the chart's legend; empty: not in the legend
+    double (*value)(const SurveySummary& summary);
+    FigureForm form;
+    LineGroup lineGroup;
+};
+
+// Every figure: the habitable share, the averages and the habitable weight, the bands (those of
+// kBands, in its order), the deciles.
+std::span<const Figure> figureTable();
+
+// The figures section by section, each section's in table order. Allocates.
+std::vector<const Figure*> figuresInConsoleOrder();
+
+// The figures with a column, in table order: those of records and of the one-line summary.
+// Allocates.
+std::vector<const Figure*> recordedFigures();
+
+// `value` of `figure` as the console and the page show it: in its decimals, followed by its
+// console unit: "3.27658%", "8.58%", "6883300", "NaN%". Allocates.
+std::string consoleText(const Figure& figure, double value);
+
+}  // namespace habcalc
