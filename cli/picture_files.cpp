@@ -33,11 +33,9 @@ bool writePictureFiles(std::ostream& console, std::ostream& errors, bool announc
                          });
     }
     if (request.mapFile) {
-        const HabitatProfile profile = profileFromNumbers(design.design.numbers);
-        const std::string caption = designCaption(design.design);
         written = writePicture(console, errors, announce, "Writing svg map...", *request.mapFile,
                                [&](std::ostream& file) {
-                                   writeGridMap(file, profile, request.mapRad, caption);
+                                   writeGridMap(file, design.design, request.mapRad);
                                }) &&
                   written;
     }

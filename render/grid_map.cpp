@@ -7,7 +7,6 @@
 
 #include "model/planet_value.h"
 #include "render/svg_writer.h"
-#include "render/xml_text.h"
 #include "survey/grid.h"
 
 namespace habcalc {
@@ -226,8 +225,9 @@ std::ptrdiff_t habitableCount(const GridValues& rows) {
     return count;
 }
 
-void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad,
-                std::string_view caption) {
+void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad, const Design& design) {
+    constexpr int kCaptionSize = 13;
+    constexpr double kMargin = 8;
     const int centre = kWidth / 2;
     const std::string count = std::to_string(habitableCount(rows)) + " of " +
                               std::to_string(kCount * kCount) +
@@ -235,8 +235,9 @@ void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad,
     out << svgText({centre, 26}, {{"text-anchor", "middle"}, {"font-size", 18}},
                    "Planet values at Rad " + std::to_string(rad))
         << '\n'
-        << svgText({centre, 46}, {{"text-anchor", "middle"}, {"font-size", 13}},
-                   xmlEscaped(caption))
+        << svgFittedText({centre, 46}, "middle", kCaptionSize, kWidth - 2 * kMargin,
+                         captionToFit(design, "", kWidth - 2 * kMargin, kCaptionSize),
+                         designCaption(design))
         << '\n'
         << svgText({centre, 64},
                    {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", "#555555"}}, count)
@@ -245,11 +246,10 @@ void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad,
 
 }  // namespace
 
-void writeGridMap(std::ostream& out, const HabitatProfile& profile, std::int16_t rad,
-                  std::string_view caption, MapCells cells) {
+void writeGridMap(std::ostream& out, const Design& design, std::int16_t rad, MapCells cells) {
     beginSvgDocument(out, kWidth, kHeight);
-    const GridValues rows = gridValues(profile, rad);
-    writeTitle(out, rows, rad, caption);
+    const GridValues rows = gridValues(profileFromNumbers(design.numbers), rad);
+    writeTitle(out, rows, rad, design);
     writeCells(out, rows, rad, cells);
     writeAxes(out);
     writeLegend(out);

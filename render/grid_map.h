@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "model/habitat_profile.h"
+#include "render/design.h"
 
 namespace habcalc {
 
@@ -22,13 +22,14 @@ enum class MapCells { kTitledRuns, kColourPaths };
 // A Grav x Temp map of the planet values at one Rad value, as a standalone SVG document: the
 // grid's 99 x 99 planets (Grav 1..99 across, Temp 1..99 upward), each coloured by its value in
 // ten bands of ten (90..100 the last), uninhabitable planets (negative values) in grey, with
-// labelled axes, a colour legend, a title naming `rad`, `caption` below it and the count of
-// planets inside every range. The cell group carries its position and cell size as data-left,
-// data-top and data-cell-size, so a viewer can map a point to its planet.
+// labelled axes, a colour legend, a title naming `rad`, the design's caption below it (its name
+// cut short to fit the width, see captionToFit, with the whole caption as its tooltip) and the
+// count of planets inside every range. The cell group carries its position and cell size as
+// data-left, data-top and data-cell-size, so a viewer can map a point to its planet.
 //
-// `profile` as `rangeFromPair` builds its ranges; `rad` on the grid (1..99; other values are
-// scored as given). `caption` is escaped for XML. Well-formed XML.
-void writeGridMap(std::ostream& out, const HabitatProfile& profile, std::int16_t rad,
-                  std::string_view caption, MapCells cells = MapCells::kTitledRuns);
+// The planets are scored against the profile of the design's numbers (profileFromNumbers); `rad`
+// on the grid (1..99; other values are scored as given). Well-formed XML.
+void writeGridMap(std::ostream& out, const Design& design, std::int16_t rad,
+                  MapCells cells = MapCells::kTitledRuns);
 
 }  // namespace habcalc

@@ -18,7 +18,7 @@ void printAmounts(std::ostream& out, const TerraformAmounts& amounts) {
     out << "Terraforming:";
     for (std::size_t i = 0; i < kDimensionCount; ++i) {
         out << (i == 0 ? " " : ", ") << kDimensionNames[i] << ' ';
-        if (amounts[i] < 0) {
+        if (isTerraformingOff(amounts[i])) {
             out << "off";
         } else {
             out << amounts[i];

@@ -9,7 +9,7 @@
 #include "render/figures.h"
 #include "render/number_format.h"
 #include "render/svg_writer.h"
-#include "render/xml_text.h"
+#include "render/text_width.h"
 
 namespace habcalc {
 namespace {
@@ -152,20 +152,40 @@ std::string legendFigures(const SurveySummary& summary) {
     return text;
 }
 
-// The legend names each design on the left and gives its figures on the right.
+// A design's caption at `size` in `width`, its name cut short to fit (see captionToFit), with
+// `suffix` after it.
+void writeCaption(std::ostream& out, SvgPoint at, std::string_view anchor, int size, double width,
+                  const Design& design, std::string_view suffix) {
+    std::string shown = captionToFit(design, suffix, width, size);
+    shown += suffix;
+    std::string whole = designCaption(design);
+    whole += suffix;
+    out << svgFittedText(at, anchor, size, width, shown, whole) << '\n';
+}
+
+// The legend names each design on the left and gives its figures on the right; a long name is
+// cut short where it would run into them.
 void writeLegendLine(std::ostream& out, double y, bool outline, const SurveyedDesign& design) {
+    constexpr int kCaptionSize = 13;
+    constexpr int kFiguresSize = 12;
+    constexpr double kCaptionLeft = kLegendLeft + 22;
+    constexpr double kGap = 16;
     const SvgBox swatch{kLegendLeft, y - 11, 14, 12};
     out << (outline ? outlinedRect(swatch, std::nullopt) : svgRect(swatch, {{"fill", kBarColour}}))
         << '\n';
-    writeText(out, {kLegendLeft + 22, y}, "start", 13,
-              xmlEscaped(designCaption(design.design)) + (outline ? " (baseline)" : ""));
-    writeText(out, {kPlotRight, y}, "end", 12, legendFigures(design.summary));
+    const std::string figures = legendFigures(design.summary);
+    const double room =
+        kPlotRight - estimatedTextWidth(figures, kFiguresSize) - kGap - kCaptionLeft;
+    writeCaption(out, {kCaptionLeft, y}, "start", kCaptionSize, room, design.design,
+                 outline ? " (baseline)" : "");
+    writeText(out, {kPlotRight, y}, "end", kFiguresSize, figures);
 }
 
 void writeHeading(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline) {
     writeText(out, {kWidth / 2, 28}, "middle", 20, "Distribution of planet values");
     if (baseline == nullptr) {
-        writeText(out, {kWidth / 2, 52}, "middle", 14, xmlEscaped(designCaption(design.design)));
+        writeCaption(out, {kWidth / 2, 52}, "middle", 14, kWidth - 2 * kLegendLeft, design.design,
+                     "");
         std::string summary = summaryText(design.summary);
         summary.front() = 'H';
         writeText(out, {kWidth / 2, 72}, "middle", 13, summary);

@@ -112,8 +112,7 @@ char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name) {
     const std::int16_t gridRad =
         static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
     std::ostringstream svg;
-    writeGridMap(svg, profileAt(numbers), gridRad, designCaption(designAt(numbers, name)),
-                 MapCells::kColourPaths);
+    writeGridMap(svg, designAt(numbers, name), gridRad, MapCells::kColourPaths);
     return copyOut(svg.str());
 }
 

@@ -8,10 +8,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
 #include "render/design.h"
+#include "render/text_width.h"
 #include "survey/grid.h"
 #include "svg_inspection.h"
 
@@ -24,10 +26,10 @@ using testing::openingTags;
 
 constexpr int kCount = kGridLast - kGridFirst + 1;
 
-std::string map(const HabitatProfile& profile, std::int16_t rad, MapCells cells,
-                std::string_view caption = "caption") {
+std::string map(const InputNumbers& numbers, std::int16_t rad, MapCells cells,
+                std::string name = "name") {
     std::ostringstream out;
-    writeGridMap(out, profile, rad, caption, cells);
+    writeGridMap(out, {std::move(name), numbers}, rad, cells);
     return out.str();
 }
 
@@ -111,7 +113,7 @@ TEST(GridMap, TitlesEveryPlanetWithItsValue) {
                 designCaption({{}, numbers}) + " at Rad " + std::to_string(rad);
             std::map<Cell, int> covered;
             std::map<int, std::set<std::string>> fillsOfGroup;
-            for (const TitledRun& run : titledRuns(map(profile, rad, MapCells::kTitledRuns))) {
+            for (const TitledRun& run : titledRuns(map(numbers, rad, MapCells::kTitledRuns))) {
                 ASSERT_EQ(run.title, expectedTitle(profile, run.cells, rad)) << what;
                 for (const auto& [grav, temp] : run.cells) {
                     ++covered[{grav, temp}];
@@ -139,15 +141,14 @@ TEST(GridMap, TitlesEveryPlanetWithItsValue) {
 TEST(GridMap, DrawsTheSameCellsAsOnePathPerColour) {
     const std::regex step("M(\\d+) (\\d+)h(\\d+)v1h-(\\d+)z");
     for (const InputNumbers& numbers : kDesigns) {
-        const HabitatProfile profile = profileFromNumbers(numbers);
         const std::int16_t rad = 37;
         std::map<Cell, std::string> titled;
-        for (const TitledRun& run : titledRuns(map(profile, rad, MapCells::kTitledRuns))) {
+        for (const TitledRun& run : titledRuns(map(numbers, rad, MapCells::kTitledRuns))) {
             for (const Cell& cell : run.cells) {
                 titled[cell] = run.fill;
             }
         }
-        const std::string document = map(profile, rad, MapCells::kColourPaths);
+        const std::string document = map(numbers, rad, MapCells::kColourPaths);
         EXPECT_EQ(document.find("<title>"), std::string::npos);
         std::map<Cell, std::string> painted;
         for (const std::string& tag : openingTags(document, "path")) {
@@ -177,18 +178,37 @@ TEST(GridMap, CountsThePlanetsInsideEveryRangeAndNamesTheSlice) {
                 inside += profileValue(profile, untouchedPlanet({grav, temp, 50})) >= 0 ? 1 : 0;
             }
         }
-        const std::string document = map(profile, 50, MapCells::kColourPaths);
+        const std::string document = map(numbers, 50, MapCells::kColourPaths);
         const std::string count = std::to_string(inside) + " of 9801 planets in every range";
         EXPECT_NE(document.find(count), std::string::npos) << designCaption({{}, numbers});
         EXPECT_NE(document.find(">Planet values at Rad 50<"), std::string::npos);
     }
 }
 
+// A long name under the title is cut short to the map's width, keeping the numbers, with the
+// whole caption as its tooltip.
+TEST(GridMap, CutsALongNameToItsWidth) {
+    const std::string document =
+        map(kDesigns[1], 50, MapCells::kTitledRuns, std::string(150, 'N') + " the end");
+    const std::regex caption(
+        "<text x=\"(\\d+)\" y=\"46\" text-anchor=\"middle\" "
+        "font-size=\"13\">([^<]*)<title>([^<]*)</title></text>");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(document, found, caption)) << document.substr(0, 1000);
+    const std::string shown = found[2];
+    EXPECT_TRUE(shown.ends_with("\u2026: Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0"))
+        << shown;
+    EXPECT_EQ(found[3],
+              std::string(150, 'N') + " the end: Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0");
+    const double centre = std::stod(found[1]);
+    EXPECT_LE(estimatedTextWidth(shown, 13), 2 * centre - 16) << shown;
+}
+
 TEST(GridMap, IsWellFormedAndEscapesItsCaption) {
-    const HabitatProfile profile = profileFromNumbers(kDesigns[1]);
     for (const MapCells cells : {MapCells::kTitledRuns, MapCells::kColourPaths}) {
-        const std::string document = map(profile, 50, cells, "<b> & \"c\" \x80");
-        EXPECT_NE(document.find(">&lt;b&gt; &amp; &quot;c&quot; ?<"), std::string::npos);
+        const std::string document = map(kDesigns[1], 50, cells, "<b> & \"c\" \x80");
+        EXPECT_NE(document.find(">&lt;b&gt; &amp; &quot;c&quot; ?: Grav 15 85, Temp immune"),
+                  std::string::npos);
         expectWellFormedXml(document, "the map");
     }
 }
