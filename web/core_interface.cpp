@@ -57,6 +57,18 @@ Design designAt(const std::int16_t* numbers, const char* name) {
     return {std::string(textAt(name)), numbersAt(numbers)};
 }
 
+std::string_view betterWord(Better better) {
+    switch (better) {
+        case Better::kHigher:
+            return "higher";
+        case Better::kLower:
+            return "lower";
+        case Better::kNeither:
+            break;
+    }
+    return "";
+}
+
 std::string statisticsJson(const std::vector<StatisticRow>& rows) {
     std::string json = "[";
     for (const StatisticRow& row : rows) {
@@ -65,7 +77,36 @@ std::string statisticsJson(const std::vector<StatisticRow>& rows) {
         json += ",\"label\":" + jsonString(row.label);
         json += ",\"value\":" + jsonString(row.value);
         json += ",\"baseline\":" + jsonString(row.baseline);
-        json += ",\"difference\":" + jsonString(row.difference) + "}";
+        json += ",\"difference\":" + jsonString(row.difference);
+        json += ",\"about\":" + jsonString(row.about);
+        json += ",\"meaning\":" + jsonString(row.meaning);
+        json += ",\"better\":" + jsonString(betterWord(row.better));
+        json += ",\"keyOrder\":" + std::to_string(row.keyOrder);
+        json += ",\"word\":" + jsonString(row.word);
+        json += ",\"rounded\":" + jsonString(row.rounded);
+        json += ",\"roundedBaseline\":" + jsonString(row.roundedBaseline) + "}";
+    }
+    return json + "]";
+}
+
+// {"kind":"warning","number":0,"text":"..."}: a message of the reader about number `number`.
+std::string messageJson(std::string_view kind, std::size_t number, const std::string& text) {
+    std::string json = "{\"kind\":" + jsonString(kind);
+    json += ",\"number\":" + std::to_string(number);
+    json += ",\"text\":" + jsonString(text) + "}";
+    return json;
+}
+
+std::string readMessagesJson(std::string_view source, const InputRead& read) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < read.warningCount; ++i) {
+        json += json.size() == 1 ? "" : ",";
+        json += messageJson("warning", read.warnings[i].number,
+                            readWarningMessage(source, read, read.warnings[i]));
+    }
+    if (read.failure != ReadFailure::kNone) {
+        json += json.size() == 1 ? "" : ",";
+        json += messageJson("failure", read.readCount, readFailureMessage(source, read));
     }
     return json + "]";
 }
@@ -125,10 +166,19 @@ char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp,
     return copyOut(text.str());
 }
 
-char* habcalc_read_input(const char* text, int16_t* numbersOut) {
+char* habcalc_read_input(const char* text, const char* source, int16_t* numbersOut) {
     const InputRead read = readInputNumbers(textAt(text), startingNumbers(kDefaultProfile));
     std::copy(read.numbers.begin(), read.numbers.end(), numbersOut);
-    return copyOut(describeReadFailure(read));
+    return copyOut(readMessagesJson(textAt(source), read));
+}
+
+char* habcalc_planet_in_words(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad) {
+    const PlanetSample planet = untouchedPlanet({onScale(grav), onScale(temp), onScale(rad)});
+    return copyOut(planetValueInWords(profileAt(numbers), planet));
+}
+
+char* habcalc_design_in_words(const int16_t* numbers, const char* name) {
+    return copyOut(designInWords(designAt(numbers, name)));
 }
 
 void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut) {

@@ -99,11 +99,20 @@
                 return withNumbers(numbers, (n) =>
                     takeText(core._habcalc_explain_planet(n, grav, temp, rad)));
             },
-            // The reader's numbers and warnings for an input file's text.
-            read(text) {
-                const { numbers, result: warnings } = numbersOut((n) => withText(text, (t) =>
-                    takeText(core._habcalc_read_input(t, n))));
-                return { numbers, warnings: warnings === '' ? [] : warnings.split('\n') };
+            planetInWords(numbers, grav, temp, rad) {
+                return withNumbers(numbers, (n) =>
+                    takeText(core._habcalc_planet_in_words(n, grav, temp, rad)));
+            },
+            designInWords(numbers, name) {
+                return withNumbers(numbers, (n) => withText(name, (nm) =>
+                    takeText(core._habcalc_design_in_words(n, nm))));
+            },
+            // The reader's numbers for an input file's text from `source` (a file's name), and
+            // its messages in the console's words: [{kind, number, text}].
+            read(text, source = '') {
+                const { numbers, result } = numbersOut((n) => withText(text, (t) =>
+                    withText(source, (s) => takeText(core._habcalc_read_input(t, s, n)))));
+                return { numbers, messages: JSON.parse(result) };
             },
             // Per dimension its range ([-1, -1] when immune) and amount, as the calculator
             // builds them from the nine numbers.

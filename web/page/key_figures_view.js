@@ -1,5 +1,5 @@
-// The key figures, large at the top of the results: the habitable share and the averages, in
-// words, with the baseline's value and the change when a baseline is pinned.
+// The key figures, large at the top of the results: the habitable share and the averages, named
+// and explained in words, with the change and the baseline's value when a baseline is pinned.
 'use strict';
 
 (() => {
@@ -18,38 +18,56 @@
             (up && better === 'lower'));
     };
 
-    function keyItem(figure) {
+    function keyItem(row) {
         const item = document.createElement('div');
         item.className = 'key';
-        item.dataset.label = figure.label;
+        item.dataset.label = row.label;
         const term = document.createElement('dt');
-        term.textContent = figure.words;
+        term.textContent = row.word;
         const value = document.createElement('dd');
         value.className = 'key-value';
         const compare = document.createElement('dd');
         compare.className = 'key-compare';
-        item.append(term, value, compare);
+        const change = document.createElement('span');
+        change.className = 'key-change';
+        const was = document.createElement('span');
+        was.className = 'key-baseline';
+        compare.append(change, was);
+        const meaning = document.createElement('dd');
+        meaning.className = 'key-meaning';
+        meaning.textContent = row.meaning;
+        item.append(term, value, compare, meaning);
         return item;
     }
 
-    function showFigure(item, figure, comparing) {
-        const [, value, compare] = item.children;
-        value.textContent = figure.value;
-        const text = comparing ? `${figure.difference} from ${figure.baseline}` : '';
-        if (compare.textContent !== text) {
-            compare.textContent = text;
+    function setText(element, text) {
+        if (element.textContent !== text) {
+            element.textContent = text;
         }
-        studio.markChange(compare, comparing ? figure.difference : '', figure.better);
     }
 
-    // Shows the figures (rows {label, words, value, baseline, difference, better}) in `list`.
+    function showRow(item, row, comparing) {
+        const [, value, compare] = item.children;
+        const [change, was] = compare.children;
+        setText(value, row.rounded);
+        setText(change, comparing ? row.difference : '');
+        setText(was, comparing ? ` (baseline ${row.roundedBaseline})` : '');
+        studio.markChange(change, comparing ? row.difference : '', row.better);
+    }
+
+    // Shows the key rows among the core's (studio.coreCalls' statistics) in `list`: their names,
+    // their values rounded as the one-line summary rounds them, and with a baseline pinned the
+    // change (coloured by whether it is better) and the baseline's value.
     studio.keyFiguresView = function keyFiguresView(list) {
         return {
-            paint(figures, comparing) {
-                if (list.children.length !== figures.length) {
-                    list.replaceChildren(...figures.map(keyItem));
+            paint(rows, comparing) {
+                const keys = rows.filter((row) => row.keyOrder >= 0)
+                    .sort((a, b) => a.keyOrder - b.keyOrder);
+                if (list.children.length !== keys.length ||
+                    keys.some((row, i) => list.children[i].dataset.label !== row.label)) {
+                    list.replaceChildren(...keys.map(keyItem));
                 }
-                figures.forEach((figure, i) => showFigure(list.children[i], figure, comparing));
+                keys.forEach((row, i) => showRow(list.children[i], row, comparing));
             },
         };
     };

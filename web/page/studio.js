@@ -11,18 +11,6 @@
     const studio = (window.habcalcStudio ??= {});
     const byId = (id) => document.getElementById(id);
 
-    // The key figures: the console's label of each, and its name in words.
-    const KEY_FIGURES = [
-        ['livable', 'Habitable share of the grid'],
-        ['Average', 'Average planet value'],
-        ['Average(habitable)', 'Average over habitable planets'],
-    ];
-
-    function keyFigures(rows) {
-        const byLabel = new Map(rows.map((row) => [row.label, row]));
-        return KEY_FIGURES.map(([label, words]) => ({ ...byLabel.get(label), words }));
-    }
-
     function start(core) {
         const calls = studio.coreCalls(core);
         const nameBox = byId('design-name');
@@ -70,7 +58,7 @@
                 rows: calls.statistics(numbers, pinned),
             };
             document.body.classList.toggle('comparing', baseline !== null);
-            key.paint(keyFigures(shown.rows), baseline !== null);
+            key.paint(shown.rows, baseline !== null);
             views.paint();
             document.body.dataset.design = numbers.join(',');
             studio.address.show(currentAddress(numbers));
@@ -89,17 +77,16 @@
 
         // Shows a design given as nine numbers in the reader's text form, with its warnings.
         function loadDesign(text, source) {
-            const read = calls.read(text);
+            const read = calls.read(text, source);
             design.show(read.numbers);
-            studio.showReaderMessages(source, read.warnings);
+            studio.showReaderMessages(source, read.messages, (n) => design.messagesOf(n));
         }
 
         function showBaseline() {
             byId('clear-baseline').disabled = baseline === null;
             byId('baseline-caption').textContent = baseline === null
                 ? 'No baseline pinned: pin the design to compare the next ones with it.'
-                : `Baseline: ${baseline.name === '' ? '' : `${baseline.name}, `}` +
-                    `numbers ${baseline.numbers.join(' ')}.`;
+                : `Baseline ${calls.designInWords(baseline.numbers, baseline.name)}.`;
         }
 
         function loadAddress() {

@@ -54,9 +54,9 @@ describe('the accessibility checker finds nothing wrong', () => {
         });
     });
 
-    test('with a file that gives a warning and a failure', async () => {
+    test('with a file that gives every kind of warning', async () => {
         const file = join(scratch, 'input.txt');
-        writeFileSync(file, 'Grav 15-85\nTemp 40000 70\n');
+        writeFileSync(file, 'Grav 15-85\nTemp 185 10.5\nRad 1 2\nTerra 0 0 40000\n');
         await withBrowserPage(desktop, {}, fileUrl(), async (page) => {
             await page.setInputFiles('#open-file', file);
             await page.waitForFunction(() =>
