@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -89,6 +90,28 @@ std::string statisticsJson(const std::vector<StatisticRow>& rows) {
     return json + "]";
 }
 
+std::int16_t onGrid(std::int32_t rad) {
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
+}
+
+// One design of the chart: its caption, its legend's figures, and per value 0..100 its share of
+// the grid and its bar's tooltip.
+std::string chartDesignJson(const SurveyedDesign& design, bool baseline) {
+    std::string shares;
+    std::string titles;
+    for (std::size_t value = 0; value < design.histogram.size(); ++value) {
+        const double share = shareInPercent(design.histogram[value]);
+        shares += value == 0 ? "" : ",";
+        shares += jsonNumber(share);
+        titles += value == 0 ? "" : ",";
+        titles += jsonString(chartBarTitle(value, share, baseline));
+    }
+    std::string json = "{\"caption\":" + jsonString(designCaption(design.design));
+    json += ",\"figures\":" + jsonString(chartLegendFigures(design.summary));
+    json += ",\"shares\":[" + shares + "],\"titles\":[" + titles + "]}";
+    return json;
+}
+
 // {"kind":"warning","number":0,"text":"..."}: a message of the reader about number `number`.
 std::string messageJson(std::string_view kind, std::size_t number, const std::string& text) {
     std::string json = "{\"kind\":" + jsonString(kind);
@@ -150,11 +173,55 @@ char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t*
 }
 
 char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name) {
-    const std::int16_t gridRad =
-        static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
     std::ostringstream svg;
-    writeGridMap(svg, designAt(numbers, name), gridRad, MapCells::kColourPaths);
+    writeGridMap(svg, designAt(numbers, name), onGrid(rad));
     return copyOut(svg.str());
+}
+
+char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
+                         const char* baselineName, double yMaxPercent) {
+    const SurveyedDesign current = surveyDesign(designAt(numbers, name));
+    ChartOptions options{};
+    if (yMaxPercent > 0) {
+        options.yMaxPercent = yMaxPercent;
+    }
+    std::optional<SurveyedDesign> pinned;
+    if (baseline != nullptr) {
+        pinned = surveyDesign(designAt(baseline, baselineName));
+    }
+    const ChartScale scale = chartScale(current, pinned ? &*pinned : nullptr, options);
+    std::string json = "{\"top\":" + jsonNumber(scale.top) + ",\"ticks\":[";
+    for (std::size_t i = 0; i < scale.ticks.size(); ++i) {
+        json += i == 0 ? "{" : ",{";
+        json += "\"share\":" + jsonNumber(scale.ticks[i].share);
+        json += ",\"label\":" + jsonString(scale.ticks[i].label) + "}";
+    }
+    json += "],\"designs\":[" + chartDesignJson(current, false);
+    if (pinned) {
+        json += "," + chartDesignJson(*pinned, true);
+    }
+    json += "],\"barColour\":" + jsonString(kBarColour);
+    json += ",\"baselineColour\":" + jsonString(kBaselineColour);
+    json += ",\"valueAxis\":" + jsonString(kChartValueAxisTitle);
+    json += ",\"shareAxis\":" + jsonString(kChartShareAxisTitle);
+    json += ",\"ownScale\":" + jsonString(kChartOwnScale) + "}";
+    return copyOut(json);
+}
+
+char* habcalc_map_json(const int16_t* numbers, int32_t rad, const char* name, uint8_t* coloursOut) {
+    const std::int16_t gridRad = onGrid(rad);
+    const MapSlice slice = mapSlice(profileAt(numbers), gridRad);
+    std::copy(slice.colours.begin(), slice.colours.end(), coloursOut);
+    std::string json = "{\"title\":" + jsonString(mapTitle(gridRad));
+    json += ",\"caption\":" + jsonString(designCaption(designAt(numbers, name)));
+    json += ",\"count\":" + jsonString(mapCountText(slice.habitable)) + ",\"legend\":[";
+    const std::vector<MapBand> legend = mapLegend();
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        json += i == 0 ? "{" : ",{";
+        json += "\"colour\":" + jsonString(legend[i].colour);
+        json += ",\"label\":" + jsonString(legend[i].label) + "}";
+    }
+    return copyOut(json + "]}");
 }
 
 char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad) {

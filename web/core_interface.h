@@ -40,6 +40,20 @@ char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t*
 // 1..99), captioned with its numbers and `name` (may be null or empty).
 char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name);
 
+// The chart as the page draws it, the same as habcalc_chart_svg's, as JSON: {"top": the top of
+// the share axis in percent, "ticks": [{"share", "label"}], "designs": [the design, then the
+// baseline when given: {"caption", "figures" (the legend's), "shares" (per value 0..100, in
+// percent of the grid), "titles" (per value, the bar's tooltip)}], "barColour",
+// "baselineColour", "valueAxis", "shareAxis", "ownScale" (the chart's words)}.
+char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
+                         const char* baselineName, double yMaxPercent);
+
+// The map as the page draws it, the same as habcalc_map_svg's: writes to `coloursOut` (99 x 99
+// bytes) each planet's colour, an index into the legend, row by row from Temp 99 down to Temp 1,
+// each row from Grav 1 to 99, and returns its texts and legend as JSON: {"title", "caption",
+// "count", "legend": [{"colour", "label"}]}.
+char* habcalc_map_json(const int16_t* numbers, int32_t rad, const char* name, uint8_t* coloursOut);
+
 // One planet's value with its working, the text `habcalc --planet G T R` prints for the same
 // design. Each value is clamped to 0..100.
 char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad);

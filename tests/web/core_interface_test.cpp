@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -128,6 +129,34 @@ TEST(CoreInterface, GivesTheLargestNumberTheReaderTakes) {
     EXPECT_NE(readWithLastAmount(largest + 1, numbers)
                   .find("could not read number 9 (the Rad terraforming amount): not in "
                         "-32768..32767"),
+              std::string::npos);
+}
+
+// The page draws the chart and the map from the same scale, shares, texts and colours as the
+// SVG documents.
+TEST(CoreInterface, GivesThePageTheChartAndTheMapItDraws) {
+    const Numbers defaults{30, 70, 30, 70, 30, 70, 0, 0, 0};
+    const std::string chart =
+        take(habcalc_chart_json(kSample.data(), "s", defaults.data(), "d", 0));
+    EXPECT_TRUE(chart.starts_with("{\"top\":1.5,\"ticks\":[{\"share\":0,\"label\":\"0.0\"},"))
+        << chart;
+    for (const char* part :
+         {"\"caption\":\"s: Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0\"",
+          "\"caption\":\"d: Grav 30 70, Temp 30 70, Rad 30 70, Terra 0 0 0\"",
+          "\"figures\":\"habitable 73.64%, average 44.08, over habitable 59.86\"",
+          "\"value 40: 1.44% of the grid\"", "\"baseline, value 0: ", "\"shares\":[26.3636,0,",
+          "\"barColour\":\"#3a7ca5\""}) {
+        EXPECT_NE(chart.find(part), std::string::npos) << part << " in " << chart.substr(0, 400);
+    }
+
+    std::array<std::uint8_t, 99 * 99> colours{};
+    const std::string map = take(habcalc_map_json(kSample.data(), 37, "s", colours.data()));
+    const MapSlice slice = mapSlice(profileFromNumbers(kSample), 37);
+    EXPECT_TRUE(std::equal(colours.begin(), colours.end(), slice.colours.begin()));
+    EXPECT_EQ(map.find("{\"title\":\"Planet values at Rad 37\",\"caption\":\"s: Grav 15 85"), 0U)
+        << map;
+    EXPECT_NE(map.find(mapCountText(slice.habitable)), std::string::npos);
+    EXPECT_NE(map.find("{\"colour\":\"#d4d4d4\",\"label\":\"uninhabitable\"}]}"),
               std::string::npos);
 }
 
