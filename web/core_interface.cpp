@@ -94,8 +94,8 @@ std::int16_t onGrid(std::int32_t rad) {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
 }
 
-// One design of the chart: its caption, its legend's figures, and per value 0..100 its share of
-// the grid and its bar's tooltip.
+// One design of the chart: its caption, its legend's figures, the label of its bar of value 0,
+// and per value 0..100 its share of the grid and its bar's tooltip.
 std::string chartDesignJson(const SurveyedDesign& design, bool baseline) {
     std::string shares;
     std::string titles;
@@ -108,6 +108,7 @@ std::string chartDesignJson(const SurveyedDesign& design, bool baseline) {
     }
     std::string json = "{\"caption\":" + jsonString(designCaption(design.design));
     json += ",\"figures\":" + jsonString(chartLegendFigures(design.summary));
+    json += ",\"zeroShare\":" + jsonString(chartShareText(shareInPercent(design.histogram[0])));
     json += ",\"shares\":[" + shares + "],\"titles\":[" + titles + "]}";
     return json;
 }

@@ -42,8 +42,9 @@ char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name);
 
 // The chart as the page draws it, the same as habcalc_chart_svg's, as JSON: {"top": the top of
 // the share axis in percent, "ticks": [{"share", "label"}], "designs": [the design, then the
-// baseline when given: {"caption", "figures" (the legend's), "shares" (per value 0..100, in
-// percent of the grid), "titles" (per value, the bar's tooltip)}], "barColour",
+// baseline when given: {"caption", "figures" (the legend's), "zeroShare" (the label of the bar of
+// value 0), "shares" (per value 0..100, in percent of the grid), "titles" (per value, the bar's
+// tooltip)}], "barColour",
 // "baselineColour", "valueAxis", "shareAxis", "ownScale" (the chart's words)}.
 char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
                          const char* baselineName, double yMaxPercent);

@@ -99,16 +99,17 @@
         return `${lines.join('\n')}\n`;
     }
 
-    function download(numbers) {
-        const blob = new Blob([inputFileText(numbers)], { type: 'text/plain' });
+    // Saves `text` as a file named `name`.
+    studio.download = function download(name, text, type) {
+        const blob = new Blob([text], { type });
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
-        link.download = 'input.txt';
+        link.download = name;
         document.body.appendChild(link);
         link.click();
         link.remove();
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
-    }
+    };
 
     // Downloads the design `designNumbers` gives as input.txt, and hands the text of a file
     // opened or dropped on the page to `loadText(text, fileName)`.
@@ -120,7 +121,8 @@
                     () => null));
         }
 
-        byId('download').addEventListener('click', () => download(designNumbers()));
+        byId('download').addEventListener('click', () =>
+            studio.download('input.txt', inputFileText(designNumbers()), 'text/plain'));
 
         byId('open-file').addEventListener('change', (event) => {
             const [file] = event.target.files;

@@ -72,16 +72,17 @@
                 core._free(address);
             }
         }
+        // The calculator's own defaults and limits.
+        const facts = {
+            defaultNumbers: numbersOut((n) => core._habcalc_default_numbers(n)).numbers,
+            gridFirst: core._habcalc_grid_first(),
+            gridLast: core._habcalc_grid_last(),
+            scaleMax: core._habcalc_scale_max(),
+            largestNumber: core._habcalc_largest_number(),
+            defaultMapRad: core._habcalc_default_map_rad(),
+        };
         return {
-            // The calculator's own defaults and limits.
-            facts: {
-                defaultNumbers: numbersOut((n) => core._habcalc_default_numbers(n)).numbers,
-                gridFirst: core._habcalc_grid_first(),
-                gridLast: core._habcalc_grid_last(),
-                scaleMax: core._habcalc_scale_max(),
-                largestNumber: core._habcalc_largest_number(),
-                defaultMapRad: core._habcalc_default_map_rad(),
-            },
+            facts,
             statistics(numbers, baseline) {
                 return JSON.parse(withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
                     takeText(core._habcalc_statistics_json(n, b)))));
@@ -90,6 +91,26 @@
                 return withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
                     withText(name, (nm) => withText(baselineName, (bn) =>
                         takeText(core._habcalc_chart_svg(n, nm, b, bn, yMaxPercent))))));
+            },
+            // The chart as the page draws it (see habcalc_chart_json).
+            chartData(numbers, name, baseline, baselineName, yMaxPercent) {
+                return JSON.parse(withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
+                    withText(name, (nm) => withText(baselineName, (bn) =>
+                        takeText(core._habcalc_chart_json(n, nm, b, bn, yMaxPercent)))))));
+            },
+            // The map as the page draws it: its texts and legend, and per planet the index of
+            // its colour in the legend, row by row from the top (see habcalc_map_json).
+            mapData(numbers, rad, name) {
+                const count = (facts.gridLast - facts.gridFirst + 1) ** 2;
+                const address = core._malloc(count);
+                try {
+                    const data = JSON.parse(withNumbers(numbers, (n) => withText(name, (nm) =>
+                        takeText(core._habcalc_map_json(n, rad, nm, address)))));
+                    data.colours = core.HEAPU8.slice(address, address + count);
+                    return data;
+                } finally {
+                    core._free(address);
+                }
             },
             map(numbers, rad, name) {
                 return withNumbers(numbers, (n) => withText(name, (nm) =>

@@ -1,4 +1,5 @@
-// The map of the grid at one Rad value, with its Rad control, and the explanation of one planet:
+// The map of the grid at one Rad value, drawn on a canvas from the colours the core gives (the
+// SVG map's, made only when downloaded), with its Rad control, and the explanation of one planet:
 // the one under the mouse, or else the one chosen by a click, a touch (and a drag of the
 // finger), the arrow keys or the planet's number boxes.
 'use strict';
@@ -7,53 +8,122 @@
     const studio = (window.habcalcStudio ??= {});
     const byId = (id) => document.getElementById(id);
 
-    // The grid geometry the map renderer writes on its cell group.
-    function mapGrid(element) {
-        const cells = element.querySelector('[data-cell-size]');
-        if (!cells) {
-            return null;
+    const FONT = '11px system-ui, -apple-system, "Segoe UI", Roboto, "DejaVu Sans", sans-serif';
+    const INK = '#333333';
+
+    // "#3e4989" as [62, 73, 137].
+    const rgbOf = (colour) => [1, 3, 5].map((at) => parseInt(colour.slice(at, at + 2), 16));
+
+    // Draws the slice on `canvas`: the planets as cells of a whole number of device pixels each,
+    // as large as the box allows, and the axes. Returns where the cells are, in CSS pixels.
+    function drawMap(canvas, facts, map, palette) {
+        const count = facts.gridLast - facts.gridFirst + 1;
+        const ratio = window.devicePixelRatio || 1;
+        const width = canvas.parentElement.clientWidth;
+        const left = 34;
+        const top = 6;
+        const bottom = 34;
+        const cellPixels = Math.max(1, Math.floor((width - left - 8) * ratio / count));
+        const cell = cellPixels / ratio;
+        const plot = cell * count;
+        const height = top + plot + bottom;
+        canvas.style.height = `${height}px`;
+        canvas.width = Math.round(width * ratio);
+        canvas.height = Math.round(height * ratio);
+        const context = canvas.getContext('2d');
+        const image = new ImageData(count, count);
+        map.colours.forEach((colour, i) => {
+            image.data.set(palette[colour], 4 * i);
+            image.data[4 * i + 3] = 255;
+        });
+        const cells = document.createElement('canvas');
+        cells.width = count;
+        cells.height = count;
+        cells.getContext('2d').putImageData(image, 0, 0);
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.imageSmoothingEnabled = false;
+        context.drawImage(cells, Math.round(left * ratio), Math.round(top * ratio),
+            cellPixels * count, cellPixels * count);
+        context.setTransform(ratio, 0, 0, ratio, 0, 0);
+        context.strokeStyle = INK;
+        context.strokeRect(left - 0.5, top - 0.5, plot + 1, plot + 1);
+        context.font = FONT;
+        context.fillStyle = INK;
+        for (let value = facts.gridFirst; value <= facts.gridLast; ++value) {
+            if (value !== facts.gridFirst && value !== facts.gridLast && value % 10 !== 0) {
+                continue;
+            }
+            const x = left + (value - facts.gridFirst + 0.5) * cell;
+            const y = top + (facts.gridLast - value + 0.5) * cell;
+            context.beginPath();
+            context.moveTo(x, top + plot);
+            context.lineTo(x, top + plot + 4);
+            context.moveTo(left - 4, y);
+            context.lineTo(left, y);
+            context.stroke();
+            context.textAlign = 'center';
+            context.textBaseline = 'top';
+            context.fillText(String(value), x, top + plot + 6);
+            context.textAlign = 'right';
+            context.textBaseline = 'middle';
+            context.fillText(String(value), left - 6, y);
         }
-        return {
-            svg: element.querySelector('svg'),
-            left: Number(cells.dataset.left),
-            top: Number(cells.dataset.top),
-            size: Number(cells.dataset.cellSize),
-        };
+        context.textAlign = 'center';
+        context.textBaseline = 'top';
+        context.fillText('Grav', left + plot / 2, top + plot + 20);
+        context.save();
+        context.translate(8, top + plot / 2);
+        context.rotate(-Math.PI / 2);
+        context.textBaseline = 'middle';
+        context.fillText('Temp', 0, 0);
+        context.restore();
+        const grid = { left, top, size: cell, count };
+        Object.assign(canvas.dataset, { left: String(left), top: String(top), cellSize: String(cell) });
+        return grid;
     }
 
-    function planetAt(element, facts, event) {
-        const grid = mapGrid(element);
+    function planetAt(canvas, grid, facts, event) {
         if (grid === null) {
             return null;
         }
-        const point = grid.svg.createSVGPoint();
-        point.x = event.clientX;
-        point.y = event.clientY;
-        const local = point.matrixTransform(grid.svg.getScreenCTM().inverse());
-        const column = Math.floor((local.x - grid.left) / grid.size);
-        const row = Math.floor((local.y - grid.top) / grid.size);
-        const count = facts.gridLast - facts.gridFirst + 1;
-        if (column < 0 || column >= count || row < 0 || row >= count) {
+        const box = canvas.getBoundingClientRect();
+        const column = Math.floor((event.clientX - box.left - grid.left) / grid.size);
+        const row = Math.floor((event.clientY - box.top - grid.top) / grid.size);
+        if (column < 0 || column >= grid.count || row < 0 || row >= grid.count) {
             return null;
         }
         return { grav: facts.gridFirst + column, temp: facts.gridLast - row };
     }
 
-    function markPlanet(element, facts, planet) {
-        const grid = mapGrid(element);
+    // The ring around the chosen planet: at least a few pixels across however small the cells.
+    function markPlanet(cursor, grid, facts, planet) {
         if (grid === null) {
             return;
         }
-        let marker = grid.svg.querySelector('.cursor');
-        if (marker === null) {
-            marker = document.createElementNS('http://www.w3.org/2000/svg', 'rect');
-            marker.setAttribute('class', 'cursor');
-            grid.svg.appendChild(marker);
+        const size = Math.max(grid.size, 7);
+        const centreX = grid.left + (planet.grav - facts.gridFirst + 0.5) * grid.size;
+        const centreY = grid.top + (facts.gridLast - planet.temp + 0.5) * grid.size;
+        cursor.style.width = `${size}px`;
+        cursor.style.height = `${size}px`;
+        cursor.style.transform = `translate(${centreX - size / 2}px, ${centreY - size / 2}px)`;
+        cursor.hidden = false;
+    }
+
+    function showLegend(list, legend) {
+        if (list.children.length === legend.length) {
+            return;
         }
-        marker.setAttribute('x', String(grid.left + (planet.grav - facts.gridFirst) * grid.size));
-        marker.setAttribute('y', String(grid.top + (facts.gridLast - planet.temp) * grid.size));
-        marker.setAttribute('width', String(grid.size));
-        marker.setAttribute('height', String(grid.size));
+        // Highest values first, as on the SVG map, then the uninhabitable planets.
+        const bands = legend.slice(0, -1).reverse().concat(legend.slice(-1));
+        list.replaceChildren(...bands.map((band) => {
+            const item = document.createElement('li');
+            const swatch = document.createElement('span');
+            swatch.className = 'swatch';
+            swatch.style.background = band.colour;
+            swatch.setAttribute('aria-hidden', 'true');
+            item.append(swatch, band.label);
+            return item;
+        }));
     }
 
     // The map in #map, its Rad control and the planet's explanation. `designNumbers` gives the
@@ -62,6 +132,8 @@
     studio.mapView = function mapView(calls, designNumbers, onRadChange) {
         const { facts } = calls;
         const element = byId('map');
+        const canvas = byId('map-canvas');
+        const cursor = byId('map-cursor');
         const explanation = byId('explanation');
         const words = byId('planet-words');
         const gravBox = byId('planet-grav');
@@ -72,6 +144,9 @@
         let selected = { grav: middle, temp: middle };
         let pointed = null;  // the planet under the mouse, if any
         let touching = false;  // a finger or pen is on the map
+        let shown = null;  // the map's data, once painted
+        let palette = null;
+        let grid = null;
 
         for (const box of [gravBox, tempBox]) {
             box.min = String(facts.gridFirst);
@@ -80,7 +155,7 @@
 
         function showPlanet(numbers) {
             const planet = pointed ?? selected;
-            markPlanet(element, facts, planet);
+            markPlanet(cursor, grid, facts, planet);
             gravBox.value = String(planet.grav);
             tempBox.value = String(planet.temp);
             explanation.textContent = calls.explain(numbers, planet.grav, planet.temp, rad.value);
@@ -102,7 +177,7 @@
             if (event.pointerType !== 'mouse') {
                 touching = true;
                 element.setPointerCapture(event.pointerId);
-                choose(planetAt(element, facts, event));
+                choose(planetAt(canvas, grid, facts, event));
             }
         });
         element.addEventListener('pointerup', () => {
@@ -114,11 +189,11 @@
         element.addEventListener('pointermove', (event) => {
             if (event.pointerType !== 'mouse') {
                 if (touching) {
-                    choose(planetAt(element, facts, event));
+                    choose(planetAt(canvas, grid, facts, event));
                 }
                 return;
             }
-            const planet = planetAt(element, facts, event);
+            const planet = planetAt(canvas, grid, facts, event);
             const changed = planet === null ? pointed !== null
                 : pointed === null || planet.grav !== pointed.grav || planet.temp !== pointed.temp;
             pointed = planet;
@@ -133,7 +208,7 @@
             }
         });
         element.addEventListener('click', (event) => {
-            choose(planetAt(element, facts, event));
+            choose(planetAt(canvas, grid, facts, event));
         });
         element.addEventListener('keydown', (event) => {
             const step = event.shiftKey ? 10 : 1;
@@ -164,6 +239,15 @@
             });
         }
 
+        let drawnWidth = 0;
+        new ResizeObserver(() => {
+            if (shown !== null && element.clientWidth !== drawnWidth) {
+                drawnWidth = element.clientWidth;
+                grid = drawMap(canvas, facts, shown, palette);
+                markPlanet(cursor, grid, facts, pointed ?? selected);
+            }
+        }).observe(element);
+
         return {
             get rad() {
                 return rad.value;
@@ -175,8 +259,15 @@
                     number <= facts.gridLast ? number : facts.defaultMapRad;
             },
             paintMap(numbers, name) {
-                element.innerHTML = calls.map(numbers, rad.value, name);
-                markPlanet(element, facts, pointed ?? selected);
+                shown = calls.mapData(numbers, rad.value, name);
+                palette ??= shown.legend.map((band) => rgbOf(band.colour));
+                byId('map-title').textContent = shown.title;
+                byId('map-caption').textContent = shown.caption;
+                byId('map-count').textContent = shown.count;
+                showLegend(byId('map-legend'), shown.legend);
+                grid = drawMap(canvas, facts, shown, palette);
+                drawnWidth = element.clientWidth;
+                markPlanet(cursor, grid, facts, pointed ?? selected);
             },
             paintPlanet(numbers) {
                 showPlanet(numbers);

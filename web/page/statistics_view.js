@@ -6,18 +6,24 @@
 (() => {
     const studio = (window.habcalcStudio ??= {});
 
-    function statisticsTable(row) {
-        const table = document.createElement('table');
-        table.className = 'statistics';
-        const caption = document.createElement('caption');
-        caption.textContent = row.section === '' ? 'Averages' : row.section.replace(/:$/, '');
+    // A section of the figures: its heading (the console's), what it shows in words, and its
+    // table, named by the heading.
+    function statisticsSection(row, index) {
+        const section = document.createElement('section');
+        section.className = 'figure-section';
+        const heading = document.createElement('h3');
+        heading.id = `figures-section-${index}`;
+        heading.textContent = row.section === '' ? 'Averages' : row.section.replace(/:$/, '');
+        section.appendChild(heading);
         if (row.about) {
-            const about = document.createElement('span');
+            const about = document.createElement('p');
             about.className = 'about';
             about.textContent = row.about;
-            caption.appendChild(about);
+            section.appendChild(about);
         }
-        table.appendChild(caption);
+        const table = document.createElement('table');
+        table.className = 'statistics';
+        table.setAttribute('aria-labelledby', heading.id);
         const head = table.createTHead().insertRow();
         for (const [text, compare] of [['Figure', false], ['Design', false],
             ['Baseline', true], ['Change', true]]) {
@@ -29,7 +35,8 @@
             }
             head.appendChild(cell);
         }
-        return table;
+        section.appendChild(table);
+        return { section, table };
     }
 
     // Only the texts change from one design to the next, so they are put into the rows in
@@ -72,9 +79,9 @@
         for (const row of rows) {
             if (row.section !== section) {
                 section = row.section;
-                const table = statisticsTable(row);
-                body = table.createTBody();
-                tables.appendChild(table);
+                const part = statisticsSection(row, tables.childNodes.length);
+                body = part.table.createTBody();
+                tables.appendChild(part.section);
             }
             const line = body.insertRow();
             line.dataset.label = row.label;

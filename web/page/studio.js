@@ -34,10 +34,9 @@
             return studio.address.of({ numbers, name, rad: map.rad, baseline });
         }
 
-        views.add(byId('chart'), () => {
-            byId('chart').innerHTML = calls.chart(shown.numbers, shown.name, shown.pinned,
-                shown.pinnedName, yMax());
-        });
+        const chart = studio.chartView(byId('chart'), byId('chart-legend'), byId('chart-tip'));
+        views.add(byId('chart'), () => chart.paint(calls.chartData(shown.numbers, shown.name,
+            shown.pinned, shown.pinnedName, yMax())));
         views.add(byId('statistics'), () => statistics.paint(shown.rows));
         views.add(byId('map'), () => map.paintMap(shown.numbers, shown.name));
         views.add(byId('explanation'), () => map.paintPlanet(shown.numbers));
@@ -120,6 +119,13 @@
             showBaseline();
             repaint();
         });
+
+        // The SVG documents of the chart and the map, the pictures the command line writes.
+        byId('download-chart').addEventListener('click', () => studio.download('chart.svg',
+            calls.chart(shown.numbers, shown.name, shown.pinned, shown.pinnedName, yMax()),
+            'image/svg+xml'));
+        byId('download-map').addEventListener('click', () => studio.download('map.svg',
+            calls.map(shown.numbers, map.rad, shown.name), 'image/svg+xml'));
 
         studio.watchFiles(() => design.numbers(),
             (text, source) => changeAll(() => loadDesign(text, source)));

@@ -141,3 +141,41 @@ export function testOutput(...parts) {
     mkdirSync(join(path, '..'), { recursive: true });
     return path;
 }
+
+// Where a planet's cell of the map is on the screen, from the geometry the map's canvas carries.
+export function mapCellPosition(page, grav, temp) {
+    return page.evaluate(([g, t]) => {
+        const canvas = document.getElementById('map-canvas');
+        const box = canvas.getBoundingClientRect();
+        const size = Number(canvas.dataset.cellSize);
+        return {
+            x: box.left + Number(canvas.dataset.left) + (g - 1 + 0.5) * size,
+            y: box.top + Number(canvas.dataset.top) + (99 - t + 0.5) * size,
+        };
+    }, [grav, temp]);
+}
+
+// What the chart shows: its legend's text and its canvas's pixels, once it has been painted.
+export async function chartPicture(page) {
+    await bringIntoView(page, '#chart');
+    return page.evaluate(() => ({
+        legend: document.getElementById('chart-legend').textContent,
+        pixels: document.getElementById('chart').toDataURL(),
+    }));
+}
+
+// What the map shows: its title, caption and count, and its canvas's pixels.
+export async function mapPicture(page) {
+    await bringIntoView(page, '#map');
+    return page.evaluate(() => ({
+        texts: document.querySelector('.map-caption').textContent,
+        pixels: document.getElementById('map-canvas').toDataURL(),
+    }));
+}
+
+// The text of a file the page offers for download when `button` is clicked.
+export async function downloadedText(page, button) {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+    const path = await download.path();
+    return readFileSync(path, 'utf8');
+}

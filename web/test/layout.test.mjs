@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    bringIntoView, designHash, fileUrl, launchBrowser, nextFrames, openPage, pageNumbers,
-    testOutput,
+    bringIntoView, designHash, fileUrl, launchBrowser, mapCellPosition, nextFrames, openPage,
+    pageNumbers, testOutput,
 } from './browser.mjs';
 import { nativeExplanation } from './native.mjs';
 
@@ -87,9 +87,17 @@ describe('on a phone', () => {
 
     test('nothing is wider than the window, and the chart fits its width', async () => {
         await withSizedPage(viewport, phone, fileUrl() + COMPARED, async (page) => {
+            // Every view painted: each is drawn when it comes into sight.
+            for (const selector of ['#map', '#explanation', '#statistics', '#chart']) {
+                await bringIntoView(page, selector);
+            }
             assert.ok(await page.evaluate(() =>
                 document.documentElement.scrollWidth <= window.innerWidth),
             'the page scrolls sideways');
+            const overflowing = await page.$$eval('main *', (elements) => elements
+                .filter((element) => element.getBoundingClientRect().right > window.innerWidth)
+                .map((element) => element.id || element.className || element.tagName));
+            assert.deepEqual(overflowing, [], 'elements reach past the window\'s right edge');
             const chart = await box(page, '#chart');
             assert.ok(chart.left >= 0 && chart.right <= viewport.width,
                 `the chart at ${JSON.stringify(chart)}`);
@@ -102,16 +110,7 @@ describe('on a phone', () => {
         await withSizedPage(viewport, phone, fileUrl() + designHash(SAMPLE, '&rad=37'),
             async (page) => {
                 await bringIntoView(page, '#map');
-                const cell = (grav, temp) => page.evaluate(([g, t]) => {
-                    const cells = document.querySelector('#map [data-cell-size]');
-                    const svg = cells.ownerSVGElement;
-                    const size = Number(cells.dataset.cellSize);
-                    const point = svg.createSVGPoint();
-                    point.x = Number(cells.dataset.left) + (g - 1 + 0.5) * size;
-                    point.y = Number(cells.dataset.top) + (99 - t + 0.5) * size;
-                    const client = point.matrixTransform(svg.getScreenCTM());
-                    return { x: client.x, y: client.y };
-                }, [grav, temp]);
+                const cell = (grav, temp) => mapCellPosition(page, grav, temp);
                 const at = await cell(20, 70);
                 await page.touchscreen.tap(at.x, at.y);
                 assert.equal(await page.inputValue('#planet-grav'), '20');

@@ -7,8 +7,8 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    bringIntoView, designHash, fileUrl, launchBrowser, openPage, pageAddress, pageFigures,
-    pageNumbers, servePage,
+    bringIntoView, chartPicture, designHash, downloadedText, fileUrl, launchBrowser,
+    mapCellPosition, mapPicture, openPage, pageAddress, pageFigures, pageNumbers, servePage,
 } from './browser.mjs';
 import {
     consoleFigures, inputText, nativeExplanation, nativeFigures, resultingInput, runNative,
@@ -83,7 +83,7 @@ describe('figures equal the console for the same profile', () => {
 describe('controls', () => {
     test('a bound moved by keyboard changes the chart and the figures', async () => {
         await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
-            const chartBefore = await page.innerHTML('#chart');
+            const chartBefore = await chartPicture(page);
             await page.focus('#grav-low-slider');
             for (let i = 0; i < 3; ++i) {
                 await page.keyboard.press('ArrowRight');
@@ -91,14 +91,15 @@ describe('controls', () => {
             assert.equal(await page.inputValue('#grav-low'), '18');
             const numbers = await assertFiguresMatchNative(page, 'after three key presses');
             assert.deepEqual(numbers, [18, 85, -1, -1, 10, 90, 5, 0, 0]);
-            assert.notEqual(await page.innerHTML('#chart'), chartBefore, 'the chart is unchanged');
-            assert.match(await page.innerHTML('#chart'), /Grav 18 85, Temp immune/);
+            const chart = await chartPicture(page);
+            assert.notEqual(chart.pixels, chartBefore.pixels, 'the chart is unchanged');
+            assert.match(chart.legend, /Grav 18 85, Temp immune/);
         });
     });
 
     test('a bound dragged with the mouse changes the chart and the figures', async () => {
         await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
-            const chartBefore = await page.innerHTML('#chart');
+            const chartBefore = await chartPicture(page);
             const box = await page.locator('#rad-high-slider').boundingBox();
             const y = box.y + box.height / 2;
             await page.mouse.move(box.x + box.width * 0.9, y);
@@ -109,7 +110,8 @@ describe('controls', () => {
             assert.ok(high > 40 && high < 80, `Rad upper bound ${high} after the drag`);
             const numbers = await assertFiguresMatchNative(page, 'after the drag');
             assert.equal(numbers[5], high);
-            assert.notEqual(await page.innerHTML('#chart'), chartBefore, 'the chart is unchanged');
+            assert.notEqual((await chartPicture(page)).pixels, chartBefore.pixels,
+                'the chart is unchanged');
         });
     });
 
@@ -166,8 +168,8 @@ describe('sharing and files', () => {
             const shown = {
                 figures: await pageFigures(page),
                 baselines: await pageFigures(page, 'baseline'),
-                chart: await page.innerHTML('#chart'),
-                map: await page.innerHTML('#map svg'),
+                chart: await chartPicture(page),
+                map: await mapPicture(page),
             };
             await withPage(address, async (copy) => {
                 assert.equal(await copy.inputValue('#design-name'), 'wide & <odd>');
@@ -176,8 +178,8 @@ describe('sharing and files', () => {
                 assertSameFigures(await pageFigures(copy), shown.figures, 'figures');
                 assertSameFigures(await pageFigures(copy, 'baseline'), shown.baselines,
                     'baseline figures');
-                assert.equal(await copy.innerHTML('#chart'), shown.chart);
-                assert.equal(await copy.innerHTML('#map svg'), shown.map);
+                assert.deepEqual(await chartPicture(copy), shown.chart);
+                assert.deepEqual(await mapPicture(copy), shown.map);
             });
         });
     });
@@ -272,26 +274,26 @@ describe('sharing and files', () => {
     });
 });
 
-describe('map of the grid', () => {
-    // The client position of a planet's cell, from the geometry the map carries.
-    async function cellPosition(page, grav, temp) {
-        return page.evaluate(([g, t]) => {
-            const cells = document.querySelector('#map [data-cell-size]');
-            const svg = cells.ownerSVGElement;
-            const size = Number(cells.dataset.cellSize);
-            const point = svg.createSVGPoint();
-            point.x = Number(cells.dataset.left) + (g - 1 + 0.5) * size;
-            point.y = Number(cells.dataset.top) + (99 - t + 0.5) * size;
-            const client = point.matrixTransform(svg.getScreenCTM());
-            return { x: client.x, y: client.y };
-        }, [grav, temp]);
-    }
+describe('pictures', () => {
+    test('the chart and the map download as the SVG files the command line writes', async () => {
+        // Bounds in order and an immune pair as -1 -1: the numbers the page holds for them.
+        const design = [20, 80, 25, 75, -1, -1, 3, -1, 7];
+        const native = runNative(inputText(design),
+            ['--no-pause', '--svg', 'chart.svg', '--map', 'map.svg', '--rad', '37'],
+            ['chart.svg', 'map.svg']);
+        await withPage(fileUrl() + designHash(design, '&name=input.txt&rad=37'), async (page) => {
+            assert.equal(await downloadedText(page, '#download-chart'), native.files['chart.svg']);
+            assert.equal(await downloadedText(page, '#download-map'), native.files['map.svg']);
+        });
+    });
+});
 
+describe('map of the grid', () => {
     test('pointing at a planet explains it as habcalc --planet does', async () => {
         await withPage(fileUrl() + designHash(SAMPLE, '&rad=37'), async (page) => {
             for (const [grav, temp] of [[12, 40], [50, 50], [88, 3], [99, 99], [1, 1]]) {
                 await page.locator('#map').scrollIntoViewIfNeeded();
-                const { x, y } = await cellPosition(page, grav, temp);
+                const { x, y } = await mapCellPosition(page, grav, temp);
                 await page.mouse.move(x, y);
                 assert.equal(await page.textContent('#explanation'),
                     nativeExplanation(SAMPLE, grav, temp, 37), `planet ${grav} ${temp} 37`);
@@ -308,9 +310,10 @@ describe('map of the grid', () => {
             assert.equal(await page.textContent('#explanation'),
                 nativeExplanation(WIDEST, 52, 41, 50));
             await page.fill('#map-rad', '7');
+            await bringIntoView(page, '#explanation');
             assert.equal(await page.textContent('#explanation'),
                 nativeExplanation(WIDEST, 52, 41, 7));
-            assert.match(await page.innerHTML('#map'), /Planet values at Rad 7</);
+            assert.match((await mapPicture(page)).texts, /Planet values at Rad 7\b/);
         });
     });
 
@@ -427,15 +430,26 @@ describe('comparison', () => {
                         `${label}: colour of ${change}`);
                 }
 
-                const chart = await page.innerHTML('#chart');
-                assert.match(chart, /Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0 \(baseline\)/);
-                assert.match(chart, /Grav 40 85, Temp immune, Rad 10 90, Terra 5 0 0</);
-                assert.match(chart, /<title>baseline, value 40: /);
+                const chart = await chartPicture(page);
+                assert.match(chart.legend,
+                    /Grav 40 85, Temp immune, Rad 10 90, Terra 5 0 0 habitable [\d.]+%/);
+                assert.match(chart.legend, /Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0 \(baseline\)/);
+                // The bar under the pointer tells both designs' shares.
+                const bar = await page.$eval('#chart', (canvas) => {
+                    const box = canvas.getBoundingClientRect();
+                    return {
+                        x: box.left + Number(canvas.dataset.plotLeft) +
+                            39.5 * Number(canvas.dataset.slot),
+                        y: box.top + Number(canvas.dataset.bottom) - 2,
+                    };
+                });
+                await page.mouse.move(bar.x, bar.y);
+                assert.match(await page.textContent('#chart-tip'),
+                    /^value 40: [\d.]+% of the grid\nbaseline, value 40: 1\.44% of the grid$/);
 
                 await page.click('#clear-baseline');
                 assert.ok(await page.isHidden('#statistics td.baseline >> nth=0'));
-                await bringIntoView(page, '#chart');
-                assert.doesNotMatch(await page.innerHTML('#chart'), /baseline/);
+                assert.doesNotMatch((await chartPicture(page)).legend, /baseline/);
             });
         });
 });
