@@ -95,21 +95,17 @@ std::int16_t onGrid(std::int32_t rad) {
 }
 
 // One design of the chart: its caption, its legend's figures, the label of its bar of value 0,
-// and per value 0..100 its share of the grid and its bar's tooltip.
-std::string chartDesignJson(const SurveyedDesign& design, bool baseline) {
+// and per value 0..100 its share of the grid.
+std::string chartDesignJson(const SurveyedDesign& design) {
     std::string shares;
-    std::string titles;
     for (std::size_t value = 0; value < design.histogram.size(); ++value) {
-        const double share = shareInPercent(design.histogram[value]);
         shares += value == 0 ? "" : ",";
-        shares += jsonNumber(share);
-        titles += value == 0 ? "" : ",";
-        titles += jsonString(chartBarTitle(value, share, baseline));
+        shares += jsonNumber(shareInPercent(design.histogram[value]));
     }
     std::string json = "{\"caption\":" + jsonString(designCaption(design.design));
     json += ",\"figures\":" + jsonString(chartLegendFigures(design.summary));
     json += ",\"zeroShare\":" + jsonString(chartShareText(shareInPercent(design.histogram[0])));
-    json += ",\"shares\":[" + shares + "],\"titles\":[" + titles + "]}";
+    json += ",\"shares\":[" + shares + "]}";
     return json;
 }
 
@@ -197,9 +193,9 @@ char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t
         json += "\"share\":" + jsonNumber(scale.ticks[i].share);
         json += ",\"label\":" + jsonString(scale.ticks[i].label) + "}";
     }
-    json += "],\"designs\":[" + chartDesignJson(current, false);
+    json += "],\"designs\":[" + chartDesignJson(current);
     if (pinned) {
-        json += "," + chartDesignJson(*pinned, true);
+        json += "," + chartDesignJson(*pinned);
     }
     json += "],\"barColour\":" + jsonString(kBarColour);
     json += ",\"baselineColour\":" + jsonString(kBaselineColour);
@@ -207,6 +203,11 @@ char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t
     json += ",\"shareAxis\":" + jsonString(kChartShareAxisTitle);
     json += ",\"ownScale\":" + jsonString(kChartOwnScale) + "}";
     return copyOut(json);
+}
+
+char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline) {
+    const auto bar = static_cast<std::size_t>(std::clamp<std::int32_t>(value, 0, kScaleMax));
+    return copyOut(chartBarTitle(bar, share, baseline != 0));
 }
 
 char* habcalc_map_json(const int16_t* numbers, int32_t rad, const char* name, uint8_t* coloursOut) {

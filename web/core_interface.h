@@ -43,11 +43,14 @@ char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name);
 // The chart as the page draws it, the same as habcalc_chart_svg's, as JSON: {"top": the top of
 // the share axis in percent, "ticks": [{"share", "label"}], "designs": [the design, then the
 // baseline when given: {"caption", "figures" (the legend's), "zeroShare" (the label of the bar of
-// value 0), "shares" (per value 0..100, in percent of the grid), "titles" (per value, the bar's
-// tooltip)}], "barColour",
+// value 0), "shares" (per value 0..100, in percent of the grid)}], "barColour",
 // "baselineColour", "valueAxis", "shareAxis", "ownScale" (the chart's words)}.
 char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
                          const char* baselineName, double yMaxPercent);
+
+// The tooltip of the chart's bar of `value` (0..100) at `share` percent of the grid, of the
+// baseline when `baseline` is not 0: "value 40: 1.44% of the grid".
+char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline);
 
 // The map as the page draws it, the same as habcalc_map_svg's: writes to `coloursOut` (99 x 99
 // bytes) each planet's colour, an index into the legend, row by row from Temp 99 down to Temp 1,

@@ -144,10 +144,14 @@ TEST(CoreInterface, GivesThePageTheChartAndTheMapItDraws) {
          {"\"caption\":\"s: Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0\"",
           "\"caption\":\"d: Grav 30 70, Temp 30 70, Rad 30 70, Terra 0 0 0\"",
           "\"figures\":\"habitable 73.64%, average 44.08, over habitable 59.86\"",
-          "\"value 40: 1.44% of the grid\"", "\"baseline, value 0: ", "\"shares\":[26.3636,0,",
-          "\"barColour\":\"#3a7ca5\""}) {
+          "\"shares\":[26.3636,0,", "\"barColour\":\"#3a7ca5\""}) {
         EXPECT_NE(chart.find(part), std::string::npos) << part << " in " << chart.substr(0, 400);
     }
+
+    EXPECT_EQ(take(habcalc_chart_bar_title(40, 1.44, 0)), "value 40: 1.44% of the grid");
+    EXPECT_EQ(take(habcalc_chart_bar_title(0, 26.36, 1)), "baseline, value 0: 26.36% of the grid");
+    EXPECT_EQ(take(habcalc_chart_bar_title(0, 0.001, 0)),
+              "value 0 (uninhabitable or scored 0): <0.01% of the grid");
 
     std::array<std::uint8_t, 99 * 99> colours{};
     const std::string map = take(habcalc_map_json(kSample.data(), 37, "s", colours.data()));

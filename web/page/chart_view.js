@@ -1,5 +1,5 @@
 // The chart of the distribution, drawn on a canvas the size of its box from what the core gives
-// (the scale, the shares, the tooltips, the words and colours of the SVG chart), with its legend
+// (the scale, the shares, the words and colours of the SVG chart, a bar's tooltip), with its legend
 // in HTML, where a long name wraps, and a tooltip for the bar under the pointer. The SVG chart,
 // the same picture for files, is made only when downloaded.
 'use strict';
@@ -145,9 +145,9 @@
         context.fillText(chart.ownScale, Math.max(centre, 24), layout.bottom + 20);
     }
 
-    function draw(canvas, chart) {
-        const width = canvas.clientWidth;
-        const height = canvas.clientHeight;
+    // Draws `chart` on `canvas`, whose box is `size` CSS pixels.
+    function draw(canvas, chart, size) {
+        const { width, height } = size;
         const ratio = window.devicePixelRatio || 1;
         if (canvas.width !== Math.round(width * ratio) ||
             canvas.height !== Math.round(height * ratio)) {
@@ -223,8 +223,9 @@
         });
     }
 
-    // The chart in `canvas`, its legend in `legend` and its tooltip in `tip`.
-    studio.chartView = function chartView(canvas, legend, tip) {
+    // The chart in `canvas`, its legend in `legend` and its tooltip in `tip`, whose text for a
+    // bar `barTitle(value, share, baseline)` gives.
+    studio.chartView = function chartView(canvas, legend, tip, barTitle) {
         let chart = null;
         let layout = null;
 
@@ -244,7 +245,8 @@
             if (value === null) {
                 return;
             }
-            tip.textContent = chart.designs.map((design) => design.titles[value]).join('\n');
+            tip.textContent = chart.designs.map((design, i) =>
+                barTitle(value, design.shares[value], i === 1)).join('\n');
             const box = canvas.getBoundingClientRect();
             const x = event.clientX - box.left;
             tip.style.left = `${Math.min(x + 12, box.width - tip.offsetWidth - 4)}px`;
@@ -253,9 +255,13 @@
         canvas.addEventListener('pointerleave', () => {
             tip.hidden = true;
         });
-        new ResizeObserver(() => {
+        // The box's size, kept from the resize observer: reading it while painting would make
+        // the browser lay out the page then and there.
+        let size = { width: canvas.clientWidth, height: canvas.clientHeight };
+        new ResizeObserver(([entry]) => {
+            size = { width: entry.contentRect.width, height: entry.contentRect.height };
             if (chart !== null) {
-                layout = draw(canvas, chart);
+                layout = draw(canvas, chart, size);
             }
         }).observe(canvas);
 
@@ -263,7 +269,7 @@
             // Draws `data`, the core's chart (studio.coreCalls' chartData).
             paint(data) {
                 chart = data;
-                layout = draw(canvas, chart);
+                layout = draw(canvas, chart, size);
                 showLegend(legend, chart);
                 tip.hidden = true;
             },

@@ -98,6 +98,10 @@
                     withText(name, (nm) => withText(baselineName, (bn) =>
                         takeText(core._habcalc_chart_json(n, nm, b, bn, yMaxPercent)))))));
             },
+            // The tooltip of a bar of the chart.
+            barTitle(value, share, baseline) {
+                return takeText(core._habcalc_chart_bar_title(value, share, baseline ? 1 : 0));
+            },
             // The map as the page draws it: its texts and legend, and per planet the index of
             // its colour in the legend, row by row from the top (see habcalc_map_json).
             mapData(numbers, rad, name) {

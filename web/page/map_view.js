@@ -11,15 +11,19 @@
     const FONT = '11px system-ui, -apple-system, "Segoe UI", Roboto, "DejaVu Sans", sans-serif';
     const INK = '#333333';
 
-    // "#3e4989" as [62, 73, 137].
-    const rgbOf = (colour) => [1, 3, 5].map((at) => parseInt(colour.slice(at, at + 2), 16));
+    // "#3e4989" as the 32-bit pixel of an ImageData (red in the lowest byte), opaque.
+    const pixelOf = (colour) => {
+        const [red, green, blue] = [1, 3, 5].map((at) => parseInt(colour.slice(at, at + 2), 16));
+        return ((255 << 24) | (blue << 16) | (green << 8) | red) >>> 0;
+    };
 
-    // Draws the slice on `canvas`: the planets as cells of a whole number of device pixels each,
-    // as large as the box allows, and the axes. Returns where the cells are, in CSS pixels.
-    function drawMap(canvas, facts, map, palette) {
+    // Draws the slice on `canvas`, `width` CSS pixels wide: the planets as cells of a whole number of device pixels each,
+    // as large as the box allows, and the axes. `cells` is the scratch canvas of one pixel per
+    // planet and `pixels` its image. Returns where the cells are, in CSS pixels. The canvas is
+    // resized (and so cleared and allocated again) only when its box changes.
+    function drawMap(canvas, width, cells, pixels, facts, map, palette) {
         const count = facts.gridLast - facts.gridFirst + 1;
         const ratio = window.devicePixelRatio || 1;
-        const width = canvas.parentElement.clientWidth;
         const left = 34;
         const top = 6;
         const bottom = 34;
@@ -27,23 +31,30 @@
         const cell = cellPixels / ratio;
         const plot = cell * count;
         const height = top + plot + bottom;
-        canvas.style.height = `${height}px`;
-        canvas.width = Math.round(width * ratio);
-        canvas.height = Math.round(height * ratio);
         const context = canvas.getContext('2d');
-        const image = new ImageData(count, count);
-        map.colours.forEach((colour, i) => {
-            image.data.set(palette[colour], 4 * i);
-            image.data[4 * i + 3] = 255;
-        });
-        const cells = document.createElement('canvas');
-        cells.width = count;
-        cells.height = count;
-        cells.getContext('2d').putImageData(image, 0, 0);
+        if (canvas.width !== Math.round(width * ratio) ||
+            canvas.height !== Math.round(height * ratio)) {
+            canvas.style.height = `${height}px`;
+            canvas.width = Math.round(width * ratio);
+            canvas.height = Math.round(height * ratio);
+            drawAxes(context, facts, { left, top, plot, cell, ratio });
+        }
+        const words = new Uint32Array(pixels.data.buffer);
+        for (let i = 0; i < words.length; ++i) {
+            words[i] = palette[map.colours[i]];
+        }
+        cells.getContext('2d').putImageData(pixels, 0, 0);
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.imageSmoothingEnabled = false;
         context.drawImage(cells, Math.round(left * ratio), Math.round(top * ratio),
             cellPixels * count, cellPixels * count);
+        const grid = { left, top, size: cell, count };
+        Object.assign(canvas.dataset, { left: String(left), top: String(top), cellSize: String(cell) });
+        return grid;
+    }
+
+    // The frame, the ticks and the axes' titles around the cells.
+    function drawAxes(context, facts, { left, top, plot, cell, ratio }) {
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
         context.strokeStyle = INK;
         context.strokeRect(left - 0.5, top - 0.5, plot + 1, plot + 1);
@@ -77,9 +88,6 @@
         context.textBaseline = 'middle';
         context.fillText('Temp', 0, 0);
         context.restore();
-        const grid = { left, top, size: cell, count };
-        Object.assign(canvas.dataset, { left: String(left), top: String(top), cellSize: String(cell) });
-        return grid;
     }
 
     function planetAt(canvas, grid, facts, event) {
@@ -147,6 +155,11 @@
         let shown = null;  // the map's data, once painted
         let palette = null;
         let grid = null;
+        const count = facts.gridLast - facts.gridFirst + 1;
+        const cells = document.createElement('canvas');
+        cells.width = count;
+        cells.height = count;
+        const pixels = new ImageData(count, count);
 
         for (const box of [gravBox, tempBox]) {
             box.min = String(facts.gridFirst);
@@ -156,8 +169,12 @@
         function showPlanet(numbers) {
             const planet = pointed ?? selected;
             markPlanet(cursor, grid, facts, planet);
-            gravBox.value = String(planet.grav);
-            tempBox.value = String(planet.temp);
+            // A box being typed in keeps what is typed until it is done (its change event).
+            for (const [box, value] of [[gravBox, planet.grav], [tempBox, planet.temp]]) {
+                if (document.activeElement !== box) {
+                    box.value = String(value);
+                }
+            }
             explanation.textContent = calls.explain(numbers, planet.grav, planet.temp, rad.value);
             explanation.dataset.planet = `${planet.grav} ${planet.temp} ${rad.value}`;
             if (calls.planetInWords) {
@@ -239,11 +256,16 @@
             });
         }
 
-        let drawnWidth = 0;
-        new ResizeObserver(() => {
-            if (shown !== null && element.clientWidth !== drawnWidth) {
-                drawnWidth = element.clientWidth;
-                grid = drawMap(canvas, facts, shown, palette);
+        // The box's width, kept from the resize observer: reading it while painting would make
+        // the browser lay out the page then and there.
+        let boxWidth = element.clientWidth;
+        new ResizeObserver(([entry]) => {
+            if (entry.contentRect.width === boxWidth) {
+                return;
+            }
+            boxWidth = entry.contentRect.width;
+            if (shown !== null) {
+                grid = drawMap(canvas, boxWidth, cells, pixels, facts, shown, palette);
                 markPlanet(cursor, grid, facts, pointed ?? selected);
             }
         }).observe(element);
@@ -260,13 +282,15 @@
             },
             paintMap(numbers, name) {
                 shown = calls.mapData(numbers, rad.value, name);
-                palette ??= shown.legend.map((band) => rgbOf(band.colour));
-                byId('map-title').textContent = shown.title;
-                byId('map-caption').textContent = shown.caption;
-                byId('map-count').textContent = shown.count;
+                palette ??= Uint32Array.from(shown.legend, (band) => pixelOf(band.colour));
+                for (const [id, text] of [['map-title', shown.title],
+                    ['map-caption', shown.caption], ['map-count', shown.count]]) {
+                    if (byId(id).textContent !== text) {
+                        byId(id).textContent = text;
+                    }
+                }
                 showLegend(byId('map-legend'), shown.legend);
-                grid = drawMap(canvas, facts, shown, palette);
-                drawnWidth = element.clientWidth;
+                grid = drawMap(canvas, boxWidth, cells, pixels, facts, shown, palette);
                 markPlanet(cursor, grid, facts, pointed ?? selected);
             },
             paintPlanet(numbers) {

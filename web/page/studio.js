@@ -1,7 +1,7 @@
 // The design page: the controls hold the design, and every change runs the calculator's core
 // (compiled to WebAssembly) and repaints, in the same task, the key figures and the views in
-// sight: the chart, the map, the planet's explanation and the table of figures. A view out of
-// sight is painted when it comes into sight (studio.visibleViews).
+// sight, the chart and the map, and just after that frame the planet's explanation and the table
+// of figures. A view out of sight is painted when it comes into sight (studio.visibleViews).
 // Classic scripts rather than modules, so the page also works opened from the file system; they
 // share their parts through one object, window.habcalcStudio, and this one, loaded last, puts
 // them together once the core has started.
@@ -34,12 +34,15 @@
             return studio.address.of({ numbers, name, rad: map.rad, baseline });
         }
 
-        const chart = studio.chartView(byId('chart'), byId('chart-legend'), byId('chart-tip'));
+        const chart = studio.chartView(byId('chart'), byId('chart-legend'), byId('chart-tip'),
+            (value, share, isBaseline) => calls.barTitle(value, share, isBaseline));
         views.add(byId('chart'), () => chart.paint(calls.chartData(shown.numbers, shown.name,
             shown.pinned, shown.pinnedName, yMax())));
-        views.add(byId('statistics'), () => statistics.paint(shown.rows));
         views.add(byId('map'), () => map.paintMap(shown.numbers, shown.name));
-        views.add(byId('explanation'), () => map.paintPlanet(shown.numbers));
+        // The table of all figures and the planet's working are long reads, not glances: they
+        // follow just after the frame that shows the key figures, the chart and the map.
+        views.add(byId('statistics'), () => statistics.paint(shown.rows), { later: true });
+        views.add(byId('explanation'), () => map.paintPlanet(shown.numbers), { later: true });
 
         // The whole repaint, in one task: the frame after it shows the new design everywhere
         // in sight.

@@ -93,11 +93,12 @@ export async function openPage(context, url) {
     return page;
 }
 
-// Waits for the browser to render `count` frames, by which time the views that came into sight
-// have been painted.
+// Waits for the browser to render `count` frames and then to be idle, by which time the views
+// that came into sight, and those painted after the frame, have been painted.
 export async function nextFrames(page, count = 2) {
     await page.evaluate((n) => new Promise((resolve) => {
-        const step = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
+        const step = (left) => (left === 0 ? requestIdleCallback(() => resolve())
+            : requestAnimationFrame(() => step(left - 1)));
         step(n);
     }), count);
 }

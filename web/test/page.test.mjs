@@ -320,9 +320,10 @@ describe('map of the grid', () => {
     test('a planet is chosen by its numbers, and one outside a range is explained in words',
         async () => {
             await withPage(fileUrl() + designHash(SAMPLE, '&rad=37'), async (page) => {
-                await page.fill('#planet-grav', '5');
-                await page.fill('#planet-temp', '60');
-                await page.press('#planet-temp', 'Enter');
+                for (const [box, value] of [['#planet-grav', '5'], ['#planet-temp', '60']]) {
+                    await page.fill(box, value);
+                    await page.press(box, 'Enter');
+                }
                 const explanation = await page.textContent('#explanation');
                 assert.equal(explanation, nativeExplanation(SAMPLE, 5, 60, 37));
                 assert.match(explanation, /Value: -15\n$/);
