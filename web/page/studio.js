@@ -98,6 +98,7 @@
                     loadDesign(fields.get('design'), 'address');
                 } else {
                     design.show(calls.facts.defaultNumbers);
+                    studio.showReaderMessages('address', [], () => null);
                 }
                 nameBox.value = fields.get('name') ?? '';
                 map.showRad(fields.get('rad'));

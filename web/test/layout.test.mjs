@@ -141,3 +141,47 @@ describe('on a phone', () => {
             });
     });
 });
+
+describe('a long name', () => {
+    // Two boxes of the window that share no point.
+    const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top ||
+        b.bottom <= a.top;
+    const name = 'The outer rim colonies, second survey, with a name far too long for one line ' +
+        'of the legend';
+
+    for (const [viewport, device] of [[{ width: 1280, height: 900 }, {}],
+        [{ width: 390, height: 844 }, { hasTouch: true, isMobile: true }]]) {
+        test(`wraps in the legends and captions at ${viewport.width} wide, overlapping nothing`,
+            async () => {
+                const url = fileUrl() + designHash(SAMPLE, `&name=${encodeURIComponent(name)}` +
+                    `&baseline=${DEFAULTS.join(',')}&baseline-name=${encodeURIComponent(name)}`);
+                await withSizedPage(viewport, device, url, async (page) => {
+                    await bringIntoView(page, '#chart');
+                    const items = await page.$$eval('#chart-legend li', (lines) => lines.map(
+                        (line) => [...line.children].map((part) => {
+                            const { left, top, right, bottom } = part.getBoundingClientRect();
+                            return { text: part.textContent, left, top, right, bottom };
+                        })));
+                    const panel = await box(page, '.chart-panel');
+                    for (const [swatch, caption, figures] of items) {
+                        assert.ok(caption.text.startsWith(name), caption.text);
+                        assert.match(caption.text, /Grav \d+ \d+, Temp (immune|\d+ \d+), Rad/);
+                        for (const part of [swatch, caption, figures]) {
+                            assert.ok(part.left >= panel.left && part.right <= panel.right,
+                                `${part.text} reaches out of the chart's panel`);
+                        }
+                        assert.ok(apart(caption, figures) && apart(swatch, caption),
+                            `${caption.text} runs into its neighbours`);
+                    }
+                    await bringIntoView(page, '#map');
+                    const caption = await box(page, '#map-caption');
+                    const mapPanel = await box(page, '.map-panel');
+                    assert.ok(caption.left >= mapPanel.left && caption.right <= mapPanel.right,
+                        'the map\'s caption reaches out of its panel');
+                    assert.ok(apart(caption, await box(page, '#map')),
+                        'the map\'s caption runs into the map');
+                    await keepScreenshot(page, `long-name-${viewport.width}x${viewport.height}`);
+                });
+            });
+    }
+});
