@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "render/text_join.h"
 #include "render/text_width.h"
 #include "render/utf8.h"
 
@@ -37,7 +38,7 @@ TEST(DesignNames, WriteTheNineNumbersAfterTheName) {
     };
     for (const auto& c : cases) {
         const Design design{c.name, c.numbers};
-        const std::string what = "'" + std::string(c.name) + "' " + describeNumbers(c.numbers);
+        const std::string what = joined({"'", c.name, "' ", describeNumbers(c.numbers)});
         EXPECT_EQ(designCaption(design), c.caption) << what;
         EXPECT_EQ(describeDesign(design), c.description) << what;
     }
@@ -63,14 +64,14 @@ TEST(DesignNames, CutALongNameToFitAndKeepTheNumbers) {
     const Design long_{std::string(120, 'w') + " and more", kSample};
     for (const double width : {480.0, 600.0, 900.0}) {
         const std::string shown = captionToFit(long_, " (baseline)", width, 13);
-        EXPECT_TRUE(shown.ends_with("\u2026: " + numbers)) << shown;
+        EXPECT_TRUE(shown.ends_with(joined({"\u2026: ", numbers}))) << shown;
         EXPECT_TRUE(long_.name.starts_with(shown.substr(0, shown.find("\u2026")))) << shown;
         EXPECT_LE(estimatedTextWidth(shown + " (baseline)", 13), width) << shown;
         EXPECT_GT(estimatedTextWidth(shown + "w (baseline)", 13), width) << "cut too short";
     }
-    EXPECT_EQ(captionToFit({"short", kSample}, "", 900, 13), "short: " + numbers);
+    EXPECT_EQ(captionToFit({"short", kSample}, "", 900, 13), joined({"short: ", numbers}));
     EXPECT_EQ(captionToFit({"", kSample}, "", 10, 13), numbers);
-    EXPECT_EQ(captionToFit({"name", kSample}, "", 10, 13), "\u2026: " + numbers)
+    EXPECT_EQ(captionToFit({"name", kSample}, "", 10, 13), joined({"\u2026: ", numbers}))
         << "with no room even for the numbers, the name shrinks to its ellipsis";
 
     // A name beyond ASCII is cut between its characters, never inside one.

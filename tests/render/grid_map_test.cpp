@@ -13,6 +13,7 @@
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
 #include "render/design.h"
+#include "render/text_join.h"
 #include "render/text_width.h"
 #include "survey/grid.h"
 #include "svg_inspection.h"
@@ -158,8 +159,9 @@ TEST(GridMap, GivesThePageTheSameSlice) {
             }
         }
         EXPECT_EQ(static_cast<std::ptrdiff_t>(inside), slice.habitable);
-        EXPECT_NE(document.find(">" + mapCountText(slice.habitable) + "<"), std::string::npos);
-        EXPECT_NE(document.find(">" + mapTitle(rad) + "<"), std::string::npos);
+        EXPECT_NE(document.find(joined({">", mapCountText(slice.habitable), "<"})),
+                  std::string::npos);
+        EXPECT_NE(document.find(joined({">", mapTitle(rad), "<"})), std::string::npos);
     }
 }
 
