@@ -42,7 +42,8 @@
         // The table of all figures and the planet's working are long reads, not glances: they
         // follow just after the frame that shows the key figures, the chart and the map.
         views.add(byId('statistics'), () => statistics.paint(shown.rows), { later: true });
-        views.add(byId('explanation'), () => map.paintPlanet(shown.numbers), { later: true });
+        views.add(document.querySelector('.planet-panel'), () => map.paintPlanet(shown.numbers),
+            { later: true });
 
         // The whole repaint, in one task: the frame after it shows the new design everywhere
         // in sight.
