@@ -239,20 +239,39 @@
             return value >= 1 && value <= BAR_COUNT ? value : null;
         }
 
-        canvas.addEventListener('pointermove', (event) => {
-            const value = chart === null ? null : valueAt(event);
+        // Tells the bar of `value` (or none, null) at `x`, `y` in the canvas.
+        function showTip(value, x, y) {
             tip.hidden = value === null;
             if (value === null) {
                 return;
             }
             tip.textContent = chart.designs.map((design, i) =>
                 barTitle(value, design.shares[value], i === 1)).join('\n');
+            tip.style.left = `${Math.max(0, Math.min(x + 12, size.width - tip.offsetWidth - 4))}px`;
+            tip.style.top = `${Math.max(0, y - tip.offsetHeight - 8)}px`;
+        }
+
+        let chosen = null;  // the bar the arrow keys tell, once they have been used
+        canvas.addEventListener('pointermove', (event) => {
             const box = canvas.getBoundingClientRect();
-            const x = event.clientX - box.left;
-            tip.style.left = `${Math.min(x + 12, box.width - tip.offsetWidth - 4)}px`;
-            tip.style.top = `${Math.max(0, event.clientY - box.top - tip.offsetHeight - 8)}px`;
+            showTip(chart === null ? null : valueAt(event), event.clientX - box.left,
+                event.clientY - box.top);
         });
         canvas.addEventListener('pointerleave', () => {
+            tip.hidden = true;
+        });
+        canvas.addEventListener('keydown', (event) => {
+            const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
+            if (step === undefined || chart === null) {
+                return;
+            }
+            event.preventDefault();
+            chosen = Math.min(BAR_COUNT, Math.max(0, (chosen ?? 0) + (chosen === null ? 0 : step)));
+            const x = chosen === 0 ? layout.zeroRight
+                : layout.plotLeft + (chosen - 0.5) * layout.slot;
+            showTip(chosen, x, layout.top + (layout.bottom - layout.top) / 3);
+        });
+        canvas.addEventListener('blur', () => {
             tip.hidden = true;
         });
         // The box's size, kept from the resize observer: reading it while painting would make

@@ -288,6 +288,24 @@ describe('pictures', () => {
     });
 });
 
+describe('chart', () => {
+    test('the arrow keys tell each bar\'s share, as its tooltip in the SVG chart does', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE, '&name=input.txt'), async (page) => {
+            const svg = await downloadedText(page, '#download-chart');
+            await page.focus('#chart');
+            await page.keyboard.press('ArrowRight');
+            assert.equal(await page.textContent('#chart-tip'),
+                /<title>(value 0 [^<]*)<\/title>/.exec(svg)[1]);
+            for (let i = 0; i < 40; ++i) {
+                await page.keyboard.press('ArrowRight');
+            }
+            assert.equal(await page.textContent('#chart-tip'),
+                /<title>(value 40: [^<]*)<\/title>/.exec(svg)[1]);
+            assert.ok(await page.isVisible('#chart-tip'));
+        });
+    });
+});
+
 describe('map of the grid', () => {
     test('pointing at a planet explains it as habcalc --planet does', async () => {
         await withPage(fileUrl() + designHash(SAMPLE, '&rad=37'), async (page) => {
