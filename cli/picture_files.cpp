@@ -31,11 +31,9 @@ bool writePictureFiles(std::ostream* console, std::ostream& errors, const Pictur
             });
     }
     if (request.mapFile) {
-        const HabitatProfile profile = profileFromNumbers(design.design.numbers);
-        const std::string caption = designCaption(design.design);
         written = writePicture(console, errors, "Writing svg map...", *request.mapFile,
                                [&](std::ostream& file) {
-                                   writeGridMap(file, profile, request.mapRad, caption);
+                                   writeGridMap(file, design.design, request.mapRad);
                                }) &&
                   written;
     }

@@ -31,6 +31,11 @@ constexpr bool isImmune(const ToleranceRange& range) {
 
 using TerraformAmounts = std::array<std::int16_t, kDimensionCount>;
 
+// A negative terraforming amount switches terraforming off for its dimension.
+constexpr bool isTerraformingOff(std::int16_t amount) {
+    return amount < 0;
+}
+
 // A habitat profile: per dimension a range (or immunity) and a terraforming amount. An amount
 // of 0 or more lets a planet's value move toward the centre of the range by up to that much; a
 // negative amount switches terraforming off and scores the current value as it is.

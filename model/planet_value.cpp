@@ -77,8 +77,9 @@ DimensionOutcome dimensionOutcome(const ToleranceRange& range, std::int16_t curr
         return {true, 0, 0, 0, 0, kScaleMax, kScaleMax * kScaleMax, false, {}};
     }
     const std::int16_t centre = centreOf(range);
-    const Placement place = amount < 0 ? placeUntouched(range, centre, current)
-                                       : placeTerraformed(range, centre, current, base, amount);
+    const Placement place = isTerraformingOff(amount)
+                                ? placeUntouched(range, centre, current)
+                                : placeTerraformed(range, centre, current, base, amount);
     DimensionOutcome outcome{false, centre, place.distance, place.halfWidth, 0, 0, 0, false, {}};
     if (place.distance > place.halfWidth) {
         outcome.penalty = std::max<std::int32_t>(kMinimumPenalty, place.distance - place.halfWidth);

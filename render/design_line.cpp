@@ -17,8 +17,7 @@ std::string values(Figures figures, const SurveySummary& summary) {
     std::string text;
     for (const Figure* figure : figures) {
         text += text.empty() ? "" : " ";
-        text += formatFixed(figure->value(summary), kRoundedDecimals);
-        text += figure->form.unit;
+        text += roundedText(*figure, figure->value(summary));
     }
     return text;
 }

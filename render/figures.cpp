@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "render/number_format.h"
 
@@ -48,6 +50,59 @@ constexpr std::array<std::string_view, 3> kSectionHeadings{
     "Average hab in percentile:",
 };
 
+constexpr std::array<std::string_view, 3> kSectionMeanings{
+    "The grid as a whole and its habitable planets (value 1 or more). The console writes the "
+    "averages with a % sign, but they are planet values, from 0 to 100.",
+    "The older way of summing up a habitat: the share of the grid in each band of planet value. "
+    "Livable counts every habitable planet; the bands below split them by value, from marginal "
+    "up to purrfect.",
+    "The planets lined up by value, lowest first, and cut into ten tenths of equal weight: each "
+    "row is the average value in one tenth of the grid, so 90% to 100% is its best tenth.",
+};
+
+// "planets of value 1 to 25", or of one value.
+std::string valuesMeaning(std::size_t first, std::size_t last) {
+    std::string text = "planets of value ";
+    text += std::to_string(first);
+    if (last != first) {
+        text += " to ";
+        text += std::to_string(last);
+    }
+    return text;
+}
+
+std::string livableMeaning() {
+    return valuesMeaning(kBands.front().first, kBands.back().last) +
+           ": every habitable planet, as a share of the grid";
+}
+
+template <std::size_t Band>
+std::string bandMeaning() {
+    return valuesMeaning(kBands[Band].first, kBands[Band].last);
+}
+
+std::string averageMeaning() {
+    return "the average planet value over the whole grid, an uninhabitable planet counting as 0";
+}
+
+std::string weightMeaning() {
+    std::string text = "the weight of the habitable planets in the survey, of the grid's ";
+    text += std::to_string(kSurveyWeight);
+    return text;
+}
+
+std::string wholePercentMeaning() {
+    return "the habitable share in whole percent, rounded down";
+}
+
+std::string averageHabitableMeaning() {
+    return "the average value of the habitable planets alone";
+}
+
+std::string noMeaning() {
+    return {};
+}
+
 // A share of the grid: "8.58% livable".
 constexpr FigureForm kShare{"%", "%", 2, FigureSection::kBanded, ConsoleLine::kTextFirst};
 // An average, which the console marks "%" as well: "Average: 3.27658%".
@@ -63,32 +118,51 @@ constexpr FigureForm kDecile{"", "", kSignificantDigits, FigureSection::kPercent
                              ConsoleLine::kLabelThenTab};
 
 using enum LineGroup;
+using enum Better;
 
 // Each row: the console's label, the record's column, the one-line summary's word and the chart's
-// word where the figure has them, how it is computed, its form and its group in the one-line
-// summary.
+// word where the figure has them, how it is computed, its form, its group in the one-line
+// summary, which way is better and what it means.
 constexpr std::array<Figure, 20> kFigures{{
-    {"livable", "habitable_percent", "habitable", "habitable", habitableShare, kShare, kHeadline},
-    {"Average", "average", "average", "average", gridAverage, kAverage, kHeadline},
-    {"Total(habitable)", "", "", "", habitableWeight, kWeight, kHeadline},
-    {"Total(habitable) share", "", "", "", habitableWholePercent, kWholePercent, kHeadline},
+    {"livable", "habitable_percent", "habitable", "habitable", habitableShare, kShare, kHeadline,
+     kHigher, livableMeaning},
+    {"Average", "average", "average", "average", gridAverage, kAverage, kHeadline, kHigher,
+     averageMeaning},
+    {"Total(habitable)", "", "", "", habitableWeight, kWeight, kHeadline, kHigher, weightMeaning},
+    {"Total(habitable) share", "", "", "", habitableWholePercent, kWholePercent, kHeadline, kHigher,
+     wholePercentMeaning},
     {"Average(habitable)", "average_habitable", "average habitable", "over habitable",
-     averageHabitable, kAverage, kHeadline},
-    {"marginal", "marginal_percent", "marginal", "", bandShare<0>, kShare, kBandShares},
-    {"useful", "useful_percent", "useful", "", bandShare<1>, kShare, kBandShares},
-    {"fine", "fine_percent", "fine", "", bandShare<2>, kShare, kBandShares},
-    {"good", "good_percent", "good", "", bandShare<3>, kShare, kBandShares},
-    {"purrfect :)", "purrfect_percent", "purrfect", "", bandShare<4>, kShare, kBandShares},
-    {"0% to 10%", "tenth_1", "deciles", "", decileAverage<0>, kDecile, kDecileAverages},
-    {"10% to 20%", "tenth_2", "deciles", "", decileAverage<1>, kDecile, kDecileAverages},
-    {"20% to 30%", "tenth_3", "deciles", "", decileAverage<2>, kDecile, kDecileAverages},
-    {"30% to 40%", "tenth_4", "deciles", "", decileAverage<3>, kDecile, kDecileAverages},
-    {"40% to 50%", "tenth_5", "deciles", "", decileAverage<4>, kDecile, kDecileAverages},
-    {"50% to 60%", "tenth_6", "deciles", "", decileAverage<5>, kDecile, kDecileAverages},
-    {"60% to 70%", "tenth_7", "deciles", "", decileAverage<6>, kDecile, kDecileAverages},
-    {"70% to 80%", "tenth_8", "deciles", "", decileAverage<7>, kDecile, kDecileAverages},
-    {"80% to 90%", "tenth_9", "deciles", "", decileAverage<8>, kDecile, kDecileAverages},
-    {"90% to 100%", "tenth_10", "deciles", "", decileAverage<9>, kDecile, kDecileAverages},
+     averageHabitable, kAverage, kHeadline, kHigher, averageHabitableMeaning},
+    {"marginal", "marginal_percent", "marginal", "", bandShare<0>, kShare, kBandShares, kLower,
+     bandMeaning<0>},
+    {"useful", "useful_percent", "useful", "", bandShare<1>, kShare, kBandShares, kNeither,
+     bandMeaning<1>},
+    {"fine", "fine_percent", "fine", "", bandShare<2>, kShare, kBandShares, kNeither,
+     bandMeaning<2>},
+    {"good", "good_percent", "good", "", bandShare<3>, kShare, kBandShares, kHigher,
+     bandMeaning<3>},
+    {"purrfect :)", "purrfect_percent", "purrfect", "", bandShare<4>, kShare, kBandShares, kHigher,
+     bandMeaning<4>},
+    {"0% to 10%", "tenth_1", "deciles", "", decileAverage<0>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
+    {"10% to 20%", "tenth_2", "deciles", "", decileAverage<1>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
+    {"20% to 30%", "tenth_3", "deciles", "", decileAverage<2>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
+    {"30% to 40%", "tenth_4", "deciles", "", decileAverage<3>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
+    {"40% to 50%", "tenth_5", "deciles", "", decileAverage<4>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
+    {"50% to 60%", "tenth_6", "deciles", "", decileAverage<5>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
+    {"60% to 70%", "tenth_7", "deciles", "", decileAverage<6>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
+    {"70% to 80%", "tenth_8", "deciles", "", decileAverage<7>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
+    {"80% to 90%", "tenth_9", "deciles", "", decileAverage<8>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
+    {"90% to 100%", "tenth_10", "deciles", "", decileAverage<9>, kDecile, kDecileAverages, kHigher,
+     noMeaning},
 }};
 
 constexpr std::size_t countIn(LineGroup group) {
@@ -104,6 +178,10 @@ static_assert(countIn(kDecileAverages) == kDecileCount, "a row for each decile")
 
 std::string_view sectionHeading(FigureSection section) {
     return kSectionHeadings[static_cast<std::size_t>(section)];
+}
+
+std::string_view sectionMeaning(FigureSection section) {
+    return kSectionMeanings[static_cast<std::size_t>(section)];
 }
 
 std::span<const Figure> figureTable() {
@@ -138,6 +216,24 @@ std::string consoleText(const Figure& figure, double value) {
     std::string text = form.decimals == kSignificantDigits ? formatGeneral(value)
                                                            : formatFixed(value, form.decimals);
     text += form.consoleUnit;
+    return text;
+}
+
+std::string roundedText(const Figure& figure, double value) {
+    std::string text = formatFixed(value, kRoundedDecimals);
+    text += figure.form.unit;
+    return text;
+}
+
+std::string differenceText(const Figure& figure, double current, double baseline) {
+    const double difference = current - baseline;
+    if (std::isnan(difference)) {
+        return {};
+    }
+    const int decimals =
+        figure.form.decimals == kSignificantDigits ? kRoundedDecimals : figure.form.decimals;
+    std::string text = formatSignedFixed(difference, decimals);
+    text += figure.form.unit;
     return text;
 }
 

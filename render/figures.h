@@ -22,6 +22,10 @@ enum class FigureSection { kAverages, kBanded, kPercentiles };
 // summary without one.
 std::string_view sectionHeading(FigureSection section);
 
+// What a part of the summary shows, in a player's words, for those who do not know the
+// console's headings.
+std::string_view sectionMeaning(FigureSection section);
+
 // How a figure's line on the console reads.
 enum class ConsoleLine {
     kLabelFirst,      // "Average: 3.27658%"
@@ -39,6 +43,11 @@ inline constexpr int kSignificantDigits = -1;
 
 // The one-line summary and the chart round every figure they show to two decimals.
 inline constexpr int kRoundedDecimals = 2;
+
+// Which way a figure is better for a habitat, so a change can be told good or bad: more
+// habitable planets and higher values are better, fewer planets in the lowest band is better,
+// and for the middle bands neither way is clearly better (planets may come from above or below).
+enum class Better { kHigher, kLower, kNeither };
 
 // How a figure is written, which figures of one kind share.
 struct FigureForm {
@@ -59,6 +68,10 @@ struct Figure {
     double (*value)(const SurveySummary& summary);
     FigureForm form;
     LineGroup lineGroup;
+    Better better;
+    // What the figure counts, in a player's words: "the average value of the habitable planets
+    // alone", "planets of value 1 to 25"; empty where the section says it all (the deciles).
+    std::string (*meaning)();
 };
 
 // Every figure: the habitable share, the averages and the habitable weight, the bands (those of
@@ -75,5 +88,14 @@ std::vector<const Figure*> recordedFigures();
 // `value` of `figure` as the console and the page show it: in its decimals, followed by its
 // console unit: "3.27658%", "8.58%", "6883300", "NaN%". Allocates.
 std::string consoleText(const Figure& figure, double value);
+
+// `value` of `figure` as the one-line summary and the page's key figures show it: rounded to
+// kRoundedDecimals, followed by its unit: "8.58%", "3.28". Allocates.
+std::string roundedText(const Figure& figure, double value);
+
+// The difference `current` - `baseline` of `figure`, signed as formatSignedFixed signs it, in
+// the figure's decimals where they are fixed and in kRoundedDecimals otherwise, followed by its
+// unit: "+1.25%", "-0.50", "+0", "+0.00%". Empty when it is not a number. Allocates.
+std::string differenceText(const Figure& figure, double current, double baseline);
 
 }  // namespace habcalc

@@ -7,7 +7,7 @@
 
 #include "model/planet_value.h"
 #include "render/svg_writer.h"
-#include "render/xml_text.h"
+#include "render/text_join.h"
 #include "survey/grid.h"
 
 namespace habcalc {
@@ -126,29 +126,7 @@ const GridRow& rowOf(const GridValues& rows, std::int16_t temp) {
     return rows[static_cast<std::size_t>(temp - kGridFirst)];
 }
 
-// The outline of every run, gathered into one path per colour: far fewer elements to draw.
-void writeColourPaths(std::ostream& out, const GridValues& rows) {
-    std::array<std::string, kBandCount + 1> paths{};  // uninhabitable first
-    for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
-        const std::string y = std::to_string(kGridLast - temp);
-        forEachRun(rowOf(rows, temp), [&](const Run& run) {
-            const std::string width = std::to_string(run.last - run.first + 1);
-            // Appended piece by piece: "literal" + std::string trips a false -Wrestrict
-            // warning in g++ 12 at -O2.
-            std::string& path = paths[static_cast<std::size_t>(run.colour + 1)];
-            path += 'M';
-            path += std::to_string(run.first) + " " + y + "h" + width + "v1h-" + width + "z";
-        });
-    }
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (!paths[i].empty()) {
-            out << "<path fill=\"" << colourOf(static_cast<int>(i) - 1) << "\" d=\"" << paths[i]
-                << "\"/>\n";
-        }
-    }
-}
-
-void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad, MapCells cells) {
+void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad) {
     const std::string placement = "translate(" + std::to_string(kLeft) + ' ' +
                                   std::to_string(kTop) + ") scale(" + std::to_string(kCell) + ')';
     out << svgStartTag("g", {{"transform", placement},
@@ -157,12 +135,8 @@ void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad, Map
                              {"data-top", kTop},
                              {"data-cell-size", kCell}})
         << '\n';
-    if (cells == MapCells::kColourPaths) {
-        writeColourPaths(out, rows);
-    } else {
-        for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
-            writeTitledRow(out, rowOf(rows, temp), temp, rad);
-        }
+    for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
+        writeTitledRow(out, rowOf(rows, temp), temp, rad);
     }
     out << "</g>\n"
         << svgRect({kLeft, kTop, kPlot, kPlot}, {{"fill", "none"}, {"stroke", kInkColour}}) << '\n';
@@ -207,14 +181,13 @@ void writeSwatch(std::ostream& out, double y, std::string_view colour, const std
 void writeLegend(std::ostream& out) {
     out << labelGroup() << '\n'
         << svgText({kLegendLeft, kTop - 8}, {{"font-size", 13}}, "Planet value") << '\n';
+    const std::vector<MapBand> bands = mapLegend();
     for (std::size_t band = 0; band < kBandCount; ++band) {
         const int y = kTop + static_cast<int>(kBandCount - 1 - band) * kSwatch;
-        const std::size_t low = band * 10;
-        const std::size_t high = band + 1 == kBandCount ? 100 : low + 9;
-        writeSwatch(out, y, kBandColours[band], std::to_string(low) + " - " + std::to_string(high));
+        writeSwatch(out, y, bands[band].colour, bands[band].label);
     }
-    writeSwatch(out, kTop + static_cast<int>(kBandCount) * kSwatch + 16, kUninhabitableColour,
-                "uninhabitable");
+    writeSwatch(out, kTop + static_cast<int>(kBandCount) * kSwatch + 16, bands.back().colour,
+                bands.back().label);
     out << "</g>\n";
 }
 
@@ -226,31 +199,64 @@ std::ptrdiff_t habitableCount(const GridValues& rows) {
     return count;
 }
 
-void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad,
-                std::string_view caption) {
+void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad, const Design& design) {
+    constexpr int kCaptionSize = 13;
+    constexpr double kMargin = 8;
     const int centre = kWidth / 2;
-    const std::string count = std::to_string(habitableCount(rows)) + " of " +
-                              std::to_string(kCount * kCount) +
-                              " planets in every range (grey: outside one)";
-    out << svgText({centre, 26}, {{"text-anchor", "middle"}, {"font-size", 18}},
-                   "Planet values at Rad " + std::to_string(rad))
+    out << svgText({centre, 26}, {{"text-anchor", "middle"}, {"font-size", 18}}, mapTitle(rad))
         << '\n'
-        << svgText({centre, 46}, {{"text-anchor", "middle"}, {"font-size", 13}},
-                   xmlEscaped(caption))
+        << svgFittedText({centre, 46}, "middle", kCaptionSize, kWidth - 2 * kMargin,
+                         captionToFit(design, "", kWidth - 2 * kMargin, kCaptionSize),
+                         designCaption(design))
         << '\n'
         << svgText({centre, 64},
-                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", "#555555"}}, count)
+                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", "#555555"}},
+                   mapCountText(habitableCount(rows)))
         << '\n';
 }
 
 }  // namespace
 
-void writeGridMap(std::ostream& out, const HabitatProfile& profile, std::int16_t rad,
-                  std::string_view caption, MapCells cells) {
-    beginSvgDocument(out, kWidth, kHeight);
+std::vector<MapBand> mapLegend() {
+    std::vector<MapBand> bands;
+    for (std::size_t band = 0; band < kBandCount; ++band) {
+        const std::size_t low = band * 10;
+        const std::size_t high = band + 1 == kBandCount ? 100 : low + 9;
+        bands.push_back(
+            {kBandColours[band], joined({std::to_string(low), " - ", std::to_string(high)})});
+    }
+    bands.push_back({kUninhabitableColour, "uninhabitable"});
+    return bands;
+}
+
+MapSlice mapSlice(const HabitatProfile& profile, std::int16_t rad) {
     const GridValues rows = gridValues(profile, rad);
-    writeTitle(out, rows, rad, caption);
-    writeCells(out, rows, rad, cells);
+    MapSlice slice{{}, habitableCount(rows)};
+    slice.colours.reserve(static_cast<std::size_t>(kCount * kCount));
+    for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
+        for (const std::int16_t value : rowOf(rows, temp)) {
+            const int colour = colourClass(value);
+            slice.colours.push_back(static_cast<std::uint8_t>(
+                colour == kUninhabitable ? static_cast<int>(kBandCount) : colour));
+        }
+    }
+    return slice;
+}
+
+std::string mapTitle(std::int16_t rad) {
+    return joined({"Planet values at Rad ", std::to_string(rad)});
+}
+
+std::string mapCountText(std::ptrdiff_t habitable) {
+    return joined({std::to_string(habitable), " of ", std::to_string(kCount * kCount),
+                   " planets in every range (grey: outside one)"});
+}
+
+void writeGridMap(std::ostream& out, const Design& design, std::int16_t rad) {
+    beginSvgDocument(out, kWidth, kHeight);
+    const GridValues rows = gridValues(profileFromNumbers(design.numbers), rad);
+    writeTitle(out, rows, rad, design);
+    writeCells(out, rows, rad);
     writeAxes(out);
     writeLegend(out);
     endSvgDocument(out);

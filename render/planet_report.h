@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "model/habitat_profile.h"
 #include "model/planet_value.h"
@@ -12,5 +13,10 @@ namespace habcalc {
 // penalty and the factor after it, then the sum of squares, the root X and the value.
 void printPlanetExplanation(std::ostream& out, const HabitatProfile& profile,
                             const PlanetSample& sample);
+
+// One planet's value in a player's words, one line: "Value 57 of 100: habitable, inside every
+// range."; for a planet outside a range, how far outside which range it lies and what that costs:
+// "Value -20: uninhabitable, outside Grav 30 to 70 by 20 (at 90). ..." Allocates.
+std::string planetValueInWords(const HabitatProfile& profile, const PlanetSample& sample);
 
 }  // namespace habcalc

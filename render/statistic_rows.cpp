@@ -1,20 +1,21 @@
 #include "render/statistic_rows.h"
 
-#include <cmath>
-
-#include "render/figures.h"
-#include "render/number_format.h"
-
 namespace habcalc {
 namespace {
 
-// Averages print with six significant digits, so two figures in the tens differ in the fourth
-// decimal at the finest.
-constexpr int kSignificantDifferenceDecimals = 4;
-
-int differenceDecimals(const Figure& figure) {
-    return figure.form.decimals == kSignificantDigits ? kSignificantDifferenceDecimals
-                                                      : figure.form.decimals;
+// The place of `figure` among those with a chart word, in table order; -1 when it has none.
+int keyOrderOf(const Figure& figure) {
+    if (figure.chartWord.empty()) {
+        return -1;
+    }
+    int order = 0;
+    for (const Figure& other : figureTable()) {
+        if (&other == &figure) {
+            break;
+        }
+        order += other.chartWord.empty() ? 0 : 1;
+    }
+    return order;
 }
 
 StatisticRow rowOf(const Figure& figure, const SurveySummary& current,
@@ -24,16 +25,21 @@ StatisticRow rowOf(const Figure& figure, const SurveySummary& current,
                      std::string(figure.label),
                      consoleText(figure, value),
                      {},
+                     {},
+                     sectionMeaning(figure.form.section),
+                     figure.meaning(),
+                     figure.better,
+                     keyOrderOf(figure),
+                     figure.word,
+                     roundedText(figure, value),
                      {}};
     if (baseline == nullptr) {
         return row;
     }
     const double pinned = figure.value(*baseline);
     row.baseline = consoleText(figure, pinned);
-    if (const double difference = value - pinned; !std::isnan(difference)) {
-        row.difference = formatSignedFixed(difference, differenceDecimals(figure));
-        row.difference += figure.form.consoleUnit;
-    }
+    row.difference = differenceText(figure, value, pinned);
+    row.roundedBaseline = roundedText(figure, pinned);
     return row;
 }
 

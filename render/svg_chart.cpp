@@ -9,6 +9,8 @@
 #include "render/figures.h"
 #include "render/number_format.h"
 #include "render/svg_writer.h"
+#include "render/text_join.h"
+#include "render/text_width.h"
 #include "render/xml_text.h"
 
 namespace habcalc {
@@ -35,17 +37,29 @@ constexpr int kTargetTickCount = 5;
 constexpr double kSmallestShownShare = 0.005;  // rounds to 0.01 at two decimals
 constexpr double kWholeGridPercent = 100;
 
-constexpr std::string_view kBarColour = "#3a7ca5";
-constexpr std::string_view kBaselineColour = "#d95f02";
+}  // namespace
 
-std::string shareText(double share) {
+std::string chartShareText(double share) {
     if (share > 0 && share < kSmallestShownShare) {
-        return "&lt;0.01%";
+        return "<0.01%";
     }
     if (share < kWholeGridPercent && share > kWholeGridPercent - kSmallestShownShare) {
-        return "&gt;99.99%";
+        return ">99.99%";
     }
     return formatFixed(share, kRoundedDecimals) + "%";
+}
+
+std::string chartBarTitle(std::size_t value, double share, bool baseline) {
+    return joined({baseline ? "baseline, " : "", "value ", std::to_string(value),
+                   value == 0 && !baseline ? " (uninhabitable or scored 0)" : "", ": ",
+                   chartShareText(share), " of the grid"});
+}
+
+namespace {
+
+// A share as chartShareText writes it, escaped for XML.
+std::string shareText(double share) {
+    return xmlEscaped(chartShareText(share));
 }
 
 std::string figureText(double value) {
@@ -90,8 +104,8 @@ struct Scale {
     TickStep ticks;
 };
 
-Scale chooseScale(const SurveyedDesign& design, const SurveyedDesign* baseline,
-                  const ChartOptions& options) {
+Scale scaleOf(const SurveyedDesign& design, const SurveyedDesign* baseline,
+              const ChartOptions& options) {
     if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
         return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
     }
@@ -152,20 +166,40 @@ std::string legendFigures(const SurveySummary& summary) {
     return text;
 }
 
-// The legend names each design on the left and gives its figures on the right.
+// A design's caption at `size` in `width`, its name cut short to fit (see captionToFit), with
+// `suffix` after it.
+void writeCaption(std::ostream& out, SvgPoint at, std::string_view anchor, int size, double width,
+                  const Design& design, std::string_view suffix) {
+    std::string shown = captionToFit(design, suffix, width, size);
+    shown += suffix;
+    std::string whole = designCaption(design);
+    whole += suffix;
+    out << svgFittedText(at, anchor, size, width, shown, whole) << '\n';
+}
+
+// The legend names each design on the left and gives its figures on the right; a long name is
+// cut short where it would run into them.
 void writeLegendLine(std::ostream& out, double y, bool outline, const SurveyedDesign& design) {
+    constexpr int kCaptionSize = 13;
+    constexpr int kFiguresSize = 12;
+    constexpr double kCaptionLeft = kLegendLeft + 22;
+    constexpr double kGap = 16;
     const SvgBox swatch{kLegendLeft, y - 11, 14, 12};
     out << (outline ? outlinedRect(swatch, std::nullopt) : svgRect(swatch, {{"fill", kBarColour}}))
         << '\n';
-    writeText(out, {kLegendLeft + 22, y}, "start", 13,
-              xmlEscaped(designCaption(design.design)) + (outline ? " (baseline)" : ""));
-    writeText(out, {kPlotRight, y}, "end", 12, legendFigures(design.summary));
+    const std::string figures = legendFigures(design.summary);
+    const double room =
+        kPlotRight - estimatedTextWidth(figures, kFiguresSize) - kGap - kCaptionLeft;
+    writeCaption(out, {kCaptionLeft, y}, "start", kCaptionSize, room, design.design,
+                 outline ? " (baseline)" : "");
+    writeText(out, {kPlotRight, y}, "end", kFiguresSize, figures);
 }
 
 void writeHeading(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline) {
     writeText(out, {kWidth / 2, 28}, "middle", 20, "Distribution of planet values");
     if (baseline == nullptr) {
-        writeText(out, {kWidth / 2, 52}, "middle", 14, xmlEscaped(designCaption(design.design)));
+        writeCaption(out, {kWidth / 2, 52}, "middle", 14, kWidth - 2 * kLegendLeft, design.design,
+                     "");
         std::string summary = summaryText(design.summary);
         summary.front() = 'H';
         writeText(out, {kWidth / 2, 72}, "middle", 13, summary);
@@ -181,27 +215,12 @@ void writeTick(std::ostream& out, double share, double top, const std::string& l
     writeText(out, {kPlotLeft - 8, y + 4}, "end", 12, label);
 }
 
-// Ticks at multiples of the step, and one at a fixed top that is not one of them (unless it is
-// too close to the last to be read apart), labelled with as many decimals as it needs (up to six).
-void writeYAxis(std::ostream& out, const Scale& scale) {
+void writeYAxis(std::ostream& out, const ChartScale& scale) {
     writeLine(out, {kPlotLeft, kPlotTop}, {kPlotLeft, kPlotBottom}, "black");
-    const double steps = scale.top / scale.ticks.step;
-    const auto ticks = static_cast<int>(std::floor(steps + 1e-9));
-    for (int i = 0; i <= ticks; ++i) {
-        const double share = scale.ticks.step * i;
-        writeTick(out, share, scale.top, formatFixed(share, scale.ticks.decimals));
+    for (const ChartTick& tick : scale.ticks) {
+        writeTick(out, tick.share, scale.top, tick.label);
     }
-    constexpr double kClosestTopTick = 0.3;  // of a step
-    if (steps - ticks > kClosestTopTick) {
-        std::string label = formatFixed(scale.top, 6);
-        label.erase(std::max(label.find_last_not_of('0') + 1,
-                             label.find('.') + 1 + static_cast<std::size_t>(scale.ticks.decimals)));
-        if (label.back() == '.') {
-            label.pop_back();
-        }
-        writeTick(out, scale.top, scale.top, label);
-    }
-    out << svgUpwardText({kAxisTitleX, (kPlotTop + kPlotBottom) / 2}, 14, "Share of the grid (%)")
+    out << svgUpwardText({kAxisTitleX, (kPlotTop + kPlotBottom) / 2}, 14, kChartShareAxisTitle)
         << '\n';
 }
 
@@ -214,7 +233,8 @@ void writeXAxis(std::ostream& out) {
         writeLine(out, {x, kPlotBottom}, {x, kPlotBottom + 5}, "black");
         writeText(out, {x, kPlotBottom + 20}, "middle", 12, std::to_string(value));
     }
-    writeText(out, {(kPlotLeft + kPlotRight) / 2, kPlotBottom + 48}, "middle", 14, "Planet value");
+    writeText(out, {(kPlotLeft + kPlotRight) / 2, kPlotBottom + 48}, "middle", 14,
+              kChartValueAxisTitle);
 }
 
 // A bar from the axis up to `share` of `top`, cut at the top (with a break drawn across it)
@@ -243,8 +263,7 @@ void writeBars(std::ostream& out, const SurveyedDesign& design, double top, bool
             continue;
         }
         writeBar(out, barLeft(value), kSlot - kBarGap, share, top, outline,
-                 std::string(outline ? "baseline, " : "") + "value " + std::to_string(value) +
-                     ": " + shareText(share) + " of the grid");
+                 xmlEscaped(chartBarTitle(value, share, outline)));
     }
     out << "</g>\n";
 }
@@ -263,18 +282,18 @@ void writeZeroPanel(std::ostream& out, const SurveyedDesign& design,
     const double share = shareInPercent(design.histogram[0]);
     out << svgStartTag("g", {{"fill", kBarColour}}) << '\n';
     writeBar(out, kZeroLeft, width, share, kWholeGridPercent, false,
-             "value 0 (uninhabitable or scored 0): " + shareText(share) + " of the grid");
+             xmlEscaped(chartBarTitle(0, share, false)));
     if (baseline != nullptr) {
         const double pinned = shareInPercent(baseline->histogram[0]);
         writeBar(out, kZeroLeft, width, pinned, kWholeGridPercent, true,
-                 "baseline, value 0: " + shareText(pinned) + " of the grid");
+                 xmlEscaped(chartBarTitle(0, pinned, true)));
     }
     out << "</g>\n";
     const double centre = (kZeroLeft + kZeroRight) / 2;
     const double labelY = kPlotBottom - kPlotHeight * share / kWholeGridPercent - 6;
     writeText(out, {centre, std::max(labelY, kPlotTop - 6)}, "middle", 12, shareText(share));
     writeText(out, {centre, kPlotBottom + 20}, "middle", 12, "0");
-    writeText(out, {centre, kPlotBottom + 36}, "middle", 11, "own scale");
+    writeText(out, {centre, kPlotBottom + 36}, "middle", 11, kChartOwnScale);
     // The break: two slanted strokes where the value axis jumps from the panel to the plot.
     for (const double x : {kZeroRight + 16, kZeroRight + 22}) {
         writeLine(out, {x - 3, kPlotBottom + 6}, {x + 3, kPlotBottom - 6}, "black");
@@ -283,9 +302,39 @@ void writeZeroPanel(std::ostream& out, const SurveyedDesign& design,
 
 }  // namespace
 
+ChartScale chartScale(const SurveyedDesign& design, const SurveyedDesign* baseline,
+                      const ChartOptions& options) {
+    const Scale scale = scaleOf(design, baseline, options);
+    ChartScale chart{scale.top, {}};
+    // Ticks at multiples of the step, and one at a fixed top that is not one of them (unless it
+    // is too close to the last to be read apart), labelled with as many decimals as it needs (up
+    // to six).
+    const double steps = scale.top / scale.ticks.step;
+    const auto ticks = static_cast<int>(std::floor(steps + 1e-9));
+    for (int i = 0; i <= ticks; ++i) {
+        const double share = scale.ticks.step * i;
+        chart.ticks.push_back({share, formatFixed(share, scale.ticks.decimals)});
+    }
+    constexpr double kClosestTopTick = 0.3;  // of a step
+    if (steps - ticks > kClosestTopTick) {
+        std::string label = formatFixed(scale.top, 6);
+        label.erase(std::max(label.find_last_not_of('0') + 1,
+                             label.find('.') + 1 + static_cast<std::size_t>(scale.ticks.decimals)));
+        if (label.back() == '.') {
+            label.pop_back();
+        }
+        chart.ticks.push_back({scale.top, label});
+    }
+    return chart;
+}
+
+std::string chartLegendFigures(const SurveySummary& summary) {
+    return legendFigures(summary);
+}
+
 void writeSvgChart(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline,
                    const ChartOptions& options) {
-    const Scale scale = chooseScale(design, baseline, options);
+    const ChartScale scale = chartScale(design, baseline, options);
     beginSvgDocument(out, kWidth, kHeight);
     writeHeading(out, design, baseline);
     writeYAxis(out, scale);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "render/design.h"
 
@@ -25,5 +29,38 @@ struct ChartOptions {
 // the document is well-formed XML.
 void writeSvgChart(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline,
                    const ChartOptions& options);
+
+// The parts of the chart a viewer that draws it itself (the design page) takes from here, so the
+// two charts agree: the colours, the axes' titles, the scale, the legend and the tooltips.
+inline constexpr std::string_view kBarColour = "#3a7ca5";
+inline constexpr std::string_view kBaselineColour = "#d95f02";
+inline constexpr std::string_view kChartValueAxisTitle = "Planet value";
+inline constexpr std::string_view kChartShareAxisTitle = "Share of the grid (%)";
+inline constexpr std::string_view kChartOwnScale = "own scale";
+
+// A tick of the share axis: its share of the grid in percent and its label.
+struct ChartTick {
+    double share;
+    std::string label;
+};
+
+// The share axis of the bars of values 1..100: its top (see ChartOptions) and its ticks.
+struct ChartScale {
+    double top;
+    std::vector<ChartTick> ticks;
+};
+
+ChartScale chartScale(const SurveyedDesign& design, const SurveyedDesign* baseline,
+                      const ChartOptions& options);
+
+// A share of the grid as the chart writes it: "1.44%", "<0.01%", ">99.99%". Not escaped.
+std::string chartShareText(double share);
+
+// A bar's tooltip: "value 40: 1.44% of the grid", "value 0 (uninhabitable or scored 0): ...",
+// "baseline, value 40: ...". Not escaped.
+std::string chartBarTitle(std::size_t value, double share, bool baseline);
+
+// A design's figures in the legend: "habitable 8.58%, average 3.28, over habitable 38.17".
+std::string chartLegendFigures(const SurveySummary& summary);
 
 }  // namespace habcalc

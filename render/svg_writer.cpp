@@ -1,11 +1,17 @@
 #include "render/svg_writer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/number_format.h"
+#include "render/text_width.h"
+#include "render/xml_text.h"
 
 namespace habcalc {
 namespace {
 
 constexpr int kNumberDecimals = 3;
+constexpr int kSmallestFontSize = 8;
 
 void appendAttributes(std::string& tag, SvgAttributes attributes) {
     for (const SvgAttribute& attribute : attributes) {
@@ -95,6 +101,22 @@ std::string svgText(SvgPoint at, SvgAttributes style, std::string_view text) {
     element += text;
     element += "</text>";
     return element;
+}
+
+std::string svgFittedText(SvgPoint at, std::string_view anchor, int fontSize, double width,
+                          std::string_view shown, std::string_view whole) {
+    const double shownWidth = estimatedTextWidth(shown, fontSize);
+    const int size = shownWidth <= width
+                         ? fontSize
+                         : std::max(kSmallestFontSize,
+                                    static_cast<int>(std::floor(fontSize * width / shownWidth)));
+    std::string content = xmlEscaped(shown);
+    if (whole != shown) {
+        content += "<title>";
+        content += xmlEscaped(whole);
+        content += "</title>";
+    }
+    return svgText(at, {{"text-anchor", anchor}, {"font-size", size}}, content);
 }
 
 std::string svgUpwardText(SvgPoint at, int fontSize, std::string_view text) {

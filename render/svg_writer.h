@@ -66,6 +66,13 @@ std::string svgTitledRect(const SvgBox& box, SvgAttributes style, std::string_vi
 // <text x=".." y=".." style...>text</text>. `text` must already be escaped.
 std::string svgText(SvgPoint at, SvgAttributes style, std::string_view text);
 
+// Text at `fontSize` that must fit `width`: `shown`, in a smaller size (down to 8) when even it
+// is wider than that by estimatedTextWidth, and `whole` as its tooltip when the two differ:
+// <text x=".." y=".." text-anchor="anchor" font-size="..">shown<title>whole</title></text>.
+// Neither text is escaped yet; both are here.
+std::string svgFittedText(SvgPoint at, std::string_view anchor, int fontSize, double width,
+                          std::string_view shown, std::string_view whole);
+
 // Text that reads upward, centred on `at`, as the title of a vertical axis: <text x=".." y=".."
 // text-anchor="middle" font-size=".." transform="rotate(-90 x y)">text</text>.
 std::string svgUpwardText(SvgPoint at, int fontSize, std::string_view text);

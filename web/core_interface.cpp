@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -57,6 +58,18 @@ Design designAt(const std::int16_t* numbers, const char* name) {
     return {std::string(textAt(name)), numbersAt(numbers)};
 }
 
+std::string_view betterWord(Better better) {
+    switch (better) {
+        case Better::kHigher:
+            return "higher";
+        case Better::kLower:
+            return "lower";
+        case Better::kNeither:
+            break;
+    }
+    return "";
+}
+
 std::string statisticsJson(const std::vector<StatisticRow>& rows) {
     std::string json = "[";
     for (const StatisticRow& row : rows) {
@@ -65,7 +78,55 @@ std::string statisticsJson(const std::vector<StatisticRow>& rows) {
         json += ",\"label\":" + jsonString(row.label);
         json += ",\"value\":" + jsonString(row.value);
         json += ",\"baseline\":" + jsonString(row.baseline);
-        json += ",\"difference\":" + jsonString(row.difference) + "}";
+        json += ",\"difference\":" + jsonString(row.difference);
+        json += ",\"about\":" + jsonString(row.about);
+        json += ",\"meaning\":" + jsonString(row.meaning);
+        json += ",\"better\":" + jsonString(betterWord(row.better));
+        json += ",\"keyOrder\":" + std::to_string(row.keyOrder);
+        json += ",\"word\":" + jsonString(row.word);
+        json += ",\"rounded\":" + jsonString(row.rounded);
+        json += ",\"roundedBaseline\":" + jsonString(row.roundedBaseline) + "}";
+    }
+    return json + "]";
+}
+
+std::int16_t onGrid(std::int32_t rad) {
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
+}
+
+// One design of the chart: its caption, its legend's figures, the label of its bar of value 0,
+// and per value 0..100 its share of the grid.
+std::string chartDesignJson(const SurveyedDesign& design) {
+    std::string shares;
+    for (std::size_t value = 0; value < design.histogram.size(); ++value) {
+        shares += value == 0 ? "" : ",";
+        shares += jsonNumber(shareInPercent(design.histogram[value]));
+    }
+    std::string json = "{\"caption\":" + jsonString(designCaption(design.design));
+    json += ",\"figures\":" + jsonString(chartLegendFigures(design.summary));
+    json += ",\"zeroShare\":" + jsonString(chartShareText(shareInPercent(design.histogram[0])));
+    json += ",\"shares\":[" + shares + "]}";
+    return json;
+}
+
+// {"kind":"warning","number":0,"text":"..."}: a message of the reader about number `number`.
+std::string messageJson(std::string_view kind, std::size_t number, const std::string& text) {
+    std::string json = "{\"kind\":" + jsonString(kind);
+    json += ",\"number\":" + std::to_string(number);
+    json += ",\"text\":" + jsonString(text) + "}";
+    return json;
+}
+
+std::string readMessagesJson(std::string_view source, const InputRead& read) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < read.warningCount; ++i) {
+        json += json.size() == 1 ? "" : ",";
+        json += messageJson("warning", read.warnings[i].number,
+                            readWarningMessage(source, read, read.warnings[i]));
+    }
+    if (read.failure != ReadFailure::kNone) {
+        json += json.size() == 1 ? "" : ",";
+        json += messageJson("failure", read.readCount, readFailureMessage(source, read));
     }
     return json + "]";
 }
@@ -109,12 +170,60 @@ char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t*
 }
 
 char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name) {
-    const std::int16_t gridRad =
-        static_cast<std::int16_t>(std::clamp<std::int32_t>(rad, kGridFirst, kGridLast));
     std::ostringstream svg;
-    writeGridMap(svg, profileAt(numbers), gridRad, designCaption(designAt(numbers, name)),
-                 MapCells::kColourPaths);
+    writeGridMap(svg, designAt(numbers, name), onGrid(rad));
     return copyOut(svg.str());
+}
+
+char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
+                         const char* baselineName, double yMaxPercent) {
+    const SurveyedDesign current = surveyDesign(designAt(numbers, name));
+    ChartOptions options{};
+    if (yMaxPercent > 0) {
+        options.yMaxPercent = yMaxPercent;
+    }
+    std::optional<SurveyedDesign> pinned;
+    if (baseline != nullptr) {
+        pinned = surveyDesign(designAt(baseline, baselineName));
+    }
+    const ChartScale scale = chartScale(current, pinned ? &*pinned : nullptr, options);
+    std::string json = "{\"top\":" + jsonNumber(scale.top) + ",\"ticks\":[";
+    for (std::size_t i = 0; i < scale.ticks.size(); ++i) {
+        json += i == 0 ? "{" : ",{";
+        json += "\"share\":" + jsonNumber(scale.ticks[i].share);
+        json += ",\"label\":" + jsonString(scale.ticks[i].label) + "}";
+    }
+    json += "],\"designs\":[" + chartDesignJson(current);
+    if (pinned) {
+        json += "," + chartDesignJson(*pinned);
+    }
+    json += "],\"barColour\":" + jsonString(kBarColour);
+    json += ",\"baselineColour\":" + jsonString(kBaselineColour);
+    json += ",\"valueAxis\":" + jsonString(kChartValueAxisTitle);
+    json += ",\"shareAxis\":" + jsonString(kChartShareAxisTitle);
+    json += ",\"ownScale\":" + jsonString(kChartOwnScale) + "}";
+    return copyOut(json);
+}
+
+char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline) {
+    const auto bar = static_cast<std::size_t>(std::clamp<std::int32_t>(value, 0, kScaleMax));
+    return copyOut(chartBarTitle(bar, share, baseline != 0));
+}
+
+char* habcalc_map_json(const int16_t* numbers, int32_t rad, const char* name, uint8_t* coloursOut) {
+    const std::int16_t gridRad = onGrid(rad);
+    const MapSlice slice = mapSlice(profileAt(numbers), gridRad);
+    std::copy(slice.colours.begin(), slice.colours.end(), coloursOut);
+    std::string json = "{\"title\":" + jsonString(mapTitle(gridRad));
+    json += ",\"caption\":" + jsonString(designCaption(designAt(numbers, name)));
+    json += ",\"count\":" + jsonString(mapCountText(slice.habitable)) + ",\"legend\":[";
+    const std::vector<MapBand> legend = mapLegend();
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        json += i == 0 ? "{" : ",{";
+        json += "\"colour\":" + jsonString(legend[i].colour);
+        json += ",\"label\":" + jsonString(legend[i].label) + "}";
+    }
+    return copyOut(json + "]}");
 }
 
 char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad) {
@@ -126,10 +235,19 @@ char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp,
     return copyOut(text.str());
 }
 
-char* habcalc_read_input(const char* text, int16_t* numbersOut) {
+char* habcalc_read_input(const char* text, const char* source, int16_t* numbersOut) {
     const InputRead read = readInputNumbers(textAt(text), startingNumbers(kDefaultProfile));
     std::copy(read.numbers.begin(), read.numbers.end(), numbersOut);
-    return copyOut(describeReadFailure(read));
+    return copyOut(readMessagesJson(textAt(source), read));
+}
+
+char* habcalc_planet_in_words(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad) {
+    const PlanetSample planet = untouchedPlanet({onScale(grav), onScale(temp), onScale(rad)});
+    return copyOut(planetValueInWords(profileAt(numbers), planet));
+}
+
+char* habcalc_design_in_words(const int16_t* numbers, const char* name) {
+    return copyOut(designInWords(designAt(numbers, name)));
 }
 
 void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut) {

@@ -20,9 +20,14 @@ extern "C" {
 // grid, exactly as the calculator's survey gives it.
 void habcalc_survey(const int16_t* numbers, int32_t* histogram);
 
-// The statistics as a JSON array of rows {"section", "label", "value", "baseline",
-// "difference"}: the texts the console prints for each figure, and with a baseline design
-// (`baseline` not null) its texts and the differences; without one those two are "".
+// The statistics as a JSON array of rows, one per figure in console order: "section" (the
+// console's heading), "label", "value", "baseline" and "difference" (the texts the console prints
+// for each figure, and with a baseline design, `baseline` not null, its texts and the signed
+// differences; without one those two are ""), then what the page explains and shows large:
+// "about" (the section in words), "meaning" (the figure in words), "better" ("higher", "lower" or
+// "" for neither), "keyOrder" (0, 1, 2 for the figures shown large, in that order; -1 for the
+// others), "word", "rounded" and
+// "roundedBaseline" (as the one-line summary names and rounds them). See render/statistic_rows.h.
 char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline);
 
 // The histogram chart (SVG) of the design, captioned with its numbers and `name` (may be null
@@ -35,15 +40,44 @@ char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t*
 // 1..99), captioned with its numbers and `name` (may be null or empty).
 char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name);
 
+// The chart as the page draws it, the same as habcalc_chart_svg's, as JSON: {"top": the top of
+// the share axis in percent, "ticks": [{"share", "label"}], "designs": [the design, then the
+// baseline when given: {"caption", "figures" (the legend's), "zeroShare" (the label of the bar of
+// value 0), "shares" (per value 0..100, in percent of the grid)}], "barColour",
+// "baselineColour", "valueAxis", "shareAxis", "ownScale" (the chart's words)}.
+char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
+                         const char* baselineName, double yMaxPercent);
+
+// The tooltip of the chart's bar of `value` (0..100) at `share` percent of the grid, of the
+// baseline when `baseline` is not 0: "value 40: 1.44% of the grid".
+char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline);
+
+// The map as the page draws it, the same as habcalc_map_svg's: writes to `coloursOut` (99 x 99
+// bytes) each planet's colour, an index into the legend, row by row from Temp 99 down to Temp 1,
+// each row from Grav 1 to 99, and returns its texts and legend as JSON: {"title", "caption",
+// "count", "legend": [{"colour", "label"}]}.
+char* habcalc_map_json(const int16_t* numbers, int32_t rad, const char* name, uint8_t* coloursOut);
+
 // One planet's value with its working, the text `habcalc --planet G T R` prints for the same
 // design. Each value is clamped to 0..100.
 char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad);
 
 // Reads an input file's text (null counts as empty) with the calculator's own reader, starting
 // from the defaults, and writes the nine numbers it gives to `numbersOut`: what was read, and
-// the defaults (30 and 70, amounts 0) for what could not be. Returns the reader's warnings, one
-// per line, or "" when all nine numbers were read.
-char* habcalc_read_input(const char* text, int16_t* numbersOut);
+// the defaults (30 and 70, amounts 0) for what could not be. Returns the reader's messages about
+// the text from `source` (a file's name; null counts as empty) as the console words them, as a
+// JSON array in the console's order: each {"kind": "warning" or "failure", "number": which of
+// the nine numbers it concerns (0..8; 9 for a tenth number; for a failure the first number that
+// kept its default), "text": the console's line}. "[]" when all nine were read without a word.
+char* habcalc_read_input(const char* text, const char* source, int16_t* numbersOut);
+
+// One planet's value in a player's words (how far outside which range it lies, when it does), as
+// planetValueInWords gives it. Each value is clamped to 0..100.
+char* habcalc_planet_in_words(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad);
+
+// The profile of the nine numbers in words, after `name` (may be null or empty): "defaults: Grav
+// from 30 to 70, Temp immune, ..., terraforming Grav 5, Temp off, Rad 0".
+char* habcalc_design_in_words(const int16_t* numbers, const char* name);
 
 // The resulting profile of the nine numbers, as six bounds and three amounts: per dimension
 // low and high (-1 and -1 when immune, otherwise ordered and capped at 100), then the amounts

@@ -8,26 +8,26 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
 #include "render/design.h"
+#include "render/text_join.h"
+#include "render/text_width.h"
 #include "survey/grid.h"
 #include "svg_inspection.h"
 
 namespace habcalc {
 namespace {
 
-using testing::attribute;
 using testing::expectWellFormedXml;
-using testing::openingTags;
 
 constexpr int kCount = kGridLast - kGridFirst + 1;
 
-std::string map(const HabitatProfile& profile, std::int16_t rad, MapCells cells,
-                std::string_view caption = "caption") {
+std::string map(const InputNumbers& numbers, std::int16_t rad, std::string name = "name") {
     std::ostringstream out;
-    writeGridMap(out, profile, rad, caption, cells);
+    writeGridMap(out, {std::move(name), numbers}, rad);
     return out.str();
 }
 
@@ -111,7 +111,7 @@ TEST(GridMap, TitlesEveryPlanetWithItsValue) {
                 designCaption({{}, numbers}) + " at Rad " + std::to_string(rad);
             std::map<Cell, int> covered;
             std::map<int, std::set<std::string>> fillsOfGroup;
-            for (const TitledRun& run : titledRuns(map(profile, rad, MapCells::kTitledRuns))) {
+            for (const TitledRun& run : titledRuns(map(numbers, rad))) {
                 ASSERT_EQ(run.title, expectedTitle(profile, run.cells, rad)) << what;
                 for (const auto& [grav, temp] : run.cells) {
                     ++covered[{grav, temp}];
@@ -135,36 +135,33 @@ TEST(GridMap, TitlesEveryPlanetWithItsValue) {
     }
 }
 
-// The page's form draws the same cells in the same colours as the titled form.
-TEST(GridMap, DrawsTheSameCellsAsOnePathPerColour) {
-    const std::regex step("M(\\d+) (\\d+)h(\\d+)v1h-(\\d+)z");
+// The page draws the slice from mapSlice and mapLegend: the same colours as the document's runs,
+// the same count and title.
+TEST(GridMap, GivesThePageTheSameSlice) {
+    const std::vector<MapBand> legend = mapLegend();
+    ASSERT_EQ(legend.size(), 11U);
+    EXPECT_EQ(legend.front().label, "0 - 9");
+    EXPECT_EQ(legend[9].label, "90 - 100");
+    EXPECT_EQ(legend.back().label, "uninhabitable");
     for (const InputNumbers& numbers : kDesigns) {
-        const HabitatProfile profile = profileFromNumbers(numbers);
         const std::int16_t rad = 37;
-        std::map<Cell, std::string> titled;
-        for (const TitledRun& run : titledRuns(map(profile, rad, MapCells::kTitledRuns))) {
-            for (const Cell& cell : run.cells) {
-                titled[cell] = run.fill;
+        const MapSlice slice = mapSlice(profileFromNumbers(numbers), rad);
+        ASSERT_EQ(slice.colours.size(), static_cast<std::size_t>(kCount * kCount));
+        const std::string document = map(numbers, rad);
+        std::size_t inside = 0;
+        for (const TitledRun& run : titledRuns(document)) {
+            for (const auto& [grav, temp] : run.cells) {
+                const std::size_t at =
+                    static_cast<std::size_t>((kCount - temp) * kCount + grav - 1);
+                ASSERT_EQ(legend.at(slice.colours[at]).colour, run.fill)
+                    << "planet " << grav << " " << temp << ", " << designCaption({{}, numbers});
+                inside += slice.colours[at] + 1U < legend.size() ? 1U : 0U;
             }
         }
-        const std::string document = map(profile, rad, MapCells::kColourPaths);
-        EXPECT_EQ(document.find("<title>"), std::string::npos);
-        std::map<Cell, std::string> painted;
-        for (const std::string& tag : openingTags(document, "path")) {
-            const std::string path = attribute(tag, "d");
-            for (auto it = std::sregex_iterator(path.begin(), path.end(), step);
-                 it != std::sregex_iterator(); ++it) {
-                const int x = std::stoi((*it)[1]);
-                const int y = std::stoi((*it)[2]);
-                ASSERT_EQ((*it)[3], (*it)[4]) << tag;
-                for (int i = 0; i < std::stoi((*it)[3]); ++i) {
-                    ASSERT_TRUE(
-                        painted.emplace(Cell{x + i + 1, kCount - y}, attribute(tag, "fill")).second)
-                        << "cell " << x + i + 1 << " " << kCount - y << " painted twice";
-                }
-            }
-        }
-        EXPECT_EQ(painted, titled) << designCaption({{}, numbers});
+        EXPECT_EQ(static_cast<std::ptrdiff_t>(inside), slice.habitable);
+        EXPECT_NE(document.find(joined({">", mapCountText(slice.habitable), "<"})),
+                  std::string::npos);
+        EXPECT_NE(document.find(joined({">", mapTitle(rad), "<"})), std::string::npos);
     }
 }
 
@@ -177,20 +174,36 @@ TEST(GridMap, CountsThePlanetsInsideEveryRangeAndNamesTheSlice) {
                 inside += profileValue(profile, untouchedPlanet({grav, temp, 50})) >= 0 ? 1 : 0;
             }
         }
-        const std::string document = map(profile, 50, MapCells::kColourPaths);
+        const std::string document = map(numbers, 50);
         const std::string count = std::to_string(inside) + " of 9801 planets in every range";
         EXPECT_NE(document.find(count), std::string::npos) << designCaption({{}, numbers});
         EXPECT_NE(document.find(">Planet values at Rad 50<"), std::string::npos);
     }
 }
 
+// A long name under the title is cut short to the map's width, keeping the numbers, with the
+// whole caption as its tooltip.
+TEST(GridMap, CutsALongNameToItsWidth) {
+    const std::string document = map(kDesigns[1], 50, std::string(150, 'N') + " the end");
+    const std::regex caption(
+        "<text x=\"(\\d+)\" y=\"46\" text-anchor=\"middle\" "
+        "font-size=\"13\">([^<]*)<title>([^<]*)</title></text>");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(document, found, caption)) << document.substr(0, 1000);
+    const std::string shown = found[2];
+    EXPECT_TRUE(shown.ends_with("\u2026: Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0"))
+        << shown;
+    EXPECT_EQ(found[3],
+              std::string(150, 'N') + " the end: Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0");
+    const double centre = std::stod(found[1]);
+    EXPECT_LE(estimatedTextWidth(shown, 13), 2 * centre - 16) << shown;
+}
+
 TEST(GridMap, IsWellFormedAndEscapesItsCaption) {
-    const HabitatProfile profile = profileFromNumbers(kDesigns[1]);
-    for (const MapCells cells : {MapCells::kTitledRuns, MapCells::kColourPaths}) {
-        const std::string document = map(profile, 50, cells, "<b> & \"c\" \x80");
-        EXPECT_NE(document.find(">&lt;b&gt; &amp; &quot;c&quot; \xEF\xBF\xBD<"), std::string::npos);
-        expectWellFormedXml(document, "the map");
-    }
+    const std::string document = map(kDesigns[1], 50, "<b> & \"c\" \x80");
+    EXPECT_NE(document.find(">&lt;b&gt; &amp; &quot;c&quot; \xEF\xBF\xBD: Grav 15 85, Temp immune"),
+              std::string::npos);
+    expectWellFormedXml(document, "the map");
 }
 
 }  // namespace

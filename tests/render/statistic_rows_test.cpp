@@ -100,6 +100,8 @@ std::string differenceOf(const std::vector<StatisticRow>& rows, const std::strin
     return "no row " + label;
 }
 
+// Every difference in two decimals where the figure has any, and with the unit of the figure
+// (an average is a value, not a share, whatever the console writes after it).
 TEST(StatisticRows, SignEveryDifference) {
     const SurveySummary current = summaryOf(59049000, 10.004, 50);
     // The baseline (its habitable weight, its shares and its averages), the row and its difference.
@@ -110,20 +112,21 @@ TEST(StatisticRows, SignEveryDifference) {
         const char* label;
         const char* difference;
     } cases[] = {
-        {59049000, 10.004, 50, "Average", "+0.0000%"},
+        {59049000, 10.004, 50, "Average", "+0.00"},
         {59049000, 10.004, 50, "livable", "+0.00%"},
         {59049000, 10.004, 50, "Total(habitable)", "+0"},
-        {59049000, 10.004, 50, "0% to 10%", "+0.0000"},
+        {59049000, 10.004, 50, "0% to 10%", "+0.00"},
         // Differences that round to zero read as the one-line summary writes them, whichever
         // way they go.
         {59049000, 10.006, 50, "livable", "+0.00%"},
         {59049000, 10.001, 50, "marginal", "+0.00%"},
-        {59049000, 10.004, 49.9, "Average", "+0.1000%"},
-        {59049000, 10.004, 50.25, "Average(habitable)", "-0.2500%"},
+        {59049000, 10.004, 49.9, "Average", "+0.10"},
+        {59049000, 10.004, 50.25, "Average(habitable)", "-0.25"},
+        {59049000, 10.004, 49.996, "Average", "+0.00"},
         {59049000, 12.5, 50, "purrfect :)", "-2.50%"},
         {59049100, 10.004, 50, "Total(habitable)", "-100"},
         {58000000, 10.004, 50, "Total(habitable) share", "+1%"},
-        {59049000, 10.004, 12.34567, "90% to 100%", "+37.6543"},
+        {59049000, 10.004, 12.34567, "90% to 100%", "+37.65"},
     };
     for (const auto& c : cases) {
         const SurveySummary baseline = summaryOf(c.weight, c.share, c.average);
@@ -131,6 +134,54 @@ TEST(StatisticRows, SignEveryDifference) {
             << c.label << " against a baseline of weight " << c.weight << ", shares " << c.share
             << ", averages " << c.average;
     }
+}
+
+// Each row says which way is better for its figure and what it counts, and the figures of the
+// chart's legend are the key ones, rounded as the one-line summary rounds them.
+TEST(StatisticRows, SayWhatEachFigureMeansAndWhichWayIsBetter) {
+    const SurveySummary current = summaryOf(59049000, 10.004, 50.126);
+    const SurveySummary baseline = summaryOf(6883300, 8.5833, 3.27658);
+    const std::vector<StatisticRow> rows = statisticRows(current, &baseline);
+    const auto row = [&rows](const std::string& label) {
+        for (const StatisticRow& r : rows) {
+            if (r.label == label) {
+                return r;
+            }
+        }
+        ADD_FAILURE() << "no row " << label;
+        return StatisticRow{};
+    };
+    const struct {
+        const char* label;
+        Better better;
+        const char* meaning;
+    } cases[] = {
+        {"livable", Better::kHigher, "planets of value 1 to 100: every habitable planet"},
+        {"marginal", Better::kLower, "planets of value 1 to 25"},
+        {"useful", Better::kNeither, "planets of value 26 to 50"},
+        {"fine", Better::kNeither, "planets of value 51 to 75"},
+        {"good", Better::kHigher, "planets of value 76 to 99"},
+        {"purrfect :)", Better::kHigher, "planets of value 100"},
+        {"Average", Better::kHigher, "the average planet value over the whole grid"},
+        {"Total(habitable) share", Better::kHigher, "in whole percent, rounded down"},
+        {"90% to 100%", Better::kHigher, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(row(c.label).better, c.better) << c.label;
+        EXPECT_TRUE(row(c.label).meaning.find(c.meaning) != std::string::npos)
+            << c.label << ": " << row(c.label).meaning;
+    }
+    std::vector<std::string> keys;
+    for (const StatisticRow& r : rows) {
+        EXPECT_FALSE(r.about.empty()) << r.label;
+        if (r.keyOrder >= 0) {
+            keys.push_back(std::to_string(r.keyOrder) + " " + std::string(r.word) + " " +
+                           r.rounded + " " + r.roundedBaseline);
+        }
+    }
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"1 average 50.13 3.28", "2 average habitable 50.13 3.28",
+                                        "0 habitable 10.00% 8.58%"}));
 }
 
 TEST(StatisticRows, LeaveTheDifferenceOfANotANumberEmpty) {

@@ -9,6 +9,7 @@
 
 #include "model/input_numbers.h"
 #include "render/number_format.h"
+#include "render/text_width.h"
 #include "summary/survey_summary.h"
 #include "svg_inspection.h"
 
@@ -243,9 +244,31 @@ TEST(SvgChart, DrawsABaselineAsOutlinedBarsNamedInTheLegend) {
     EXPECT_NE(
         document.find(">defaults: Grav 30 70, Temp 30 70, Rad 30 70, Terra 0 0 0 (baseline)<"),
         std::string::npos);
-    EXPECT_NE(document.find(">sample: Grav 15 85, Temp -1 -1, Rad 10 90, Terra 5 0 0<"),
+    EXPECT_NE(document.find(">sample: Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0<"),
               std::string::npos);
     EXPECT_EQ(chart(current).find("baseline"), std::string::npos);
+}
+
+// A long name in the legend is cut short before it runs into the figures on the right; the
+// numbers stay whole, and the whole caption is the text's tooltip.
+TEST(SvgChart, CutsALongNameBeforeTheLegendsFigures) {
+    const SurveyedDesign current = design(kSample, std::string(80, 'N') + " the end");
+    const SurveyedDesign pinned = design(kDefaults, "defaults");
+    const std::string document = chart(current, &pinned);
+    const std::regex legend(
+        "<text x=\"42\" y=\"54\" text-anchor=\"start\" font-size=\"(\\d+)\">"
+        "([^<]*)<title>([^<]*)</title></text>\n<text x=\"940\" y=\"54\" "
+        "text-anchor=\"end\" font-size=\"12\">([^<]*)</text>");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(document, found, legend)) << document.substr(0, 1200);
+    const std::string shown = found[2];
+    EXPECT_EQ(found[3], captionOf(current));
+    EXPECT_TRUE(shown.ends_with("\u2026: Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0"))
+        << shown;
+    const double captionEnd = 42 + estimatedTextWidth(shown, std::stod(found[1]));
+    const double figuresStart = 940 - estimatedTextWidth(found[4].str(), 12);
+    EXPECT_LT(captionEnd, figuresStart) << shown << " | " << found[4];
+    expectWellFormedXml(document, "the chart with a long name");
 }
 
 TEST(SvgChart, EscapesTheCaption) {

@@ -4,13 +4,15 @@
 //   node web/bench/frame_time.mjs [PAGE_FOLDER] [CHANGES]
 //
 // Each change moves the Grav upper bound by one with the keyboard, as a user would. For each it
-// measures the main thread's work: the input handler (the core in WebAssembly, the new chart,
-// figures and map put into the page) plus the browser's own style, layout and paint of the
-// frame that follows, up to the point where the frame is handed to the compositor. It prints the
-// median, the 95th percentile and the largest of each, in milliseconds, and the renderer main
-// thread's processor time per change, which a busy machine does not inflate.
+// measures the main thread's work: the input handler (the core in WebAssembly, the key figures,
+// the chart and the map drawn) plus the browser's own style, layout and paint of the frame that
+// follows, up to the point where the frame is handed to the compositor; and apart, the time
+// until the views the page paints once that frame is out (the table of figures, the planet's
+// working) are painted too. It prints the median, the 95th percentile and the largest of each,
+// in milliseconds, how many changes took more than a frame, the renderer main thread's
+// processor time per change, which a busy machine does not inflate, and the load average.
 import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { loadavg, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -50,9 +52,15 @@ async function measure(context, url) {
                 const frameStart = performance.now();
                 const channel = new MessageChannel();
                 channel.port1.onmessage = () => {
-                    window.frameTimes.push({
-                        handler: handled - start,
-                        rendering: performance.now() - frameStart,
+                    const rendered = performance.now();
+                    // The views the page paints once the frame is out (the table of figures,
+                    // the planet's working) are done when the browser is next idle.
+                    requestIdleCallback(() => {
+                        window.frameTimes.push({
+                            handler: handled - start,
+                            rendering: rendered - frameStart,
+                            settled: performance.now() - start,
+                        });
                     });
                 };
                 channel.port2.postMessage(null);
@@ -96,6 +104,8 @@ const context = await chromium.launchPersistentContext(profile, {
 });
 try {
     const base = pathToFileURL(join(pageDir, 'index.html')).href;
+    const load = () => loadavg().map((value) => value.toFixed(2)).join(' ');
+    console.log(`${new Date().toISOString()}, load average ${load()}`);
     console.log(`${changes} changes of the Grav upper bound on the widest profile, in ms`);
     console.log(`${''.padEnd(34)}${'median'.padStart(7)}${'p95'.padStart(7)}${'max'.padStart(7)}`);
     for (const [name, hash] of [
@@ -108,6 +118,7 @@ try {
         console.log(summary('  style, layout and paint', times.map((t) => t.rendering)));
         console.log(summary('  change to painted frame (sum)',
             times.map((t) => t.handler + t.rendering)));
+        console.log(summary('  change to everything painted', times.map((t) => t.settled)));
         const frame = 1000 / 60;
         const late = times.filter((t) => t.handler + t.rendering > frame).length;
         console.log(`  changes taking more than one frame (16.7 ms): ${late} of ${times.length}`);
@@ -115,6 +126,7 @@ try {
         console.log(`  key presses and waits): ${threadTime.toFixed(2)}`);
     }
     console.log(`Chromium ${context.browser()?.version() ?? ''}`.trim());
+    console.log(`load average afterwards ${load()}`);
 } finally {
     await context.close();
     rmSync(profile, { recursive: true, force: true });

@@ -1,6 +1,6 @@
 // The design outside the page: in its address (design=<nine numbers>, and optionally name, rad
 // and a baseline), so a link reproduces it, and in an input.txt downloaded, or opened or dropped
-// on the page and read by the calculator's reader, whose warnings show under the controls.
+// on the page and read by the calculator's reader, whose messages show beside the controls.
 'use strict';
 
 (() => {
@@ -55,19 +55,42 @@
         },
     };
 
-    // The reader's warnings about the design read from `source` (a file's name, or "address").
-    studio.showReaderMessages = function showReaderMessages(source, warnings) {
-        const messages = byId('reader-messages');
-        messages.replaceChildren();
-        for (const warning of warnings) {
+    // The reader's messages about the design read from `source` (a file's name, or "address"),
+    // in the console's words ([{kind, number, text}]), each beside the controls of the number it
+    // concerns (`messagesOf(number)` gives their element, null for one beyond the nine), and a
+    // line that says how many there are where a screen reader hears it.
+    studio.showReaderMessages = function showReaderMessages(source, messages, messagesOf) {
+        const summary = byId('reader-messages');
+        const boxes = new Set(document.querySelectorAll('.dimension [data-role="messages"]'));
+        for (const box of boxes) {
+            box.replaceChildren();
+        }
+        summary.replaceChildren();
+        for (const message of messages) {
             const line = document.createElement('p');
-            line.className = 'warning';
-            line.textContent =
-                `${source}: ${warning}; it and the numbers after it keep their defaults.`;
-            messages.appendChild(line);
+            line.className = message.kind;
+            line.textContent = message.text;
+            (messagesOf(message.number) ?? summary).appendChild(line);
+        }
+        const placed = messages.filter((message) => messagesOf(message.number) !== null).length;
+        if (placed > 0) {
+            const note = document.createElement('p');
+            note.className = 'hint';
+            note.textContent = `${source}: ${placed === 1 ? 'a message' : `${placed} messages`} ` +
+                'of the reader, shown beside the controls they concern.';
+            summary.prepend(note);
+        }
+        for (const box of boxes) {
+            const fieldset = box.closest('fieldset');
+            for (const control of fieldset.querySelectorAll('input')) {
+                if (box.children.length > 0) {
+                    control.setAttribute('aria-describedby', box.id);
+                } else {
+                    control.removeAttribute('aria-describedby');
+                }
+            }
         }
     };
-
     function inputFileText(numbers) {
         const parts = studio.design.split(numbers);
         const lines = parts.map((part, i) =>
@@ -76,26 +99,30 @@
         return `${lines.join('\n')}\n`;
     }
 
-    function download(numbers) {
-        const blob = new Blob([inputFileText(numbers)], { type: 'text/plain' });
+    // Saves `text` as a file named `name`.
+    studio.download = function download(name, text, type) {
+        const blob = new Blob([text], { type });
         const link = document.createElement('a');
         link.href = URL.createObjectURL(blob);
-        link.download = 'input.txt';
+        link.download = name;
         document.body.appendChild(link);
         link.click();
         link.remove();
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
-    }
+    };
 
     // Downloads the design `designNumbers` gives as input.txt, and hands the text of a file
     // opened or dropped on the page to `loadText(text, fileName)`.
     studio.watchFiles = function watchFiles(designNumbers, loadText) {
         function readFile(file) {
-            file.text().then((text) => loadText(text, file.name),
-                () => studio.showReaderMessages(file.name, ['could not be read']));
+            file.text().then((text) => loadText(text, file.name), () =>
+                studio.showReaderMessages(file.name,
+                    [{ kind: 'failure', number: Infinity, text: `${file.name}: could not be read` }],
+                    () => null));
         }
 
-        byId('download').addEventListener('click', () => download(designNumbers()));
+        byId('download').addEventListener('click', () =>
+            studio.download('input.txt', inputFileText(designNumbers()), 'text/plain'));
 
         byId('open-file').addEventListener('change', (event) => {
             const [file] = event.target.files;

@@ -55,7 +55,7 @@
         fieldset.querySelector('legend').textContent = name;
         const part = (role) => fieldset.querySelector(`[data-role="${role}"]`);
         for (const role of ['immune', 'low', 'high', 'amount', 'off', 'low-slider',
-            'high-slider', 'amount-slider']) {
+            'high-slider', 'amount-slider', 'messages']) {
             part(role).id = `${id}-${role}`;
         }
         for (const label of fieldset.querySelectorAll('label[data-for]')) {
@@ -108,6 +108,8 @@
 
         return {
             fragment,
+            fieldset,
+            messages: part('messages'),
             // This dimension's bound pair and amount as an input file holds them.
             numbers() {
                 const bounds = immune.checked ? [-1, -1] : [low.value, high.value];
@@ -153,6 +155,13 @@
             show(numbers) {
                 calls.profile(numbers).forEach(({ bounds, amount }, i) =>
                     dimensions[i].show(bounds, amount));
+            },
+            // The element for the reader's messages about number `number` of the nine (its
+            // dimension's), or null for a number beyond them.
+            messagesOf(number) {
+                const count = dimensions.length;
+                const index = number < 2 * count ? Math.floor(number / 2) : number - 2 * count;
+                return index < count ? dimensions[index].messages : null;
             },
         };
     };

@@ -72,16 +72,17 @@
                 core._free(address);
             }
         }
+        // The calculator's own defaults and limits.
+        const facts = {
+            defaultNumbers: numbersOut((n) => core._habcalc_default_numbers(n)).numbers,
+            gridFirst: core._habcalc_grid_first(),
+            gridLast: core._habcalc_grid_last(),
+            scaleMax: core._habcalc_scale_max(),
+            largestNumber: core._habcalc_largest_number(),
+            defaultMapRad: core._habcalc_default_map_rad(),
+        };
         return {
-            // The calculator's own defaults and limits.
-            facts: {
-                defaultNumbers: numbersOut((n) => core._habcalc_default_numbers(n)).numbers,
-                gridFirst: core._habcalc_grid_first(),
-                gridLast: core._habcalc_grid_last(),
-                scaleMax: core._habcalc_scale_max(),
-                largestNumber: core._habcalc_largest_number(),
-                defaultMapRad: core._habcalc_default_map_rad(),
-            },
+            facts,
             statistics(numbers, baseline) {
                 return JSON.parse(withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
                     takeText(core._habcalc_statistics_json(n, b)))));
@@ -91,6 +92,30 @@
                     withText(name, (nm) => withText(baselineName, (bn) =>
                         takeText(core._habcalc_chart_svg(n, nm, b, bn, yMaxPercent))))));
             },
+            // The chart as the page draws it (see habcalc_chart_json).
+            chartData(numbers, name, baseline, baselineName, yMaxPercent) {
+                return JSON.parse(withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
+                    withText(name, (nm) => withText(baselineName, (bn) =>
+                        takeText(core._habcalc_chart_json(n, nm, b, bn, yMaxPercent)))))));
+            },
+            // The tooltip of a bar of the chart.
+            barTitle(value, share, baseline) {
+                return takeText(core._habcalc_chart_bar_title(value, share, baseline ? 1 : 0));
+            },
+            // The map as the page draws it: its texts and legend, and per planet the index of
+            // its colour in the legend, row by row from the top (see habcalc_map_json).
+            mapData(numbers, rad, name) {
+                const count = (facts.gridLast - facts.gridFirst + 1) ** 2;
+                const address = core._malloc(count);
+                try {
+                    const data = JSON.parse(withNumbers(numbers, (n) => withText(name, (nm) =>
+                        takeText(core._habcalc_map_json(n, rad, nm, address)))));
+                    data.colours = core.HEAPU8.slice(address, address + count);
+                    return data;
+                } finally {
+                    core._free(address);
+                }
+            },
             map(numbers, rad, name) {
                 return withNumbers(numbers, (n) => withText(name, (nm) =>
                     takeText(core._habcalc_map_svg(n, rad, nm))));
@@ -99,11 +124,20 @@
                 return withNumbers(numbers, (n) =>
                     takeText(core._habcalc_explain_planet(n, grav, temp, rad)));
             },
-            // The reader's numbers and warnings for an input file's text.
-            read(text) {
-                const { numbers, result: warnings } = numbersOut((n) => withText(text, (t) =>
-                    takeText(core._habcalc_read_input(t, n))));
-                return { numbers, warnings: warnings === '' ? [] : warnings.split('\n') };
+            planetInWords(numbers, grav, temp, rad) {
+                return withNumbers(numbers, (n) =>
+                    takeText(core._habcalc_planet_in_words(n, grav, temp, rad)));
+            },
+            designInWords(numbers, name) {
+                return withNumbers(numbers, (n) => withText(name, (nm) =>
+                    takeText(core._habcalc_design_in_words(n, nm))));
+            },
+            // The reader's numbers for an input file's text from `source` (a file's name), and
+            // its messages in the console's words: [{kind, number, text}].
+            read(text, source = '') {
+                const { numbers, result } = numbersOut((n) => withText(text, (t) =>
+                    withText(source, (s) => takeText(core._habcalc_read_input(t, s, n)))));
+                return { numbers, messages: JSON.parse(result) };
             },
             // Per dimension its range ([-1, -1] when immune) and amount, as the calculator
             // builds them from the nine numbers.

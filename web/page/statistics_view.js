@@ -1,16 +1,29 @@
 // The figures of the design as the console prints them, with the baseline's and the change when
 // one is pinned: one table per console section, so they can sit side by side on a wide window.
+// Each section says what it means, and each figure what it counts, in plain words.
 'use strict';
 
 (() => {
     const studio = (window.habcalcStudio ??= {});
 
-    function statisticsTable(section) {
+    // A section of the figures: its heading (the console's), what it shows in words, and its
+    // table, named by the heading.
+    function statisticsSection(row, index) {
+        const section = document.createElement('section');
+        section.className = 'figure-section';
+        const heading = document.createElement('h3');
+        heading.id = `figures-section-${index}`;
+        heading.textContent = row.section === '' ? 'Averages' : row.section.replace(/:$/, '');
+        section.appendChild(heading);
+        if (row.about) {
+            const about = document.createElement('p');
+            about.className = 'about';
+            about.textContent = row.about;
+            section.appendChild(about);
+        }
         const table = document.createElement('table');
         table.className = 'statistics';
-        const caption = document.createElement('caption');
-        caption.textContent = section === '' ? 'Averages' : section.replace(/:$/, '');
-        table.appendChild(caption);
+        table.setAttribute('aria-labelledby', heading.id);
         const head = table.createTHead().insertRow();
         for (const [text, compare] of [['Figure', false], ['Design', false],
             ['Baseline', true], ['Change', true]]) {
@@ -22,15 +35,8 @@
             }
             head.appendChild(cell);
         }
-        return table;
-    }
-
-    // A difference that rounds to zero carries a sign too ("+0.00%"), so the colour follows
-    // its value, not its sign.
-    function showChange(cell, difference) {
-        const change = parseFloat(difference);
-        cell.classList.toggle('up', change > 0);
-        cell.classList.toggle('down', change < 0);
+        section.appendChild(table);
+        return { section, table };
     }
 
     // Only the texts change from one design to the next, so they are put into the rows in
@@ -48,9 +54,22 @@
                     cells[index].textContent = row[field];
                 }
             }
-            showChange(cells[3], row.difference);
+            studio.markChange(cells[3], row.difference, row.better);
         });
         return true;
+    }
+
+    function rowHeader(row) {
+        const label = document.createElement('th');
+        label.scope = 'row';
+        label.textContent = row.label;
+        if (row.note) {
+            const note = document.createElement('span');
+            note.className = 'about';
+            note.textContent = row.note;
+            label.appendChild(note);
+        }
+        return label;
     }
 
     function buildStatistics(element, rows) {
@@ -60,22 +79,19 @@
         for (const row of rows) {
             if (row.section !== section) {
                 section = row.section;
-                const table = statisticsTable(section);
-                body = table.createTBody();
-                tables.appendChild(table);
+                const part = statisticsSection(row, tables.childNodes.length);
+                body = part.table.createTBody();
+                tables.appendChild(part.section);
             }
             const line = body.insertRow();
             line.dataset.label = row.label;
-            const label = document.createElement('th');
-            label.scope = 'row';
-            label.textContent = row.label;
-            line.appendChild(label);
+            line.appendChild(rowHeader(row));
             for (const field of ['value', 'baseline', 'difference']) {
                 const cell = line.insertCell();
                 cell.className = field === 'value' ? 'value' : `${field} compare`;
                 cell.textContent = row[field];
                 if (field === 'difference') {
-                    showChange(cell, row.difference);
+                    studio.markChange(cell, row.difference, row.better);
                 }
             }
         }

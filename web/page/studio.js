@@ -1,5 +1,7 @@
 // The design page: the controls hold the design, and every change runs the calculator's core
-// (compiled to WebAssembly) and repaints the chart, the figures and the map in the same task.
+// (compiled to WebAssembly) and repaints, in the same task, the key figures and the views in
+// sight, the chart and the map, and just after that frame the planet's explanation and the table
+// of figures. A view out of sight is painted when it comes into sight (studio.visibleViews).
 // Classic scripts rather than modules, so the page also works opened from the file system; they
 // share their parts through one object, window.habcalcStudio, and this one, loaded last, puts
 // them together once the core has started.
@@ -14,10 +16,13 @@
         const nameBox = byId('design-name');
         const chartTop = byId('chart-top');
         const design = studio.designControls(byId('dimensions'), calls, () => repaint());
+        const key = studio.keyFiguresView(byId('key-list'));
         const statistics = studio.statisticsView(byId('statistics'));
         const map = studio.mapView(calls, () => design.numbers(), () => repaint());
+        const views = studio.visibleViews();
         let baseline = null;  // {numbers, name} once pinned
         let painting = false;
+        let shown = null;  // what the views show: {numbers, name, pinned, pinnedName, rows}
 
         function yMax() {
             const top = Number(chartTop.value);
@@ -29,19 +34,35 @@
             return studio.address.of({ numbers, name, rad: map.rad, baseline });
         }
 
-        // The whole repaint, in one task: the frame after it shows the new design everywhere.
+        const chart = studio.chartView(byId('chart'), byId('chart-legend'), byId('chart-tip'),
+            (value, share, isBaseline) => calls.barTitle(value, share, isBaseline));
+        views.add(byId('chart'), () => chart.paint(calls.chartData(shown.numbers, shown.name,
+            shown.pinned, shown.pinnedName, yMax())));
+        views.add(byId('map'), () => map.paintMap(shown.numbers, shown.name));
+        // The table of all figures and the planet's working are long reads, not glances: they
+        // follow just after the frame that shows the key figures, the chart and the map.
+        views.add(byId('statistics'), () => statistics.paint(shown.rows), { later: true });
+        views.add(document.querySelector('.planet-panel'), () => map.paintPlanet(shown.numbers),
+            { later: true });
+
+        // The whole repaint, in one task: the frame after it shows the new design everywhere
+        // in sight.
         function repaint() {
             if (painting) {
                 return;
             }
             const numbers = design.numbers();
-            const name = nameBox.value.trim();
             const pinned = baseline === null ? null : baseline.numbers;
-            const pinnedName = baseline === null ? '' : baseline.name;
-            byId('chart').innerHTML = calls.chart(numbers, name, pinned, pinnedName, yMax());
-            statistics.paint(calls.statistics(numbers, pinned));
-            map.paint(numbers, name);
+            shown = {
+                numbers,
+                name: nameBox.value.trim(),
+                pinned,
+                pinnedName: baseline === null ? '' : baseline.name,
+                rows: calls.statistics(numbers, pinned),
+            };
             document.body.classList.toggle('comparing', baseline !== null);
+            key.paint(shown.rows, baseline !== null);
+            views.paint();
             document.body.dataset.design = numbers.join(',');
             studio.address.show(currentAddress(numbers));
         }
@@ -59,17 +80,16 @@
 
         // Shows a design given as nine numbers in the reader's text form, with its warnings.
         function loadDesign(text, source) {
-            const read = calls.read(text);
+            const read = calls.read(text, source);
             design.show(read.numbers);
-            studio.showReaderMessages(source, read.warnings);
+            studio.showReaderMessages(source, read.messages, (n) => design.messagesOf(n));
         }
 
         function showBaseline() {
             byId('clear-baseline').disabled = baseline === null;
             byId('baseline-caption').textContent = baseline === null
-                ? 'No baseline pinned.'
-                : `Baseline: ${baseline.name === '' ? '' : `${baseline.name}, `}` +
-                    `numbers ${baseline.numbers.join(' ')}.`;
+                ? 'No baseline pinned: pin the design to compare the next ones with it.'
+                : `Baseline ${calls.designInWords(baseline.numbers, baseline.name)}.`;
         }
 
         function loadAddress() {
@@ -79,6 +99,7 @@
                     loadDesign(fields.get('design'), 'address');
                 } else {
                     design.show(calls.facts.defaultNumbers);
+                    studio.showReaderMessages('address', [], () => null);
                 }
                 nameBox.value = fields.get('name') ?? '';
                 map.showRad(fields.get('rad'));
@@ -104,6 +125,13 @@
             repaint();
         });
 
+        // The SVG documents of the chart and the map, the pictures the command line writes.
+        byId('download-chart').addEventListener('click', () => studio.download('chart.svg',
+            calls.chart(shown.numbers, shown.name, shown.pinned, shown.pinnedName, yMax()),
+            'image/svg+xml'));
+        byId('download-map').addEventListener('click', () => studio.download('map.svg',
+            calls.map(shown.numbers, map.rad, shown.name), 'image/svg+xml'));
+
         studio.watchFiles(() => design.numbers(),
             (text, source) => changeAll(() => loadDesign(text, source)));
 
@@ -119,7 +147,7 @@
 
     createHabcalcCore().then(start, (error) => {
         const message = document.createElement('p');
-        message.className = 'warning';
+        message.className = 'failure';
         message.textContent = `The calculator could not start: ${error}`;
         document.querySelector('main').prepend(message);
     });

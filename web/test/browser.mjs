@@ -1,7 +1,7 @@
 // Debian's Chromium driven by playwright-core, and the built page, opened from the file system
 // or served over http from this machine.
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -13,13 +13,15 @@ export const CHROMIUM = process.env.HABCALC_CHROMIUM || '/usr/bin/chromium';
 
 export { pageDirectory };
 
-// A browser with a profile of its own, closed (and its profile removed) by `close`.
-export async function launchBrowser(viewport = { width: 1280, height: 900 }) {
+// A browser with a profile of its own, closed (and its profile removed) by `close`. `device`
+// can make it a phone: {hasTouch: true, isMobile: true}.
+export async function launchBrowser(viewport = { width: 1280, height: 900 }, device = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'habcalc-chromium-'));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: CHROMIUM,
         headless: true,
         viewport,
+        ...device,
         acceptDownloads: true,
         args: [
             '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -74,19 +76,42 @@ export function designHash(numbers, extra = '') {
     return `#design=${numbers.join(',')}${extra}`;
 }
 
-// Opens the page and waits until the calculator has started and painted.
+// Opens the page and waits until the calculator has started and painted. `page.errors` collects
+// what the page reports as an error: uncaught exceptions and the browser console's errors.
 export async function openPage(context, url) {
     const page = await context.newPage();
     const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('pageerror', (error) => errors.push(`uncaught: ${error.message}`));
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            errors.push(`console: ${message.text()}`);
+        }
+    });
     await page.goto(url);
     await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
     page.errors = errors;
     return page;
 }
 
+// Waits for the browser to render `count` frames and then to be idle, by which time the views
+// that came into sight, and those painted after the frame, have been painted.
+export async function nextFrames(page, count = 2) {
+    await page.evaluate((n) => new Promise((resolve) => {
+        const step = (left) => (left === 0 ? requestIdleCallback(() => resolve())
+            : requestAnimationFrame(() => step(left - 1)));
+        step(n);
+    }), count);
+}
+
+// Brings an element into sight and waits until the page has painted it.
+export async function bringIntoView(page, selector) {
+    await page.locator(selector).scrollIntoViewIfNeeded();
+    await nextFrames(page);
+}
+
 // The figures the page shows: row label -> the design's text (or another column's).
 export async function pageFigures(page, column = 'value') {
+    await bringIntoView(page, '#statistics');
     const rows = await page.$$eval('#statistics tr[data-label]', (lines, field) =>
         lines.map((line) => [line.dataset.label, line.querySelector(`td.${field}`).textContent]),
     column);
@@ -104,4 +129,54 @@ export async function pageAddress(page) {
     await page.waitForFunction(() =>
         location.hash.startsWith(`#design=${document.body.dataset.design}&`));
     return page.evaluate(() => location.href);
+}
+
+// Where the tests keep what a person should look at (screenshots), as the test command passes
+// it; made when missing.
+export function testOutput(...parts) {
+    const folder = process.env.HABCALC_TEST_OUTPUT;
+    if (!folder) {
+        throw new Error('HABCALC_TEST_OUTPUT must name the folder for the tests\' output');
+    }
+    const path = join(folder, ...parts);
+    mkdirSync(join(path, '..'), { recursive: true });
+    return path;
+}
+
+// Where a planet's cell of the map is on the screen, from the geometry the map's canvas carries.
+export function mapCellPosition(page, grav, temp) {
+    return page.evaluate(([g, t]) => {
+        const canvas = document.getElementById('map-canvas');
+        const box = canvas.getBoundingClientRect();
+        const size = Number(canvas.dataset.cellSize);
+        return {
+            x: box.left + Number(canvas.dataset.left) + (g - 1 + 0.5) * size,
+            y: box.top + Number(canvas.dataset.top) + (99 - t + 0.5) * size,
+        };
+    }, [grav, temp]);
+}
+
+// What the chart shows: its legend's text and its canvas's pixels, once it has been painted.
+export async function chartPicture(page) {
+    await bringIntoView(page, '#chart');
+    return page.evaluate(() => ({
+        legend: document.getElementById('chart-legend').textContent,
+        pixels: document.getElementById('chart').toDataURL(),
+    }));
+}
+
+// What the map shows: its title, caption and count, and its canvas's pixels.
+export async function mapPicture(page) {
+    await bringIntoView(page, '#map');
+    return page.evaluate(() => ({
+        texts: document.querySelector('.map-caption').textContent,
+        pixels: document.getElementById('map-canvas').toDataURL(),
+    }));
+}
+
+// The text of a file the page offers for download when `button` is clicked.
+export async function downloadedText(page, button) {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+    const path = await download.path();
+    return readFileSync(path, 'utf8');
 }

@@ -1,7 +1,7 @@
 // The native calculator, run the way a user runs it, so the page can be held to what it prints.
 // Its path comes from HABCALC_PROGRAM (the test command passes the dev build's).
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -20,8 +20,9 @@ export function inputText(numbers) {
 }
 
 // Runs the program in a fresh directory holding `input` as input.txt (none when null), with
-// standard input that is not a terminal.
-export function runNative(input, args = []) {
+// standard input that is not a terminal; `files` names files it writes there, whose texts come
+// back by name.
+export function runNative(input, args = [], files = []) {
     const work = mkdtempSync(join(tmpdir(), 'habcalc-native-'));
     try {
         if (input !== null) {
@@ -35,7 +36,9 @@ export function runNative(input, args = []) {
         if (run.error) {
             throw run.error;
         }
-        return { status: run.status, out: run.stdout, err: run.stderr };
+        const written = Object.fromEntries(files.map((name) =>
+            [name, readFileSync(join(work, name), 'utf8')]));
+        return { status: run.status, out: run.stdout, err: run.stderr, files: written };
     } finally {
         rmSync(work, { recursive: true, force: true });
     }

@@ -7,11 +7,11 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    designHash, fileUrl, launchBrowser, openPage, pageAddress, pageFigures, pageNumbers,
-    servePage,
+    bringIntoView, chartPicture, designHash, downloadedText, fileUrl, launchBrowser,
+    mapCellPosition, mapPicture, openPage, pageAddress, pageFigures, pageNumbers, servePage,
 } from './browser.mjs';
 import {
-    inputText, nativeExplanation, nativeFigures, resultingInput, runNative,
+    consoleFigures, inputText, nativeExplanation, nativeFigures, resultingInput, runNative,
 } from './native.mjs';
 
 const SAMPLE = [15, 85, -1, -1, 10, 90, 5, 0, 0];
@@ -83,7 +83,7 @@ describe('figures equal the console for the same profile', () => {
 describe('controls', () => {
     test('a bound moved by keyboard changes the chart and the figures', async () => {
         await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
-            const chartBefore = await page.innerHTML('#chart');
+            const chartBefore = await chartPicture(page);
             await page.focus('#grav-low-slider');
             for (let i = 0; i < 3; ++i) {
                 await page.keyboard.press('ArrowRight');
@@ -91,14 +91,15 @@ describe('controls', () => {
             assert.equal(await page.inputValue('#grav-low'), '18');
             const numbers = await assertFiguresMatchNative(page, 'after three key presses');
             assert.deepEqual(numbers, [18, 85, -1, -1, 10, 90, 5, 0, 0]);
-            assert.notEqual(await page.innerHTML('#chart'), chartBefore, 'the chart is unchanged');
-            assert.match(await page.innerHTML('#chart'), /Grav 18 85, Temp -1 -1/);
+            const chart = await chartPicture(page);
+            assert.notEqual(chart.pixels, chartBefore.pixels, 'the chart is unchanged');
+            assert.match(chart.legend, /Grav 18 85, Temp immune/);
         });
     });
 
     test('a bound dragged with the mouse changes the chart and the figures', async () => {
         await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
-            const chartBefore = await page.innerHTML('#chart');
+            const chartBefore = await chartPicture(page);
             const box = await page.locator('#rad-high-slider').boundingBox();
             const y = box.y + box.height / 2;
             await page.mouse.move(box.x + box.width * 0.9, y);
@@ -109,7 +110,8 @@ describe('controls', () => {
             assert.ok(high > 40 && high < 80, `Rad upper bound ${high} after the drag`);
             const numbers = await assertFiguresMatchNative(page, 'after the drag');
             assert.equal(numbers[5], high);
-            assert.notEqual(await page.innerHTML('#chart'), chartBefore, 'the chart is unchanged');
+            assert.notEqual((await chartPicture(page)).pixels, chartBefore.pixels,
+                'the chart is unchanged');
         });
     });
 
@@ -166,8 +168,8 @@ describe('sharing and files', () => {
             const shown = {
                 figures: await pageFigures(page),
                 baselines: await pageFigures(page, 'baseline'),
-                chart: await page.innerHTML('#chart'),
-                map: await page.innerHTML('#map svg'),
+                chart: await chartPicture(page),
+                map: await mapPicture(page),
             };
             await withPage(address, async (copy) => {
                 assert.equal(await copy.inputValue('#design-name'), 'wide & <odd>');
@@ -176,8 +178,8 @@ describe('sharing and files', () => {
                 assertSameFigures(await pageFigures(copy), shown.figures, 'figures');
                 assertSameFigures(await pageFigures(copy, 'baseline'), shown.baselines,
                     'baseline figures');
-                assert.equal(await copy.innerHTML('#chart'), shown.chart);
-                assert.equal(await copy.innerHTML('#map svg'), shown.map);
+                assert.deepEqual(await chartPicture(copy), shown.chart);
+                assert.deepEqual(await mapPicture(copy), shown.map);
             });
         });
     });
@@ -208,21 +210,49 @@ describe('sharing and files', () => {
             });
         });
 
-    test('an opened file is read by the calculator\'s reader, warnings and all', async () => {
-        const text = 'Grav: 10, 90\nTemp 20 40000\nRad 1 2\n';
-        const native = runNative(text, ['--no-pause']);
-        const file = join(scratch, 'input.txt');
-        writeFileSync(file, text);
-        await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
-            await page.setInputFiles('#open-file', file);
-            await page.waitForFunction(() => document.body.dataset.design.startsWith('10,90,'));
-            assert.equal(await page.textContent('#reader-messages .warning'), native.err.trim());
-            assertSameFigures(await pageFigures(page), nativeFigures([10, 90, 20, 70, 30, 70, 0, 0, 0]),
-                'figures of the file');
-            assert.equal(resultingInput(native.out),
-                'Grav: 10 - 90\nTemp: 20 - 70\nRad: 30 - 70\nTerra: 0, 0, 0');
+    // Each kind of message the reader has, in a file of its own: the page shows the console's
+    // lines, each beside the controls of the dimension it concerns (a tenth number under the
+    // file buttons), and then holds the design the console surveys.
+    test('an opened file\'s warnings and failure read as on the console, beside their controls',
+        async () => {
+            const files = [
+                ['a minus after a digit', 'Grav 15-85\nTemp 30 70\nRad 30 70\nTerra 0 0 0\n',
+                    ['#grav-messages']],
+                ['a bound above 100', 'Grav 15 85\nTemp 185 10\nRad 30 70\nTerra 0 0 0\n',
+                    ['#temp-messages']],
+                ['a decimal point, and so a tenth number',
+                    'Grav 15 85\nTemp 10.5 70\nRad 30 70\nTerra 0 0 0\n',
+                    ['#temp-messages', '#reader-messages']],
+                ['a tenth number', 'Grav 15 85\nTemp 30 70\nRad 30 70\nTerra 0 0 0 7\n',
+                    ['#reader-messages']],
+                ['a number out of range', 'Grav: 10, 90\nTemp 20 40000\nRad 1 2\n',
+                    ['#temp-messages']],
+            ];
+            const file = join(scratch, 'input.txt');
+            await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+                for (const [what, text, places] of files) {
+                    const native = runNative(text, ['--no-pause']);
+                    const lines = native.err.trim().split('\n');
+                    assert.equal(lines.length, places.length, `${what}: ${native.err}`);
+                    writeFileSync(file, text);
+                    await page.setInputFiles('#open-file', file);
+                    await page.waitForFunction((count) => document.querySelectorAll(
+                        '.dimension .messages > *, #reader-messages > .warning').length === count,
+                    lines.length);
+                    for (const [i, line] of lines.entries()) {
+                        const shown = await page.$$eval(`${places[i]} > .warning, ` +
+                            `${places[i]} > .failure`, (items) => items.map((p) => p.textContent));
+                        assert.ok(shown.includes(line), `${what}: "${line}" not in ${places[i]}: ` +
+                            JSON.stringify(shown));
+                    }
+                    const numbers = await pageNumbers(page);
+                    assert.equal(resultingInput(runNative(inputText(numbers), ['--no-pause']).out),
+                        resultingInput(native.out), `${what}: the design`);
+                    assertSameFigures(await pageFigures(page), consoleFigures(native.out),
+                        `${what}: the figures`);
+                }
+            });
         });
-    });
 
     test('a file dropped on the page is read the same way', async () => {
         const text = 'Grav 40 60, Temp -1 -1, Rad 35 65, Terra 0 -1 2';
@@ -244,26 +274,44 @@ describe('sharing and files', () => {
     });
 });
 
-describe('map of the grid', () => {
-    // The client position of a planet's cell, from the geometry the map carries.
-    async function cellPosition(page, grav, temp) {
-        return page.evaluate(([g, t]) => {
-            const cells = document.querySelector('#map [data-cell-size]');
-            const svg = cells.ownerSVGElement;
-            const size = Number(cells.dataset.cellSize);
-            const point = svg.createSVGPoint();
-            point.x = Number(cells.dataset.left) + (g - 1 + 0.5) * size;
-            point.y = Number(cells.dataset.top) + (99 - t + 0.5) * size;
-            const client = point.matrixTransform(svg.getScreenCTM());
-            return { x: client.x, y: client.y };
-        }, [grav, temp]);
-    }
+describe('pictures', () => {
+    test('the chart and the map download as the SVG files the command line writes', async () => {
+        // Bounds in order and an immune pair as -1 -1: the numbers the page holds for them.
+        const design = [20, 80, 25, 75, -1, -1, 3, -1, 7];
+        const native = runNative(inputText(design),
+            ['--no-pause', '--svg', 'chart.svg', '--map', 'map.svg', '--rad', '37'],
+            ['chart.svg', 'map.svg']);
+        await withPage(fileUrl() + designHash(design, '&name=input.txt&rad=37'), async (page) => {
+            assert.equal(await downloadedText(page, '#download-chart'), native.files['chart.svg']);
+            assert.equal(await downloadedText(page, '#download-map'), native.files['map.svg']);
+        });
+    });
+});
 
+describe('chart', () => {
+    test('the arrow keys tell each bar\'s share, as its tooltip in the SVG chart does', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE, '&name=input.txt'), async (page) => {
+            const svg = await downloadedText(page, '#download-chart');
+            await page.focus('#chart');
+            await page.keyboard.press('ArrowRight');
+            assert.equal(await page.textContent('#chart-tip'),
+                /<title>(value 0 [^<]*)<\/title>/.exec(svg)[1]);
+            for (let i = 0; i < 40; ++i) {
+                await page.keyboard.press('ArrowRight');
+            }
+            assert.equal(await page.textContent('#chart-tip'),
+                /<title>(value 40: [^<]*)<\/title>/.exec(svg)[1]);
+            assert.ok(await page.isVisible('#chart-tip'));
+        });
+    });
+});
+
+describe('map of the grid', () => {
     test('pointing at a planet explains it as habcalc --planet does', async () => {
         await withPage(fileUrl() + designHash(SAMPLE, '&rad=37'), async (page) => {
             for (const [grav, temp] of [[12, 40], [50, 50], [88, 3], [99, 99], [1, 1]]) {
                 await page.locator('#map').scrollIntoViewIfNeeded();
-                const { x, y } = await cellPosition(page, grav, temp);
+                const { x, y } = await mapCellPosition(page, grav, temp);
                 await page.mouse.move(x, y);
                 assert.equal(await page.textContent('#explanation'),
                     nativeExplanation(SAMPLE, grav, temp, 37), `planet ${grav} ${temp} 37`);
@@ -280,14 +328,85 @@ describe('map of the grid', () => {
             assert.equal(await page.textContent('#explanation'),
                 nativeExplanation(WIDEST, 52, 41, 50));
             await page.fill('#map-rad', '7');
+            await bringIntoView(page, '#explanation');
             assert.equal(await page.textContent('#explanation'),
                 nativeExplanation(WIDEST, 52, 41, 7));
-            assert.match(await page.innerHTML('#map'), /Planet values at Rad 7</);
+            assert.match((await mapPicture(page)).texts, /Planet values at Rad 7\b/);
         });
     });
+
+    test('a planet is chosen by its numbers, and one outside a range is explained in words',
+        async () => {
+            await withPage(fileUrl() + designHash(SAMPLE, '&rad=37'), async (page) => {
+                for (const [box, value] of [['#planet-grav', '5'], ['#planet-temp', '60']]) {
+                    await page.fill(box, value);
+                    await page.press(box, 'Enter');
+                }
+                const explanation = await page.textContent('#explanation');
+                assert.equal(explanation, nativeExplanation(SAMPLE, 5, 60, 37));
+                assert.match(explanation, /Value: -15\n$/);
+                assert.equal(await page.textContent('#planet-words'),
+                    'Value -15: uninhabitable, outside Grav 15 to 85 by 5, counted as 15 (at 5, ' +
+                    'after terraforming by up to 5). Each range a planet lies outside costs it how ' +
+                    'far outside it is, at least 15, and its value is minus the sum.');
+            });
+        });
 });
 
+// Which way is better for the figures where it is not "higher", and the form of the changes that
+// are not those of averages (two decimals, no unit).
+const BETTER = new Map([['marginal', 'lower'], ['useful', ''], ['fine', '']]);
+const FORM_OF_CHANGE = new Map([
+    ...['livable', 'marginal', 'useful', 'fine', 'good', 'purrfect :)'].map((label) =>
+        [label, /^[+-]\d+\.\d\d%$/]),
+    ['Total(habitable)', /^[+-]\d+$/],
+    ['Total(habitable) share', /^[+-]\d+%$/],
+]);
+
+// The one-line summary's items ("habitable 73.64% vs 8.58% (+65.06)") by word.
+function summaryItems(line) {
+    const items = new Map();
+    const item = /(habitable|average|average habitable) (\S+) vs (\S+) \((\S+)\)/g;
+    for (const match of line.matchAll(item)) {
+        items.set(match[1], { value: match[2], baseline: match[3], difference: match[4] });
+    }
+    return items;
+}
+
 describe('comparison', () => {
+    test('the key figures are the one-line summary\'s, with the baseline\'s and the change',
+        async () => {
+            const design = [20, 80, 25, 75, -1, 5, 3, -1, 7];
+            const baselineFile = join(scratch, 'baseline.txt');
+            writeFileSync(baselineFile, inputText(SAMPLE));
+            const summary = summaryItems(
+                runNative(inputText(design), ['--summary', '--baseline', baselineFile]).out);
+            assert.equal(summary.size, 3, 'the summary line has the three key figures');
+            const url = fileUrl() + designHash(design, `&baseline=${SAMPLE.join(',')}`);
+            await withPage(url, async (page) => {
+                const keys = await page.$$eval('#key-list .key', (items) => items.map((item) => ({
+                    word: item.querySelector('dt').textContent,
+                    value: item.querySelector('.key-value').textContent,
+                    change: item.querySelector('.key-change').textContent,
+                    baseline: item.querySelector('.key-baseline').textContent,
+                    better: item.querySelector('.key-change').classList.contains('better'),
+                    worse: item.querySelector('.key-change').classList.contains('worse'),
+                })));
+                assert.deepEqual(keys.map((key) => key.word), [...summary.keys()]);
+                for (const key of keys) {
+                    const expected = summary.get(key.word);
+                    assert.equal(key.value, expected.value, key.word);
+                    assert.equal(key.baseline, ` (baseline ${expected.baseline})`, key.word);
+                    assert.equal(key.change.replace(/%$/, ''), expected.difference, key.word);
+                    assert.deepEqual([key.better, key.worse],
+                        [parseFloat(key.change) > 0, parseFloat(key.change) < 0], key.word);
+                }
+                assert.equal(await page.textContent('#baseline-caption'),
+                    'Baseline Grav from 15 to 85, Temp immune, Rad from 10 to 90, terraforming ' +
+                    'Grav 5, Temp 0, Rad 0.');
+            });
+        });
+
     test('a pinned baseline shows in the chart, and each figure gives both values and the change',
         async () => {
             await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
@@ -307,7 +426,8 @@ describe('comparison', () => {
                     lines.map((line) => {
                         const cell = line.querySelector('td.difference');
                         return [line.dataset.label,
-                            { up: cell.classList.contains('up'), down: cell.classList.contains('down') }];
+                            { better: cell.classList.contains('better'),
+                                worse: cell.classList.contains('worse') }];
                     })));
                 for (const [label, change] of await pageFigures(page, 'difference')) {
                     const difference = parseFloat(values.get(label)) - parseFloat(baselines.get(label));
@@ -318,18 +438,37 @@ describe('comparison', () => {
                     // reads "+0.00", and is coloured neither way.
                     assert.match(change, /^[+-]/, `${label}: sign of ${change}`);
                     assert.equal(change.startsWith('-'), shown < 0, `${label}: sign of ${change}`);
-                    assert.deepEqual(marks.get(label), { up: shown > 0, down: shown < 0 },
+                    assert.match(change, FORM_OF_CHANGE.get(label) ?? /^[+-]\d+\.\d\d$/,
+                        `${label}: form of ${change}`);
+                    // Coloured by whether the change is better for the figure; a change that
+                    // rounds to zero, or of a figure where neither way is better, is not.
+                    const better = BETTER.get(label) ?? 'higher';
+                    const good = shown !== 0 && better !== '' && (shown > 0) === (better === 'higher');
+                    const bad = shown !== 0 && better !== '' && !good;
+                    assert.deepEqual(marks.get(label), { better: good, worse: bad },
                         `${label}: colour of ${change}`);
                 }
 
-                const chart = await page.innerHTML('#chart');
-                assert.match(chart, /Grav 15 85, Temp -1 -1, Rad 10 90, Terra 5 0 0 \(baseline\)/);
-                assert.match(chart, /Grav 40 85, Temp -1 -1, Rad 10 90, Terra 5 0 0</);
-                assert.match(chart, /<title>baseline, value 40: /);
+                const chart = await chartPicture(page);
+                assert.match(chart.legend,
+                    /Grav 40 85, Temp immune, Rad 10 90, Terra 5 0 0 habitable [\d.]+%/);
+                assert.match(chart.legend, /Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0 \(baseline\)/);
+                // The bar under the pointer tells both designs' shares.
+                const bar = await page.$eval('#chart', (canvas) => {
+                    const box = canvas.getBoundingClientRect();
+                    return {
+                        x: box.left + Number(canvas.dataset.plotLeft) +
+                            39.5 * Number(canvas.dataset.slot),
+                        y: box.top + Number(canvas.dataset.bottom) - 2,
+                    };
+                });
+                await page.mouse.move(bar.x, bar.y);
+                assert.match(await page.textContent('#chart-tip'),
+                    /^value 40: [\d.]+% of the grid\nbaseline, value 40: 1\.44% of the grid$/);
 
                 await page.click('#clear-baseline');
                 assert.ok(await page.isHidden('#statistics td.baseline >> nth=0'));
-                assert.doesNotMatch(await page.innerHTML('#chart'), /baseline/);
+                assert.doesNotMatch((await chartPicture(page)).legend, /baseline/);
             });
         });
 });

@@ -1,0 +1,73 @@
+// Views painted only while they are on screen: a change paints those in sight and marks the
+// others, each of which is painted when it comes into sight. Every view counts as in sight until
+// the browser has said otherwise, so the first paint shows them all.
+//
+// A view in sight is painted at once, in the task of the change, so the next frame shows it; one
+// added as `later` (a long table, an explanation) is painted once that frame is out and the
+// browser is idle instead, so its work does not hold the frame up. A change that comes before
+// then replaces its paint.
+'use strict';
+
+(() => {
+    const studio = (window.habcalcStudio ??= {});
+    // A view put off is painted once the browser is idle after the frame, or after this long
+    // while changes keep it busy (a slider dragged).
+    const LATER_AT_THE_LATEST_MS = 100;
+
+    studio.visibleViews = function visibleViews() {
+        const views = new Map();  // element -> {paint, later, visible, stale}
+        let afterFrame = null;  // the views waiting for the frame to be painted
+        const observer = new IntersectionObserver((entries) => {
+            for (const entry of entries) {
+                const view = views.get(entry.target);
+                view.visible = entry.isIntersecting;
+                if (view.visible && view.stale) {
+                    view.stale = false;
+                    view.paint();
+                }
+            }
+        });
+
+        function paintAfterFrame(later) {
+            const waiting = afterFrame === null;
+            afterFrame = later;
+            if (waiting) {
+                requestIdleCallback(() => {
+                    const due = afterFrame;
+                    afterFrame = null;
+                    for (const view of due) {
+                        if (view.stale && view.visible) {
+                            view.stale = false;
+                            view.paint();
+                        }
+                    }
+                }, { timeout: LATER_AT_THE_LATEST_MS });
+            }
+        }
+
+        return {
+            // `paint()` draws the view shown in `element`; `later` puts it off until just after
+            // the frame.
+            add(element, paint, { later = false } = {}) {
+                views.set(element, { paint, later, visible: true, stale: false });
+                observer.observe(element);
+            },
+            // Paints the views in sight (those put off, after the frame) and marks the others.
+            paint() {
+                const later = [];
+                for (const view of views.values()) {
+                    view.stale = true;
+                    if (view.visible && view.later) {
+                        later.push(view);
+                    } else if (view.visible) {
+                        view.stale = false;
+                        view.paint();
+                    }
+                }
+                if (later.length > 0) {
+                    paintAfterFrame(later);
+                }
+            },
+        };
+    };
+})();
