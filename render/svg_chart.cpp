@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "render/chart_scale.h"
 #include "render/figures.h"
 #include "render/number_format.h"
 #include "render/svg_writer.h"
@@ -31,7 +32,6 @@ constexpr std::size_t kFirstBar = 1;
 constexpr std::size_t kBarCount = 100;
 constexpr double kSlot = (kPlotRight - kPlotLeft) / kBarCount;
 constexpr double kBarGap = 1.5;
-constexpr int kTargetTickCount = 5;
 constexpr double kSmallestShownShare = 0.005;  // rounds to 0.01 at two decimals
 constexpr double kWholeGridPercent = 100;
 
@@ -57,26 +57,6 @@ std::string legendText(const Figure& figure, double value) {
     return figure.form.unit == "%" ? shareText(value) : figureText(value);
 }
 
-// A tick step of 1, 2 or 5 times a power of ten that splits the axis into about five parts,
-// with the number of decimals its labels need.
-struct TickStep {
-    double step;
-    int decimals;
-};
-
-TickStep tickStep(double top) {
-    const double rough = top / kTargetTickCount;
-    const int exponent = static_cast<int>(std::floor(std::log10(rough)));
-    const double magnitude = std::pow(10.0, exponent);
-    for (const double multiple : {1.0, 2.0, 5.0, 10.0}) {
-        if (multiple * magnitude >= rough) {
-            const int decimals = multiple == 10.0 ? -exponent - 1 : -exponent;
-            return {multiple * magnitude, std::max(0, decimals)};
-        }
-    }
-    return {10 * magnitude, std::max(0, -exponent - 1)};
-}
-
 double largestBarShare(const HabHistogram& histogram) {
     double largest = 0;
     for (std::size_t value = kFirstBar; value < histogram.size(); ++value) {
@@ -84,11 +64,6 @@ double largestBarShare(const HabHistogram& histogram) {
     }
     return largest;
 }
-
-struct Scale {
-    double top;
-    TickStep ticks;
-};
 
 Scale chooseScale(const SurveyedDesign& design, const SurveyedDesign* baseline,
                   const ChartOptions& options) {
@@ -99,11 +74,7 @@ Scale chooseScale(const SurveyedDesign& design, const SurveyedDesign* baseline,
     if (baseline != nullptr) {
         largest = std::max(largest, largestBarShare(baseline->histogram));
     }
-    if (largest <= 0) {
-        return {1.0, tickStep(1.0)};
-    }
-    const TickStep ticks = tickStep(largest);
-    return {ticks.step * std::ceil(largest / ticks.step), ticks};
+    return scaleFor(largest);
 }
 
 double barLeft(std::size_t value) {
@@ -181,25 +152,10 @@ void writeTick(std::ostream& out, double share, double top, const std::string& l
     writeText(out, {kPlotLeft - 8, y + 4}, "end", 12, label);
 }
 
-// Ticks at multiples of the step, and one at a fixed top that is not one of them (unless it is
-// too close to the last to be read apart), labelled with as many decimals as it needs (up to six).
 void writeYAxis(std::ostream& out, const Scale& scale) {
     writeLine(out, {kPlotLeft, kPlotTop}, {kPlotLeft, kPlotBottom}, "black");
-    const double steps = scale.top / scale.ticks.step;
-    const auto ticks = static_cast<int>(std::floor(steps + 1e-9));
-    for (int i = 0; i <= ticks; ++i) {
-        const double share = scale.ticks.step * i;
-        writeTick(out, share, scale.top, formatFixed(share, scale.ticks.decimals));
-    }
-    constexpr double kClosestTopTick = 0.3;  // of a step
-    if (steps - ticks > kClosestTopTick) {
-        std::string label = formatFixed(scale.top, 6);
-        label.erase(std::max(label.find_last_not_of('0') + 1,
-                             label.find('.') + 1 + static_cast<std::size_t>(scale.ticks.decimals)));
-        if (label.back() == '.') {
-            label.pop_back();
-        }
-        writeTick(out, scale.top, scale.top, label);
+    for (const Tick& tick : ticksOf(scale)) {
+        writeTick(out, tick.value, scale.top, tick.label);
     }
     out << svgUpwardText({kAxisTitleX, (kPlotTop + kPlotBottom) / 2}, 14, "Share of the grid (%)")
         << '\n';
