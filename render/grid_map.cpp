@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 
-#include "model/planet_value.h"
 #include "render/svg_writer.h"
+#include "render/text_join.h"
 #include "render/xml_text.h"
 #include "survey/grid.h"
 
@@ -22,133 +24,191 @@ constexpr int kTop = 84;
 constexpr int kLegendLeft = kLeft + kPlot + 28;
 constexpr int kSwatch = 22;
 constexpr int kWidth = kLegendLeft + 130;
+// The difference map's legend names its classes with their counts, so it is wider.
+constexpr int kDifferenceWidth = kLegendLeft + 240;
 constexpr int kHeight = kTop + kPlot + 56;
 
 // Ten bands of ten values, dark to light, evenly spaced in lightness so that the order reads
 // without the legend and survives printing in grey; 100 joins the last band.
 constexpr std::size_t kBandCount = 10;
-constexpr std::array<std::string_view, kBandCount> kBandColours{
+constexpr std::array<std::string_view, kBandCount + 1> kValueColours{
+    "#d4d4d4",  // uninhabitable, the first class
     "#440154", "#482878", "#3e4989", "#31688e", "#26828e",
     "#1f9e89", "#35b779", "#6ece58", "#b5de2b", "#fde725",
 };
-constexpr std::string_view kUninhabitableColour = "#d4d4d4";
 constexpr std::string_view kInkColour = "#333333";
-constexpr int kUninhabitable = -1;
 
-int colourClass(std::int16_t value) {
+// The classes of the difference map, in PlanetChange order: gains in blue and losses in red,
+// darker for a planet that changes side; the planets that stay as they are in greys.
+constexpr std::array<std::string_view, kPlanetChangeCount> kChangeColours{
+    "#2166ac", "#92c5de", "#b0b0b0", "#f4a582", "#b2182b", "#e6e6e6",
+};
+constexpr std::array<std::string_view, kPlanetChangeCount> kChangeNames{
+    "gained", "better", "the same", "worse", "lost", "uninhabitable in both",
+};
+
+// The value map's class of a value: 0 for an uninhabitable planet (negative value), then one per
+// band.
+int valueClass(std::int16_t value) {
     if (value < 0) {
-        return kUninhabitable;
+        return 0;
     }
-    return std::min<int>(value / 10, static_cast<int>(kBandCount) - 1);
+    return 1 + std::min<int>(value / 10, static_cast<int>(kBandCount) - 1);
 }
 
-std::string_view colourOf(int colour) {
-    return colour == kUninhabitable ? kUninhabitableColour
-                                    : kBandColours[static_cast<std::size_t>(colour)];
-}
+// Every cell's class (its colour) by row, as SliceValues holds the values.
+using ClassRow = std::array<int, kCount>;
+using ClassGrid = std::array<ClassRow, kCount>;
 
-using GridRow = std::array<std::int16_t, kCount>;
-// Rows by Temp, the first row Temp 1.
-using GridValues = std::array<GridRow, kCount>;
-
-GridRow rowValues(const HabitatProfile& profile, std::int16_t temp, std::int16_t rad) {
-    GridRow values{};
-    for (int i = 0; i < kCount; ++i) {
-        const auto grav = static_cast<std::int16_t>(kGridFirst + i);
-        values[static_cast<std::size_t>(i)] =
-            profileValue(profile, untouchedPlanet({grav, temp, rad}));
-    }
-    return values;
-}
-
-// The run's planets and their values, e.g. "Grav 12-14, Temp 34, Rad 50: values 52, 54, 56".
-std::string runTitle(const GridRow& values, int first, int last, std::int16_t temp,
-                     std::int16_t rad) {
-    std::string title = "Grav " + std::to_string(kGridFirst + first);
-    if (last > first) {
-        title += '-';
-        title += std::to_string(kGridFirst + last);
-    }
-    title += ", Temp " + std::to_string(temp) + ", Rad " + std::to_string(rad) + ": ";
-    if (values[static_cast<std::size_t>(first)] < 0) {
-        return title + "uninhabitable";
-    }
-    title += last > first ? "values " : "value ";
-    for (int i = first; i <= last; ++i) {
-        title += (i > first ? ", " : "") + std::to_string(values[static_cast<std::size_t>(i)]);
-    }
-    return title;
-}
-
-// Neighbours of one row that share a colour, Grav indices first..last (0-based).
+// A run of one row's neighbours that share a class, across indices first..last (0-based).
 struct Run {
     int first;
     int last;
-    int colour;
+    int cellClass;
 };
 
 template <typename Visit>
-void forEachRun(const GridRow& values, Visit visit) {
+void forEachRun(const ClassRow& classes, Visit visit) {
     for (int first = 0; first < kCount;) {
-        const int colour = colourClass(values[static_cast<std::size_t>(first)]);
+        const int cellClass = classes[static_cast<std::size_t>(first)];
         int last = first;
-        while (last + 1 < kCount &&
-               colourClass(values[static_cast<std::size_t>(last + 1)]) == colour) {
+        while (last + 1 < kCount && classes[static_cast<std::size_t>(last + 1)] == cellClass) {
             ++last;
         }
-        visit(Run{first, last, colour});
+        visit(Run{first, last, cellClass});
         first = last + 1;
     }
 }
 
-// One Temp row as titled rects, in cell units.
-void writeTitledRow(std::ostream& out, const GridRow& values, std::int16_t temp, std::int16_t rad) {
-    const double y = kGridLast - temp;
-    forEachRun(values, [&](const Run& run) {
+// What a map draws in its cells: their classes, each class's colour, and a run's title.
+struct CellLayer {
+    ClassGrid classes;
+    std::span<const std::string_view> colours;
+    std::function<std::string(std::size_t row, const Run& run)> title;
+};
+
+// The planets of a run in the order of the dimensions: "Grav 12-14, Temp 34, Rad 50".
+std::string runPlanets(const MapSlice& slice, std::size_t row, const Run& run) {
+    std::string text;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        text += joined({d == 0 ? "" : ", ", kDimensionNames[d], " "});
+        if (d == slice.fixed) {
+            text += std::to_string(slice.value);
+        } else if (d == upwardOf(slice)) {
+            text += std::to_string(kGridFirst + static_cast<int>(row));
+        } else {
+            text += std::to_string(kGridFirst + run.first);
+            if (run.last > run.first) {
+                text += '-';
+                text += std::to_string(kGridFirst + run.last);
+            }
+        }
+    }
+    return text;
+}
+
+// "52, 54, 56"; an uninhabitable planet's value reads "uninhabitable", and a run of them all
+// "uninhabitable" once.
+std::string valueList(const SliceRow& values, const Run& run) {
+    const auto first = values.begin() + run.first;
+    if (std::all_of(first, values.begin() + run.last + 1, [](std::int16_t v) { return v < 0; })) {
+        return "uninhabitable";
+    }
+    std::string text;
+    for (int i = run.first; i <= run.last; ++i) {
+        const std::int16_t value = values[static_cast<std::size_t>(i)];
+        text += joined({i > run.first ? ", " : "", value < 0 ? "uninhabitable" : ""});
+        if (value >= 0) {
+            text += std::to_string(value);
+        }
+    }
+    return text;
+}
+
+// "Grav 12-14, Temp 34, Rad 50: values 52, 54, 56"; "...: uninhabitable" for a run outside the
+// ranges.
+std::string valueRunTitle(const MapSlice& slice, const SliceRow& values, std::size_t row,
+                          const Run& run) {
+    std::string title = runPlanets(slice, row, run) + ": ";
+    if (run.cellClass == 0) {
+        return title + "uninhabitable";
+    }
+    return joined({title, run.last > run.first ? "values " : "value ", valueList(values, run)});
+}
+
+// "Grav 12-14, Temp 34, Rad 50: better, values 52, 54, 56 against 40, 41, 42".
+std::string changeRunTitle(const MapSlice& slice, const SliceRow& values, const SliceRow& baseline,
+                           std::size_t row, const Run& run) {
+    const auto change = static_cast<std::size_t>(run.cellClass);
+    std::string title = joined({runPlanets(slice, row, run), ": ", kChangeNames[change]});
+    if (static_cast<PlanetChange>(run.cellClass) == PlanetChange::kUninhabitableInBoth) {
+        return title;
+    }
+    return joined({title, run.last > run.first ? ", values " : ", value ", valueList(values, run),
+                   " against ", valueList(baseline, run)});
+}
+
+CellLayer valueLayer(const MapSlice& slice, const SliceValues& values) {
+    CellLayer layer{{}, kValueColours, [&slice, &values](std::size_t row, const Run& run) {
+                        return valueRunTitle(slice, values[row], row, run);
+                    }};
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        std::transform(values[row].begin(), values[row].end(), layer.classes[row].begin(),
+                       valueClass);
+    }
+    return layer;
+}
+
+CellLayer changeLayer(const MapSlice& slice, const SliceValues& values,
+                      const SliceValues& baseline) {
+    CellLayer layer{
+        {}, kChangeColours, [&slice, &values, &baseline](std::size_t row, const Run& run) {
+            return changeRunTitle(slice, values[row], baseline[row], row, run);
+        }};
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        std::transform(values[row].begin(), values[row].end(), baseline[row].begin(),
+                       layer.classes[row].begin(), [](std::int16_t value, std::int16_t base) {
+                           return static_cast<int>(planetChange(value, base));
+                       });
+    }
+    return layer;
+}
+
+// One row as titled rects, in cell units; the last row (the highest upward value) on top.
+void writeTitledRow(std::ostream& out, const CellLayer& layer, std::size_t row) {
+    const double y = kCount - 1 - static_cast<double>(row);
+    forEachRun(layer.classes[row], [&](const Run& run) {
         const double left = run.first;
         const double width = run.last - run.first + 1;
-        out << svgTitledRect({left, y, width, 1}, {{"fill", colourOf(run.colour)}},
-                             runTitle(values, run.first, run.last, temp, rad))
+        out << svgTitledRect({left, y, width, 1},
+                             {{"fill", layer.colours[static_cast<std::size_t>(run.cellClass)]}},
+                             layer.title(row, run))
             << '\n';
     });
 }
 
-GridValues gridValues(const HabitatProfile& profile, std::int16_t rad) {
-    GridValues rows{};
-    for (int i = 0; i < kCount; ++i) {
-        rows[static_cast<std::size_t>(i)] =
-            rowValues(profile, static_cast<std::int16_t>(kGridFirst + i), rad);
-    }
-    return rows;
-}
-
-const GridRow& rowOf(const GridValues& rows, std::int16_t temp) {
-    return rows[static_cast<std::size_t>(temp - kGridFirst)];
-}
-
-// The outline of every run, gathered into one path per colour: far fewer elements to draw.
-void writeColourPaths(std::ostream& out, const GridValues& rows) {
-    std::array<std::string, kBandCount + 1> paths{};  // uninhabitable first
-    for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
-        const std::string y = std::to_string(kGridLast - temp);
-        forEachRun(rowOf(rows, temp), [&](const Run& run) {
+// The outline of every run, gathered into one path per class: far fewer elements to draw.
+void writeClassPaths(std::ostream& out, const CellLayer& layer) {
+    std::vector<std::string> paths(layer.colours.size());
+    for (std::size_t row = kCount; row-- > 0;) {
+        const std::string y = std::to_string(kCount - 1 - row);
+        forEachRun(layer.classes[row], [&](const Run& run) {
             const std::string width = std::to_string(run.last - run.first + 1);
             // Appended piece by piece: "literal" + std::string trips a false -Wrestrict
             // warning in g++ 12 at -O2.
-            std::string& path = paths[static_cast<std::size_t>(run.colour + 1)];
+            std::string& path = paths[static_cast<std::size_t>(run.cellClass)];
             path += 'M';
             path += std::to_string(run.first) + " " + y + "h" + width + "v1h-" + width + "z";
         });
     }
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (!paths[i].empty()) {
-            out << "<path fill=\"" << colourOf(static_cast<int>(i) - 1) << "\" d=\"" << paths[i]
-                << "\"/>\n";
+            out << "<path fill=\"" << layer.colours[i] << "\" d=\"" << paths[i] << "\"/>\n";
         }
     }
 }
 
-void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad, MapCells cells) {
+void writeCells(std::ostream& out, const CellLayer& layer, MapCells cells) {
     const std::string placement = "translate(" + std::to_string(kLeft) + ' ' +
                                   std::to_string(kTop) + ") scale(" + std::to_string(kCell) + ')';
     out << svgStartTag("g", {{"transform", placement},
@@ -158,10 +218,10 @@ void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad, Map
                              {"data-cell-size", kCell}})
         << '\n';
     if (cells == MapCells::kColourPaths) {
-        writeColourPaths(out, rows);
+        writeClassPaths(out, layer);
     } else {
-        for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
-            writeTitledRow(out, rowOf(rows, temp), temp, rad);
+        for (std::size_t row = kCount; row-- > 0;) {
+            writeTitledRow(out, layer, row);
         }
     }
     out << "</g>\n"
@@ -177,7 +237,7 @@ std::string labelGroup() {
     return svgStartTag("g", {{"font-size", 12}, {"fill", kInkColour}});
 }
 
-void writeAxes(std::ostream& out) {
+void writeAxes(std::ostream& out, const MapSlice& slice) {
     out << labelGroup() << '\n';
     constexpr int kBottom = kTop + kPlot;
     for (int value = kGridFirst; value <= kGridLast; ++value) {
@@ -194,9 +254,9 @@ void writeAxes(std::ostream& out) {
     }
     out << "</g>\n"
         << svgText({kLeft + kPlot / 2, kBottom + 42},
-                   {{"text-anchor", "middle"}, {"font-size", 14}}, "Grav")
+                   {{"text-anchor", "middle"}, {"font-size", 14}}, kDimensionNames[acrossOf(slice)])
         << '\n'
-        << svgUpwardText({20, kTop + kPlot / 2}, 14, "Temp") << '\n';
+        << svgUpwardText({20, kTop + kPlot / 2}, 14, kDimensionNames[upwardOf(slice)]) << '\n';
 }
 
 void writeSwatch(std::ostream& out, double y, std::string_view colour, const std::string& label) {
@@ -204,42 +264,54 @@ void writeSwatch(std::ostream& out, double y, std::string_view colour, const std
         << svgText({kLegendLeft + 26, y + kSwatch / 2 + 4}, {}, label) << '\n';
 }
 
-void writeLegend(std::ostream& out) {
+void writeValueLegend(std::ostream& out) {
     out << labelGroup() << '\n'
         << svgText({kLegendLeft, kTop - 8}, {{"font-size", 13}}, "Planet value") << '\n';
     for (std::size_t band = 0; band < kBandCount; ++band) {
         const int y = kTop + static_cast<int>(kBandCount - 1 - band) * kSwatch;
         const std::size_t low = band * 10;
         const std::size_t high = band + 1 == kBandCount ? 100 : low + 9;
-        writeSwatch(out, y, kBandColours[band], std::to_string(low) + " - " + std::to_string(high));
+        writeSwatch(out, y, kValueColours[band + 1],
+                    std::to_string(low) + " - " + std::to_string(high));
     }
-    writeSwatch(out, kTop + static_cast<int>(kBandCount) * kSwatch + 16, kUninhabitableColour,
+    writeSwatch(out, kTop + static_cast<int>(kBandCount) * kSwatch + 16, kValueColours[0],
                 "uninhabitable");
     out << "</g>\n";
 }
 
-std::ptrdiff_t habitableCount(const GridValues& rows) {
+void writeChangeLegend(std::ostream& out, const PlanetChangeCounts& counts) {
+    out << labelGroup() << '\n'
+        << svgText({kLegendLeft, kTop - 8}, {{"font-size", 13}}, "Against the baseline") << '\n';
+    for (std::size_t change = 0; change < kPlanetChangeCount; ++change) {
+        const int y = kTop + static_cast<int>(change) * (kSwatch + 4);
+        writeSwatch(out, y, kChangeColours[change],
+                    joined({kChangeNames[change], ": ", std::to_string(counts[change])}));
+    }
+    out << "</g>\n";
+}
+
+std::ptrdiff_t habitableCount(const SliceValues& values) {
     std::ptrdiff_t count = 0;
-    for (const GridRow& values : rows) {
-        count += std::count_if(values.begin(), values.end(), [](std::int16_t v) { return v >= 0; });
+    for (const SliceRow& row : values) {
+        count += std::count_if(row.begin(), row.end(), [](std::int16_t v) { return v >= 0; });
     }
     return count;
 }
 
-void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad,
-                std::string_view caption) {
-    const int centre = kWidth / 2;
-    const std::string count = std::to_string(habitableCount(rows)) + " of " +
-                              std::to_string(kCount * kCount) +
-                              " planets in every range (grey: outside one)";
-    out << svgText({centre, 26}, {{"text-anchor", "middle"}, {"font-size", 18}},
-                   "Planet values at Rad " + std::to_string(rad))
-        << '\n'
+std::string sliceName(const MapSlice& slice) {
+    return joined({kDimensionNames[slice.fixed], " ", std::to_string(slice.value)});
+}
+
+// The title, the caption below it and a third line in grey.
+void writeTitle(std::ostream& out, int width, const std::string& title, std::string_view caption,
+                const std::string& note) {
+    const double centre = width / 2;  // whole, as the map has always placed it
+    out << svgText({centre, 26}, {{"text-anchor", "middle"}, {"font-size", 18}}, title) << '\n'
         << svgText({centre, 46}, {{"text-anchor", "middle"}, {"font-size", 13}},
                    xmlEscaped(caption))
         << '\n'
         << svgText({centre, 64},
-                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", "#555555"}}, count)
+                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", "#555555"}}, note)
         << '\n';
 }
 
@@ -247,12 +319,34 @@ void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad,
 
 void writeGridMap(std::ostream& out, const HabitatProfile& profile, std::int16_t rad,
                   std::string_view caption, MapCells cells) {
+    writeSliceMap(out, profile, {kRad, rad}, caption, cells);
+}
+
+void writeSliceMap(std::ostream& out, const HabitatProfile& profile, const MapSlice& slice,
+                   std::string_view caption, MapCells cells) {
+    const SliceValues values = sliceValues(profile, slice);
     beginSvgDocument(out, kWidth, kHeight);
-    const GridValues rows = gridValues(profile, rad);
-    writeTitle(out, rows, rad, caption);
-    writeCells(out, rows, rad, cells);
-    writeAxes(out);
-    writeLegend(out);
+    writeTitle(out, kWidth, "Planet values at " + sliceName(slice), caption,
+               std::to_string(habitableCount(values)) + " of " + std::to_string(kCount * kCount) +
+                   " planets in every range (grey: outside one)");
+    writeCells(out, valueLayer(slice, values), cells);
+    writeAxes(out, slice);
+    writeValueLegend(out);
+    endSvgDocument(out);
+}
+
+void writeDifferenceMap(std::ostream& out, const HabitatProfile& profile,
+                        const HabitatProfile& baseline, const MapSlice& slice,
+                        std::string_view caption, std::string_view baselineCaption,
+                        MapCells cells) {
+    const SliceValues values = sliceValues(profile, slice);
+    const SliceValues baselineValues = sliceValues(baseline, slice);
+    beginSvgDocument(out, kDifferenceWidth, kHeight);
+    writeTitle(out, kDifferenceWidth, "Planets gained and lost at " + sliceName(slice), caption,
+               joined({"against the baseline ", xmlEscaped(baselineCaption)}));
+    writeCells(out, changeLayer(slice, values, baselineValues), cells);
+    writeAxes(out, slice);
+    writeChangeLegend(out, planetChangeCounts(values, baselineValues));
     endSvgDocument(out);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/habitat_profile.h"
+#include "render/map_slice.h"
 
 namespace habcalc {
 
@@ -30,5 +31,23 @@ enum class MapCells { kTitledRuns, kColourPaths };
 // scored as given). `caption` is escaped for XML. Well-formed XML.
 void writeGridMap(std::ostream& out, const HabitatProfile& profile, std::int16_t rad,
                   std::string_view caption, MapCells cells = MapCells::kTitledRuns);
+
+// The same map of any slice (see render/map_slice.h): Grav x Temp at a Rad value as above, Grav x
+// Rad at a Temp value or Temp x Rad at a Grav value, the first dimension across and the second
+// upward, titled with the slice ("Planet values at Temp 50"). A run's title names its planets in
+// the order of the dimensions ("Grav 12-14, Temp 50, Rad 34: values ...").
+void writeSliceMap(std::ostream& out, const HabitatProfile& profile, const MapSlice& slice,
+                   std::string_view caption, MapCells cells = MapCells::kTitledRuns);
+
+// Where the design gains and loses planets against a baseline, on the same slice and with the
+// same axes: each planet coloured by its PlanetChange (gained and better in blues, worse and lost
+// in reds, the same and uninhabitable in both in greys), with the counts of the slice's planets
+// of each in the legend, `caption` below the title and `baselineCaption` below it. A titled run
+// names its planets, their change and the values in both ("...: better, values 52, 54 against 40,
+// 41"). Both captions are escaped for XML. Well-formed XML.
+void writeDifferenceMap(std::ostream& out, const HabitatProfile& profile,
+                        const HabitatProfile& baseline, const MapSlice& slice,
+                        std::string_view caption, std::string_view baselineCaption,
+                        MapCells cells = MapCells::kTitledRuns);
 
 }  // namespace habcalc
