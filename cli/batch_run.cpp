@@ -9,6 +9,7 @@
 #include "model/batch_lines.h"
 #include "model/input_numbers.h"
 #include "render/design.h"
+#include "render/design_order.h"
 #include "render/read_messages.h"
 
 namespace habcalc {
@@ -41,12 +42,26 @@ void reportTooLongLine(std::ostream& err, std::string_view sourceName, std::uint
         << ": skipped, longer than 1 GiB; no line after it is read" << std::endl;
 }
 
+// The records of a sorted batch, held until its last line.
+struct HeldRecords {
+    std::vector<SurveyedDesign> designs;
+    std::vector<std::size_t> lines;
+};
+
+void writeBestFirst(std::ostream& out, RecordSequence& records, const HeldRecords& held,
+                    const Figure& figure) {
+    for (const std::size_t i : bestFirst(held.designs, figure)) {
+        writeRecord(out, records, held.designs[i], held.lines[i]);
+    }
+}
+
 }  // namespace
 
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName, RecordFormat format,
-                     const SurveyedDesign* baseline) {
+                     const SurveyedDesign* baseline, const Figure* sortBy) {
     RecordSequence records{format, baseline};
+    HeldRecords held;
     beginRecords(out, records);
     BatchLineReader lines(*in.rdbuf(), startingNumbers(kDefaultProfile));
     std::size_t skipped = 0;
@@ -74,13 +89,19 @@ std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
         }
         pendingName.clear();
         reportReadWarnings(err, sourceName, line->read);
-        if (line->kind == BatchLineKind::kProfile) {
+        if (line->kind == BatchLineKind::kProfile && sortBy != nullptr) {
+            held.designs.push_back(surveyDesign({std::move(name), line->read.numbers}));
+            held.lines.push_back(line->number);
+        } else if (line->kind == BatchLineKind::kProfile) {
             writeRecord(out, records, surveyDesign({std::move(name), line->read.numbers}),
                         line->number);
         } else {
             reportSkippedLine(err, sourceName, line->number, name, line->read);
             ++skipped;
         }
+    }
+    if (sortBy != nullptr) {
+        writeBestFirst(out, records, held, *sortBy);
     }
     endRecords(out, records);
     return skipped;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "render/design_record.h"
+#include "render/figures.h"
 
 namespace habcalc {
 
@@ -23,9 +24,10 @@ namespace habcalc {
 // ends the batch. The reader's warnings (a tenth number, a decimal point...) go to `err` as
 // "<source>:<line>: warning: ...". Stops after the first record that `out` fails to take. Memory
 // grows neither with the number of lines nor with their length. Returns the number of lines
-// skipped.
+// skipped. With `sortBy` (may be null) the records are held until the last line and then written
+// best first by that figure (see bestFirst); memory then grows with the number of records.
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName, RecordFormat format = RecordFormat::kCsv,
-                     const SurveyedDesign* baseline = nullptr);
+                     const SurveyedDesign* baseline = nullptr, const Figure* sortBy = nullptr);
 
 }  // namespace habcalc

@@ -10,7 +10,9 @@
 #include "cli/input_echo.h"
 #include "cli/profile_file.h"
 #include "cli/run_plan.h"
+#include "cli/sensitivity_run.h"
 #include "cli/survey_run.h"
+#include "cli/sweep_run.h"
 #include "cli/usage_text.h"
 #include "render/planet_report.h"
 #include "system/console.h"
@@ -52,9 +54,9 @@ int surveyBatch(const RunPlan& plan) {
     const bool fromStandardInput = plan.batch.path == kStandardInputPath;
     DescriptorInput buffer(fromStandardInput ? STDIN_FILENO : plan.batch.file.get());
     std::istream in(&buffer);
-    const std::size_t skipped =
-        runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
-                 plan.recordFormat.value_or(RecordFormat::kCsv), baseline ? &*baseline : nullptr);
+    const std::size_t skipped = runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
+                                         plan.recordFormat.value_or(RecordFormat::kCsv),
+                                         baseline ? &*baseline : nullptr, plan.sortFigure);
     if (buffer.error()) {
         std::cerr << "habcalc: could not read " << inputName(plan.batch.path) << ": "
                   << buffer.error().message() << std::endl;
@@ -75,6 +77,11 @@ int summarizeDesign(const RunPlan& plan) {
     const bool written = writePictureFiles(std::cerr, std::cerr, false, plan.pictures, design,
                                            baseline ? &*baseline : nullptr);
     return written ? kSuccess : kDoneInPart;
+}
+
+int sweepDesign(const RunPlan& plan) {
+    const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
+    return runSweep(plan, baseline ? &*baseline : nullptr, std::cout, std::cerr);
 }
 
 // The run without arguments keeps the console's contract: its failures are console lines and
@@ -103,6 +110,10 @@ int run(const RunPlan& plan, bool withArguments) {
             return surveyBatch(plan);
         case Mode::kSummary:
             return summarizeDesign(plan);
+        case Mode::kSensitivity:
+            return runSensitivity(plan, std::cout, std::cerr);
+        case Mode::kSweep:
+            return sweepDesign(plan);
         case Mode::kSurvey:
             break;
     }

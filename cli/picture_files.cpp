@@ -37,9 +37,22 @@ bool writePictureFiles(std::ostream& console, std::ostream& errors, bool announc
         const std::string caption = designCaption(design.design);
         written = writePicture(console, errors, announce, "Writing svg map...", *request.mapFile,
                                [&](std::ostream& file) {
-                                   writeGridMap(file, profile, request.mapRad, caption);
+                                   writeSliceMap(file, profile, request.mapSlice, caption);
                                }) &&
                   written;
+    }
+    if (request.differenceMapFile && baseline != nullptr) {
+        const HabitatProfile profile = profileFromNumbers(design.design.numbers);
+        const HabitatProfile baselineProfile = profileFromNumbers(baseline->design.numbers);
+        written =
+            writePicture(console, errors, announce, "Writing svg difference map...",
+                         *request.differenceMapFile,
+                         [&](std::ostream& file) {
+                             writeDifferenceMap(file, profile, baselineProfile, request.mapSlice,
+                                                designCaption(design.design),
+                                                designCaption(baseline->design));
+                         }) &&
+            written;
     }
     return written;
 }

@@ -71,25 +71,35 @@ TEST(ParseCommandLine, TakesADesignThatOverridesTheFileOrStandsAlone) {
     EXPECT_EQ(overriding.commandLine.inputFile, "wide.txt");
 }
 
-// "--rad" with a single number is the map's Rad value, with a range or "immune" the design's.
-TEST(ParseCommandLine, TellsTheMapsRadFromTheDesignsByItsValue) {
+// "--grav", "--temp" and "--rad" with a single number are the maps' slice, with a range or
+// "immune" the design's range.
+TEST(ParseCommandLine, TellsTheMapsSliceFromTheDesignsRangeByItsValue) {
     const struct {
         std::vector<std::string_view> arguments;
-        std::int16_t mapRad;
-        std::optional<std::int16_t> designRadLow;
+        MapSlice slice;
+        Dimension designDimension;
+        std::optional<std::int16_t> designLow;
     } rows[] = {
-        {{"--map", "m.svg"}, 50, std::nullopt},
-        {{"--map", "m.svg", "--rad", "20"}, 20, std::nullopt},
-        {{"--rad=99", "--map", "m.svg"}, 99, std::nullopt},
-        {{"--rad", "10:90", "--map", "m.svg"}, 50, 10},
-        {{"--rad", "immune", "--map", "m.svg", "--rad", "1"}, 1, -1},
-        {{"--rad", "-5:20"}, 50, -5},
+        {{"--map", "m.svg"}, {kRad, 50}, kRad, std::nullopt},
+        {{"--map", "m.svg", "--rad", "20"}, {kRad, 20}, kRad, std::nullopt},
+        {{"--rad=99", "--map", "m.svg"}, {kRad, 99}, kRad, std::nullopt},
+        {{"--rad", "10:90", "--map", "m.svg"}, {kRad, 50}, kRad, 10},
+        {{"--rad", "immune", "--map", "m.svg", "--rad", "1"}, {kRad, 1}, kRad, -1},
+        {{"--rad", "-5:20"}, {kRad, 50}, kRad, -5},
+        {{"--grav", "45", "--map", "m.svg", "--grav", "20:80"}, {kGrav, 45}, kGrav, 20},
+        {{"--temp=7", "--temp", "immune", "--map", "m.svg"}, {kTemp, 7}, kTemp, -1},
+        {{"--difference-map", "d.svg", "--baseline", "b.txt", "--temp", "99"},
+         {kTemp, 99},
+         kTemp,
+         std::nullopt},
     };
     for (const auto& row : rows) {
         const ParsedCommandLine parsed = parse(row.arguments);
         ASSERT_EQ(parsed.error, "") << row.arguments[1];
-        EXPECT_EQ(parsed.commandLine.mapRad, row.mapRad) << row.arguments[1];
-        EXPECT_EQ(parsed.commandLine.design.numbers[kFirstBound + 2 * kRad], row.designRadLow)
+        EXPECT_EQ(parsed.commandLine.mapSlice.fixed, row.slice.fixed) << row.arguments[1];
+        EXPECT_EQ(parsed.commandLine.mapSlice.value, row.slice.value) << row.arguments[1];
+        EXPECT_EQ(parsed.commandLine.design.numbers[kFirstBound + 2 * row.designDimension],
+                  row.designLow)
             << row.arguments[1];
     }
 }
@@ -153,7 +163,8 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
         {{"--summary", "--format", "csv"}, "--summary and --format cannot be used together"},
         {{"--format", "csv", "-o", "out"}, "--format and --output-dir cannot be used together"},
         {{"-o", "out", "--summary"}, "--summary and --output-dir cannot be used together"},
-        {{"--batch", "b", "--grav", "1:2"}, "--batch and --grav cannot be used together"},
+        {{"--batch", "b", "--grav", "1:2"},
+         "--batch and --grav LOW:HIGH|immune cannot be used together"},
         {{"--terra", "1,2,3", "--batch", "b"}, "--batch and --terra cannot be used together"},
         {{"--batch", "b", "--map", "m"}, "--batch and --map cannot be used together"},
         {{"--planet", "1", "2", "3", "--summary"},
@@ -162,10 +173,11 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
          "--planet and --baseline cannot be used together"},
         {{"--planet", "1", "2", "3", "--map", "m"}, "--planet and --map cannot be used together"},
         {{"--y-max", "5"}, "--y-max needs --svg"},
-        {{"--rad", "30"}, "--rad R needs --map"},
-        {{"--baseline", "b.txt"}, "--baseline needs --summary, --format, --batch or --svg"},
+        {{"--rad", "30"}, "--rad R needs --map or --difference-map"},
+        {{"--baseline", "b.txt"},
+         "--baseline needs --summary, --format, --batch, --sweep, --svg or --difference-map"},
         {{"--baseline", "b.txt", "--map", "m"},
-         "--baseline needs --summary, --format, --batch or --svg"},
+         "--baseline needs --summary, --format, --batch, --sweep, --svg or --difference-map"},
         {{"--rad", "1:2", "--rad", "3:4"}, "--rad LOW:HIGH|immune is given more than once"},
         {{"--map", "m", "--rad", "1", "--rad", "2"}, "--rad R is given more than once"},
         {{"--format", "xml"}, "--format takes csv or json, not 'xml'"},
