@@ -239,8 +239,9 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "habcalc --grav 20:80 --format json", kResults, kWords, "csv json", storeFormat},
     {OptionId::kBaseline, "", "--baseline", "FILE|DESIGN", 1,
      "Compare with a baseline design: a profile file, or design options in one argument. Adds the "
-     "baseline's figures and the differences (design minus baseline) to --summary, --format, "
-     "--batch and --svg.",
+     "baseline's figures and the differences (design minus baseline) to the records of "
+     "--summary, --format, --batch and --sweep, and draws the baseline in the --svg bar chart; "
+     "--difference-map maps the planets gained and lost against it.",
      "habcalc --grav 20:80 --summary --baseline designs/wide.txt", kResults, kFile, "",
      storeBaseline},
     {OptionId::kSensitivity, "", "--sensitivity", "[FIGURE]", 1,
@@ -288,12 +289,13 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "habcalc --temp immune --summary --svg immune.svg --y-max 5", kPictures, kNothing, "",
      storeYMax},
     {OptionId::kMap, "", "--map", "FILE", 1,
-     "Also write a map of the planet values over Grav and Temp, at one Rad value, to FILE (SVG).",
+     "Also write a map of the planet values on a slice of the grid to FILE (SVG): Grav x Temp at "
+     "Rad 50, or the slice that --grav G, --temp T or --rad R names.",
      "habcalc --grav 20:80 --summary --map map.svg", kPictures, kSvgFile, "", storeMap},
     {OptionId::kDifferenceMap, "", "--difference-map", "FILE", 1,
      "With --baseline: also write a map of the planets the design gains and loses against the "
-     "baseline, and those it scores better or worse, to FILE (SVG), with their counts; on the "
-     "slice of --map (Grav x Temp at Rad 50 unless --grav G, --temp T or --rad R says otherwise).",
+     "baseline, and those it scores better or worse, with their counts, to FILE (SVG); on the "
+     "slice that --map shows.",
      "habcalc -i designs/wide.txt --summary --baseline designs/narrow.txt --difference-map "
      "changes.svg",
      kPictures, kSvgFile, "", storeDifferenceMap},
