@@ -52,9 +52,9 @@ const SensitivityEntry& entryOf(const Sensitivity& sensitivity, ChangeKind kind,
 
 std::string heading(const Sensitivity& sensitivity, const Figure& figure) {
     const double now = figure.value(sensitivity.design.summary);
-    return joined({"Sensitivity of ", describeDesign(sensitivity.design.design), "\n",
-                   figure.column, " now ", formatFixed(now, kRoundedDecimals), figure.form.unit,
-                   "; its change for a step of each number:\n"});
+    return joined({"Sensitivity of ", describeDesign(sensitivity.design.design), "\nThe change in ",
+                   figure.column, " (now ", formatFixed(now, kRoundedDecimals), figure.form.unit,
+                   ") for a step of each number:\n"});
 }
 
 std::string stepRows(const Sensitivity& sensitivity, const Figure& figure) {

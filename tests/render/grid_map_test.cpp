@@ -19,10 +19,19 @@ namespace habcalc {
 namespace {
 
 using testing::attribute;
+using testing::Element;
+using testing::elements;
 using testing::expectWellFormedXml;
 using testing::openingTags;
 
 constexpr int kCount = kGridLast - kGridFirst + 1;
+
+std::string map(const HabitatProfile& profile, const MapSlice& slice, MapCells cells,
+                std::string_view caption = "caption") {
+    std::ostringstream out;
+    writeSliceMap(out, profile, slice, caption, cells);
+    return out.str();
+}
 
 std::string map(const HabitatProfile& profile, std::int16_t rad, MapCells cells,
                 std::string_view caption = "caption") {
@@ -31,7 +40,16 @@ std::string map(const HabitatProfile& profile, std::int16_t rad, MapCells cells,
     return out.str();
 }
 
-// Planets as (Grav, Temp) on the grid, 1..99 each.
+std::string differenceMap(const HabitatProfile& profile, const HabitatProfile& baseline,
+                          const MapSlice& slice, MapCells cells,
+                          std::string_view caption = "design",
+                          std::string_view baselineCaption = "baseline") {
+    std::ostringstream out;
+    writeDifferenceMap(out, profile, baseline, slice, caption, baselineCaption, cells);
+    return out.str();
+}
+
+// Planets as (across, upward) on the slice, 1..99 each.
 using Cell = std::pair<int, int>;
 
 // The cells each titled rect covers, with its title.
@@ -59,21 +77,68 @@ std::vector<TitledRun> titledRuns(const std::string& document) {
     return runs;
 }
 
-// The title the map gives a run: its planets, then their values or "uninhabitable".
-std::string expectedTitle(const HabitatProfile& profile, const std::vector<Cell>& cells,
-                          std::int16_t rad) {
-    std::string title = "Grav " + std::to_string(cells.front().first);
-    if (cells.size() > 1) {
-        title += '-';
-        title += std::to_string(cells.back().first);
+// Every cell painted by the paths of the page's form, with its fill.
+std::map<Cell, std::string> paintedCells(const std::string& document) {
+    const std::regex step("M(\\d+) (\\d+)h(\\d+)v1h-(\\d+)z");
+    std::map<Cell, std::string> painted;
+    for (const std::string& tag : openingTags(document, "path")) {
+        const std::string path = attribute(tag, "d");
+        for (auto it = std::sregex_iterator(path.begin(), path.end(), step);
+             it != std::sregex_iterator(); ++it) {
+            const int x = std::stoi((*it)[1]);
+            const int y = std::stoi((*it)[2]);
+            EXPECT_EQ((*it)[3], (*it)[4]) << tag;
+            for (int i = 0; i < std::stoi((*it)[3]); ++i) {
+                EXPECT_TRUE(
+                    painted.emplace(Cell{x + i + 1, kCount - y}, attribute(tag, "fill")).second)
+                    << "cell " << x + i + 1 << " " << kCount - y << " painted twice";
+            }
+        }
     }
-    title +=
-        ", Temp " + std::to_string(cells.front().second) + ", Rad " + std::to_string(rad) + ": ";
+    return painted;
+}
+
+std::map<Cell, std::string> titledCells(const std::string& document) {
+    std::map<Cell, std::string> titled;
+    for (const TitledRun& run : titledRuns(document)) {
+        for (const Cell& cell : run.cells) {
+            titled[cell] = run.fill;
+        }
+    }
+    return titled;
+}
+
+PlanetPoint planetOf(const MapSlice& slice, const Cell& cell) {
+    return slicePlanet(slice, static_cast<std::int16_t>(cell.first),
+                       static_cast<std::int16_t>(cell.second));
+}
+
+std::int16_t valueOf(const HabitatProfile& profile, const MapSlice& slice, const Cell& cell) {
+    return profileValue(profile, untouchedPlanet(planetOf(slice, cell)));
+}
+
+// A run's planets in the order of the dimensions: "Grav 12-14, Temp 34, Rad 50".
+std::string planetsOf(const MapSlice& slice, const std::vector<Cell>& cells) {
+    const PlanetPoint first = planetOf(slice, cells.front());
+    const PlanetPoint last = planetOf(slice, cells.back());
+    std::string text;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        text +=
+            (d == 0 ? "" : ", ") + std::string(kDimensionNames[d]) + " " + std::to_string(first[d]);
+        if (last[d] != first[d]) {
+            text += "-" + std::to_string(last[d]);
+        }
+    }
+    return text;
+}
+
+// The title the map gives a run: its planets, then their values or "uninhabitable".
+std::string expectedTitle(const HabitatProfile& profile, const MapSlice& slice,
+                          const std::vector<Cell>& cells) {
+    std::string title = planetsOf(slice, cells) + ": ";
     std::vector<std::int16_t> values;
-    for (const auto& [grav, temp] : cells) {
-        values.push_back(
-            profileValue(profile, untouchedPlanet({static_cast<std::int16_t>(grav),
-                                                   static_cast<std::int16_t>(temp), rad})));
+    for (const Cell& cell : cells) {
+        values.push_back(valueOf(profile, slice, cell));
     }
     if (values.front() < 0) {
         return title + "uninhabitable";
@@ -99,25 +164,40 @@ const InputNumbers kDesigns[] = {
     {-1, -1, -1, -1, -1, -1, 0, 0, 0},     // all immune
     {0, 1, 0, 1, 0, 1, 0, 0, 0},           // nothing habitable
 };
-const std::int16_t kRads[] = {1, 37, 50, 99};
+
+// The slices the tests draw: the Rad slice of the page at four values, and the other two at the
+// edge of the grid and in its middle.
+std::vector<MapSlice> testedSlices() {
+    std::vector<MapSlice> slices;
+    for (const std::int16_t rad : std::array<std::int16_t, 4>{1, 37, 50, 99}) {
+        slices.push_back({kRad, rad});
+    }
+    for (const Dimension fixed : {kGrav, kTemp}) {
+        for (const std::int16_t value : std::array<std::int16_t, 2>{1, 50}) {
+            slices.push_back({fixed, value});
+        }
+    }
+    return slices;
+}
+
+std::string sliceText(const MapSlice& slice) {
+    return std::string(kDimensionNames[slice.fixed]) + " " + std::to_string(slice.value);
+}
 
 // Every planet of the slice is in exactly one titled run, whose title gives its value as the
 // planet value does, and whose colour is that of its value's band.
 TEST(GridMap, TitlesEveryPlanetWithItsValue) {
     for (const InputNumbers& numbers : kDesigns) {
         const HabitatProfile profile = profileFromNumbers(numbers);
-        for (const std::int16_t rad : kRads) {
-            const std::string what =
-                designCaption({{}, numbers}) + " at Rad " + std::to_string(rad);
+        for (const MapSlice& slice : testedSlices()) {
+            const std::string what = designCaption({{}, numbers}) + " at " + sliceText(slice);
             std::map<Cell, int> covered;
             std::map<int, std::set<std::string>> fillsOfGroup;
-            for (const TitledRun& run : titledRuns(map(profile, rad, MapCells::kTitledRuns))) {
-                ASSERT_EQ(run.title, expectedTitle(profile, run.cells, rad)) << what;
-                for (const auto& [grav, temp] : run.cells) {
-                    ++covered[{grav, temp}];
-                    const auto planet = untouchedPlanet(
-                        {static_cast<std::int16_t>(grav), static_cast<std::int16_t>(temp), rad});
-                    fillsOfGroup[colourGroup(profileValue(profile, planet))].insert(run.fill);
+            for (const TitledRun& run : titledRuns(map(profile, slice, MapCells::kTitledRuns))) {
+                ASSERT_EQ(run.title, expectedTitle(profile, slice, run.cells)) << what;
+                for (const Cell& cell : run.cells) {
+                    ++covered[cell];
+                    fillsOfGroup[colourGroup(valueOf(profile, slice, cell))].insert(run.fill);
                 }
             }
             ASSERT_EQ(covered.size(), static_cast<std::size_t>(kCount * kCount)) << what;
@@ -137,34 +217,23 @@ TEST(GridMap, TitlesEveryPlanetWithItsValue) {
 
 // The page's form draws the same cells in the same colours as the titled form.
 TEST(GridMap, DrawsTheSameCellsAsOnePathPerColour) {
-    const std::regex step("M(\\d+) (\\d+)h(\\d+)v1h-(\\d+)z");
     for (const InputNumbers& numbers : kDesigns) {
         const HabitatProfile profile = profileFromNumbers(numbers);
-        const std::int16_t rad = 37;
-        std::map<Cell, std::string> titled;
-        for (const TitledRun& run : titledRuns(map(profile, rad, MapCells::kTitledRuns))) {
-            for (const Cell& cell : run.cells) {
-                titled[cell] = run.fill;
-            }
+        for (const MapSlice& slice : {MapSlice{kRad, 37}, MapSlice{kGrav, 50}}) {
+            const std::string document = map(profile, slice, MapCells::kColourPaths);
+            EXPECT_EQ(document.find("<title>"), std::string::npos);
+            EXPECT_EQ(paintedCells(document),
+                      titledCells(map(profile, slice, MapCells::kTitledRuns)))
+                << designCaption({{}, numbers}) << " at " << sliceText(slice);
         }
-        const std::string document = map(profile, rad, MapCells::kColourPaths);
-        EXPECT_EQ(document.find("<title>"), std::string::npos);
-        std::map<Cell, std::string> painted;
-        for (const std::string& tag : openingTags(document, "path")) {
-            const std::string path = attribute(tag, "d");
-            for (auto it = std::sregex_iterator(path.begin(), path.end(), step);
-                 it != std::sregex_iterator(); ++it) {
-                const int x = std::stoi((*it)[1]);
-                const int y = std::stoi((*it)[2]);
-                ASSERT_EQ((*it)[3], (*it)[4]) << tag;
-                for (int i = 0; i < std::stoi((*it)[3]); ++i) {
-                    ASSERT_TRUE(
-                        painted.emplace(Cell{x + i + 1, kCount - y}, attribute(tag, "fill")).second)
-                        << "cell " << x + i + 1 << " " << kCount - y << " painted twice";
-                }
-            }
-        }
-        EXPECT_EQ(painted, titled) << designCaption({{}, numbers});
+    }
+}
+
+// The Rad slice of writeGridMap is writeSliceMap's, to the byte.
+TEST(GridMap, DrawsTheRadSliceOfTheSliceMap) {
+    const HabitatProfile profile = profileFromNumbers(kDesigns[4]);
+    for (const MapCells cells : {MapCells::kTitledRuns, MapCells::kColourPaths}) {
+        EXPECT_EQ(map(profile, 37, cells), map(profile, MapSlice{kRad, 37}, cells));
     }
 }
 
@@ -184,6 +253,32 @@ TEST(GridMap, CountsThePlanetsInsideEveryRangeAndNamesTheSlice) {
     }
 }
 
+// Each slice names itself in its title and its two dimensions on its axes.
+TEST(GridMap, NamesTheSliceAndItsAxes) {
+    const struct {
+        MapSlice slice;
+        const char* title;
+        const char* across;
+        const char* upward;
+    } rows[] = {
+        {{kRad, 50}, "Planet values at Rad 50", "Grav", "Temp"},
+        {{kTemp, 7}, "Planet values at Temp 7", "Grav", "Rad"},
+        {{kGrav, 99}, "Planet values at Grav 99", "Temp", "Rad"},
+    };
+    for (const auto& row : rows) {
+        const std::vector<Element> texts = elements(
+            map(profileFromNumbers(kDesigns[1]), row.slice, MapCells::kColourPaths), "text");
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts.front().text, row.title);
+        const auto upward = std::find_if(texts.begin(), texts.end(), [](const Element& text) {
+            return attribute(text.tag, "transform").starts_with("rotate(-90");
+        });
+        ASSERT_NE(upward, texts.end()) << row.title;
+        EXPECT_EQ(upward->text, row.upward) << row.title;
+        EXPECT_EQ(std::prev(upward)->text, row.across) << row.title;
+    }
+}
+
 TEST(GridMap, IsWellFormedAndEscapesItsCaption) {
     const HabitatProfile profile = profileFromNumbers(kDesigns[1]);
     for (const MapCells cells : {MapCells::kTitledRuns, MapCells::kColourPaths}) {
@@ -191,6 +286,119 @@ TEST(GridMap, IsWellFormedAndEscapesItsCaption) {
         EXPECT_NE(document.find(">&lt;b&gt; &amp; &quot;c&quot; ?<"), std::string::npos);
         expectWellFormedXml(document, "the map");
     }
+}
+
+// Design and baseline pairs that gain, lose, score better and worse, and stay as they were.
+const std::pair<InputNumbers, InputNumbers> kComparisons[] = {
+    {{10, 90, 15, 85, 10, 90, 5, 5, 5}, {40, 60, 45, 55, 40, 60, 0, 0, 0}},  // wide against narrow
+    {{40, 60, 45, 55, 40, 60, 0, 0, 0}, {10, 90, 15, 85, 10, 90, 5, 5, 5}},  // and back
+    {{30, 71, 25, 76, 47, 53, -1, 3, -1}, {30, 70, 30, 70, 30, 70, 0, 0, 0}},  // shifted ranges
+    {{15, 85, -1, -1, 10, 90, 5, 0, 0}, {15, 85, -1, -1, 10, 90, 5, 0, 0}},    // the same design
+};
+
+// Every planet of a difference map has the colour of its change, each change its own colour,
+// and the legend counts the planets of each change.
+TEST(DifferenceMap, ColoursEachPlanetByItsChangeAndCountsThem) {
+    for (const auto& [numbers, baselineNumbers] : kComparisons) {
+        const HabitatProfile profile = profileFromNumbers(numbers);
+        const HabitatProfile baseline = profileFromNumbers(baselineNumbers);
+        for (const MapSlice& slice : {MapSlice{kRad, 50}, MapSlice{kTemp, 20}}) {
+            const std::string what = designCaption({{}, numbers}) + " against " +
+                                     designCaption({{}, baselineNumbers}) + " at " +
+                                     sliceText(slice);
+            const std::string document =
+                differenceMap(profile, baseline, slice, MapCells::kTitledRuns);
+            std::map<PlanetChange, std::set<std::string>> fills;
+            const std::map<Cell, std::string> titled = titledCells(document);
+            ASSERT_EQ(titled.size(), static_cast<std::size_t>(kCount * kCount)) << what;
+            for (const auto& [cell, fill] : titled) {
+                fills[planetChange(valueOf(profile, slice, cell), valueOf(baseline, slice, cell))]
+                    .insert(fill);
+            }
+            std::set<std::string> distinct;
+            for (const auto& [change, changeFills] : fills) {
+                ASSERT_EQ(changeFills.size(), 1u) << what;
+                ASSERT_TRUE(distinct.insert(*changeFills.begin()).second) << what;
+            }
+            const PlanetChangeCounts counts =
+                planetChangeCounts(sliceValues(profile, slice), sliceValues(baseline, slice));
+            for (const auto& [label, change] :
+                 {std::pair{"gained: ", PlanetChange::kGained},
+                  {"lost: ", PlanetChange::kLost},
+                  {"better: ", PlanetChange::kBetter},
+                  {"worse: ", PlanetChange::kWorse},
+                  {"the same: ", PlanetChange::kSame},
+                  {"uninhabitable in both: ", PlanetChange::kUninhabitableInBoth}}) {
+                const std::string legend =
+                    ">" + std::string(label) +
+                    std::to_string(counts[static_cast<std::size_t>(change)]) + "<";
+                EXPECT_NE(document.find(legend), std::string::npos) << legend << ", " << what;
+            }
+            EXPECT_EQ(paintedCells(differenceMap(profile, baseline, slice, MapCells::kColourPaths)),
+                      titled)
+                << what;
+        }
+    }
+}
+
+TEST(DifferenceMap, TitlesARunWithItsChangeAndTheValuesInBoth) {
+    const HabitatProfile wide = profileFromNumbers(kComparisons[0].first);
+    const HabitatProfile narrow = profileFromNumbers(kComparisons[0].second);
+    const std::string document = differenceMap(wide, narrow, {kRad, 50}, MapCells::kTitledRuns);
+    EXPECT_NE(document.find("<title>Grav 1-4, Temp 50, Rad 50: uninhabitable in both</title>"),
+              std::string::npos);
+    EXPECT_NE(document.find("<title>Grav 50, Temp 50, Rad 50: the same, value 100 against "
+                            "100</title>"),
+              std::string::npos)
+        << "the centre scores 100 in both";
+    EXPECT_NE(document.find(": gained, values "), std::string::npos);
+    EXPECT_NE(document.find(" against uninhabitable</title>"), std::string::npos)
+        << "a run uninhabitable in the baseline says so once";
+    EXPECT_NE(document.find(": better, values "), std::string::npos);
+}
+
+TEST(DifferenceMap, IsWellFormedAndEscapesBothCaptions) {
+    const HabitatProfile profile = profileFromNumbers(kDesigns[1]);
+    for (const MapCells cells : {MapCells::kTitledRuns, MapCells::kColourPaths}) {
+        const std::string document =
+            differenceMap(profile, profile, {kGrav, 50}, cells, "<a>", "b & \"c\"");
+        EXPECT_NE(document.find(">&lt;a&gt;<"), std::string::npos);
+        EXPECT_NE(document.find(">against the baseline b &amp; &quot;c&quot;<"), std::string::npos);
+        EXPECT_NE(document.find(">Planets gained and lost at Grav 50<"), std::string::npos);
+        expectWellFormedXml(document, "the difference map");
+    }
+}
+
+// A planet counts as habitable with a value of 1 or more, as the habitable share counts it.
+TEST(PlanetChange, ComparesTheValuesOnBothSidesOfHabitable) {
+    const struct {
+        std::int16_t value;
+        std::int16_t baseline;
+        PlanetChange change;
+    } rows[] = {
+        {1, 0, PlanetChange::kGained},
+        {50, -15, PlanetChange::kGained},
+        {0, 1, PlanetChange::kLost},
+        {-30, 100, PlanetChange::kLost},
+        {51, 50, PlanetChange::kBetter},
+        {1, 2, PlanetChange::kWorse},
+        {7, 7, PlanetChange::kSame},
+        {0, -15, PlanetChange::kUninhabitableInBoth},
+        {0, 0, PlanetChange::kUninhabitableInBoth},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(planetChange(row.value, row.baseline), row.change)
+            << row.value << " against " << row.baseline;
+    }
+}
+
+TEST(MapSlice, LaysTheOtherTwoDimensionsOutInTheirOrder) {
+    EXPECT_EQ(slicePlanet({kRad, 9}, 1, 2), (PlanetPoint{1, 2, 9}));
+    EXPECT_EQ(slicePlanet({kTemp, 9}, 1, 2), (PlanetPoint{1, 9, 2}));
+    EXPECT_EQ(slicePlanet({kGrav, 9}, 1, 2), (PlanetPoint{9, 1, 2}));
+    const HabitatProfile profile = profileFromNumbers(kDesigns[4]);
+    const SliceValues values = sliceValues(profile, {kTemp, 30});
+    EXPECT_EQ(values[60][10], profileValue(profile, untouchedPlanet({11, 30, 61})));
 }
 
 }  // namespace
