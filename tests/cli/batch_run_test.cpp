@@ -116,3 +116,34 @@ TEST(BatchNames, KeepTheirFirst256BytesAndWholeCharacters) {
 
 }  // namespace
 }  // namespace habcalc
+
+namespace habcalc {
+namespace {
+
+// A sorted batch writes every record once, best first, each with its own line number and name;
+// the skipped lines are still said in their order.
+TEST(SortedBatch, WritesTheRecordsBestFirstWithTheirLines) {
+    std::istringstream in(
+        "40 60 45 55 40 60 0 0 0 # narrow\n"
+        "1 2 3\n"
+        "10 90 15 85 10 90 5 5 5 # wide\n"
+        "0 1 0 1 0 1 0 0 0 # nothing\n"
+        "30 70 30 70 30 70 0 0 0 # defaults\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runBatch(in, out, err, "b.txt", RecordFormat::kCsv, nullptr,
+                       figureWithColumn("average_habitable")),
+              1u);
+    std::vector<std::string> rows;
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        rows.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"3,wide", "5,defaults", "1,narrow", "4,nothing"}));
+    EXPECT_TRUE(err.str().starts_with("b.txt:2: skipped,")) << err.str();
+}
+
+}  // namespace
+}  // namespace habcalc

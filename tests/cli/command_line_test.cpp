@@ -126,6 +126,61 @@ TEST(ParseCommandLine, ChoosesTheRunByTheResultAskedFor) {
     }
 }
 
+// --sensitivity takes the next argument as its figure only when it is no option.
+TEST(ParseCommandLine, TakesTheSensitivitysFigureOnlyWhenOneFollows) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string_view figure;
+        std::optional<RecordFormat> format;
+    } rows[] = {
+        {{"--sensitivity"}, "habitable_percent", std::nullopt},
+        {{"--sensitivity", "average"}, "average", std::nullopt},
+        {{"--sensitivity=tenth_3"}, "tenth_3", std::nullopt},
+        {{"--sensitivity", "--format", "csv"}, "habitable_percent", RecordFormat::kCsv},
+        {{"--format", "json", "--sensitivity"}, "habitable_percent", RecordFormat::kJson},
+        {{"--grav", "20:80", "--sensitivity", "average_habitable", "--temp", "immune"},
+         "average_habitable",
+         std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const ParsedCommandLine parsed = parse(row.arguments);
+        ASSERT_EQ(parsed.error, "") << row.figure;
+        EXPECT_EQ(parsed.commandLine.mode, Mode::kSensitivity) << row.figure;
+        EXPECT_EQ(parsed.commandLine.figure->column, row.figure);
+        EXPECT_EQ(parsed.commandLine.recordFormat, row.format) << row.figure;
+    }
+}
+
+TEST(ParseCommandLine, ReadsASweepAsANumberAndItsRange) {
+    const struct {
+        std::string_view argument;
+        std::size_t number;
+        std::int16_t from;
+        std::int16_t to;
+        std::int16_t step;
+    } rows[] = {
+        {"grav_bound_2=50:80:5", 1, 50, 80, 5},
+        {"rad_terraform=10:0", 8, 10, 0, 1},
+        {"temp_bound_1=0:100:100", 2, 0, 100, 100},
+        {"grav_terraform=0:32767:4096", 6, 0, 32767, 4096},
+    };
+    for (const auto& row : rows) {
+        const ParsedCommandLine parsed = parse({"--sweep", row.argument});
+        ASSERT_EQ(parsed.error, "") << row.argument;
+        EXPECT_EQ(parsed.commandLine.mode, Mode::kSweep);
+        ASSERT_TRUE(parsed.commandLine.sweep) << row.argument;
+        const SweepRange& range = *parsed.commandLine.sweep;
+        EXPECT_EQ(range.number, row.number) << row.argument;
+        EXPECT_EQ(range.from, row.from) << row.argument;
+        EXPECT_EQ(range.to, row.to) << row.argument;
+        EXPECT_EQ(range.step, row.step) << row.argument;
+    }
+    const ParsedCommandLine sorted =
+        parse({"--sort", "tenth_10", "--sweep", "grav_bound_1=1:2", "--format", "json"});
+    ASSERT_EQ(sorted.error, "");
+    EXPECT_EQ(sorted.commandLine.sortFigure, figureWithColumn("tenth_10"));
+}
+
 TEST(ParseCommandLine, ReadsABaselineAsAFileOrAsDesignOptions) {
     const ParsedCommandLine file = parse({"--summary", "--baseline", "base line.txt"});
     ASSERT_EQ(file.error, "");
@@ -186,6 +241,59 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
         {{"--grav", "20-80"}, "--grav takes LOW:HIGH or immune, not '20-80'"},
         {{"--summary", "--baseline", "--grav"}, "--baseline: --grav needs a value after it"},
         {{"--grav"}, "--grav needs LOW:HIGH|immune after it"},
+        {{"--sensitivity", "--summary"}, "--sensitivity and --summary cannot be used together"},
+        {{"--baseline", "b", "--sensitivity"},
+         "--sensitivity and --baseline cannot be used together"},
+        {{"--sensitivity", "--batch", "b"}, "--sensitivity and --batch cannot be used together"},
+        {{"--sweep", "grav_bound_1=1:2", "--map", "m"},
+         "--sweep and --map cannot be used together"},
+        {{"--sweep", "grav_bound_1=1:2", "--batch", "b"},
+         "--sweep and --batch cannot be used together"},
+        {{"--sweep", "grav_bound_1=1:2", "--sensitivity"},
+         "--sensitivity and --sweep cannot be used together"},
+        {{"--sort", "average"}, "--sort needs --batch or --sweep"},
+        {{"--sort", "average", "--summary"}, "--sort needs --batch or --sweep"},
+        {{"--difference-map", "d.svg"}, "--difference-map needs --baseline"},
+        {{"--batch", "b", "--baseline", "c", "--difference-map", "d.svg"},
+         "--batch and --difference-map cannot be used together"},
+        {{"--grav", "40", "--temp", "40", "--map", "m"},
+         "--grav G and --temp T cannot be used together"},
+        {{"--map", "m", "--rad", "50", "--grav", "9"},
+         "--grav G and --rad R cannot be used together"},
+        {{"--temp", "5", "--summary"}, "--temp T needs --map or --difference-map"},
+        {{"--map", "m", "--grav", "0"}, "--grav G takes a whole number from 1 to 99, not '0'"},
+        {{"--sensitivity", "bogus"},
+         "--sensitivity takes a figure column (habitable_percent, average, average_habitable, "
+         "marginal_percent, useful_percent, fine_percent, good_percent, purrfect_percent, tenth_1, "
+         "tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, tenth_8, tenth_9, tenth_10), not "
+         "'bogus'"},
+        {{"--batch", "b", "--sort", "livable"},
+         "--sort takes a figure column (habitable_percent, average, average_habitable, "
+         "marginal_percent, useful_percent, fine_percent, good_percent, purrfect_percent, tenth_1, "
+         "tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, tenth_8, tenth_9, tenth_10), not "
+         "'livable'"},
+        {{"--sweep", "grav_bound_2"},
+         "--sweep takes NAME=FROM:TO[:STEP], such as grav_bound_2=50:80:5, not 'grav_bound_2'"},
+        {{"--sweep", "grav_bound_2=50"},
+         "--sweep takes NAME=FROM:TO[:STEP], such as grav_bound_2=50:80:5, not "
+         "'grav_bound_2=50'"},
+        {{"--sweep", "grav_bound_2=1:2:x"},
+         "--sweep takes NAME=FROM:TO[:STEP], such as grav_bound_2=50:80:5, not "
+         "'grav_bound_2=1:2:x'"},
+        {{"--sweep", "grav_bound_2=1:2:3:4"},
+         "--sweep takes NAME=FROM:TO[:STEP], such as grav_bound_2=50:80:5, not "
+         "'grav_bound_2=1:2:3:4'"},
+        {{"--sweep", "gravity=1:2"},
+         "--sweep: 'gravity' is none of the nine numbers (grav_bound_1, grav_bound_2, "
+         "temp_bound_1, temp_bound_2, rad_bound_1, rad_bound_2, grav_terraform, temp_terraform, "
+         "rad_terraform)"},
+        {{"--sweep", "grav_bound_2=0:101"},
+         "--sweep: grav_bound_2 takes values from 0 to 100, not 101"},
+        {{"--sweep", "temp_bound_1=-1:50"},
+         "--sweep: temp_bound_1 takes values from 0 to 100, not -1"},
+        {{"--sweep", "rad_terraform=-1:5"},
+         "--sweep: rad_terraform takes values from 0 to 32767, not -1"},
+        {{"--sweep", "rad_terraform=0:5:0"}, "--sweep: the step must be 1 or more, not 0"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(parse(row.arguments).error, row.error) << row.error;
