@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/input_numbers.h"
 #include "summary/survey_summary.h"
@@ -25,6 +26,12 @@ struct SurveyedDesign {
 
 // Surveys the grid against the profile the design's numbers describe (see profileFromNumbers).
 SurveyedDesign surveyDesign(Design design);
+
+// The designs of `changed`, each `design` with the numbers of `dimension` alone changed, surveyed
+// together by surveyVariants: each as surveyDesign would survey it, in their order, at little
+// more than the cost of one survey.
+std::vector<SurveyedDesign> surveyDesigns(const Design& design, Dimension dimension,
+                                          std::vector<Design> changed);
 
 // The nine numbers in the form of the design options: "Grav 15:85, Temp -1:-1, Rad 10:90,
 // Terra 5,0,0". Allocates the text.

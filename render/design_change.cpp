@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "render/text_join.h"
+
 namespace habcalc {
 namespace {
 
@@ -131,7 +133,7 @@ std::string changedName(const DesignChange& change) {
 std::string changeText(const DesignChange& change, const InputNumbers& numbers) {
     switch (change.kind) {
         case ChangeKind::kStep:
-            return (change.step > 0 ? "+" : "") + std::to_string(change.step);
+            return joined({change.step > 0 ? "+" : "", std::to_string(change.step)});
         case ChangeKind::kImmune:
             return "immune";
         case ChangeKind::kTerraformSwitch:

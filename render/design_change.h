@@ -30,8 +30,9 @@ constexpr bool isBound(std::size_t number) {
 }
 
 // The dimension a number belongs to: Grav for grav_bound_1, grav_bound_2 and grav_terraform.
-constexpr std::size_t dimensionOfNumber(std::size_t number) {
-    return isBound(number) ? (number - kFirstBound) / 2 : number - kFirstAmount;
+constexpr Dimension dimensionOfNumber(std::size_t number) {
+    return static_cast<Dimension>(isBound(number) ? (number - kFirstBound) / 2
+                                                  : number - kFirstAmount);
 }
 
 enum class ChangeKind {

@@ -1,5 +1,8 @@
 #include "render/design_sweep.h"
 
+#include "render/design_change.h"
+#include "survey/survey.h"
+
 namespace habcalc {
 
 std::vector<std::int16_t> sweepValues(const SweepRange& range) {
@@ -16,13 +19,12 @@ std::vector<std::int16_t> sweepValues(const SweepRange& range) {
 }
 
 std::vector<SurveyedDesign> surveySweep(const Design& design, const SweepRange& range) {
-    std::vector<SurveyedDesign> designs;
-    Design swept = design;
+    std::vector<Design> swept;
     for (const std::int16_t value : sweepValues(range)) {
-        swept.numbers[range.number] = value;
-        designs.push_back(surveyDesign(swept));
+        swept.push_back(design);
+        swept.back().numbers[range.number] = value;
     }
-    return designs;
+    return surveyDesigns(design, dimensionOfNumber(range.number), std::move(swept));
 }
 
 }  // namespace habcalc

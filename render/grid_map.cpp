@@ -326,7 +326,7 @@ void writeSliceMap(std::ostream& out, const HabitatProfile& profile, const MapSl
                    std::string_view caption, MapCells cells) {
     const SliceValues values = sliceValues(profile, slice);
     beginSvgDocument(out, kWidth, kHeight);
-    writeTitle(out, kWidth, "Planet values at " + sliceName(slice), caption,
+    writeTitle(out, kWidth, joined({"Planet values at ", sliceName(slice)}), caption,
                std::to_string(habitableCount(values)) + " of " + std::to_string(kCount * kCount) +
                    " planets in every range (grey: outside one)");
     writeCells(out, valueLayer(slice, values), cells);
@@ -342,8 +342,8 @@ void writeDifferenceMap(std::ostream& out, const HabitatProfile& profile,
     const SliceValues values = sliceValues(profile, slice);
     const SliceValues baselineValues = sliceValues(baseline, slice);
     beginSvgDocument(out, kDifferenceWidth, kHeight);
-    writeTitle(out, kDifferenceWidth, "Planets gained and lost at " + sliceName(slice), caption,
-               joined({"against the baseline ", xmlEscaped(baselineCaption)}));
+    writeTitle(out, kDifferenceWidth, joined({"Planets gained and lost at ", sliceName(slice)}),
+               caption, joined({"against the baseline ", xmlEscaped(baselineCaption)}));
     writeCells(out, changeLayer(slice, values, baselineValues), cells);
     writeAxes(out, slice);
     writeChangeLegend(out, planetChangeCounts(values, baselineValues));

@@ -1,5 +1,6 @@
 #include "render/sensitivity.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -29,10 +30,29 @@ SensitivityEntry surveyChange(const SurveyedDesign& design, const DesignChange& 
     return entry;
 }
 
+// Every change moves the numbers of one dimension, so the changes of each dimension are surveyed
+// together.
 Sensitivity surveySensitivity(SurveyedDesign design) {
     Sensitivity sensitivity{std::move(design), {}};
+    const Design& base = sensitivity.design.design;
+    std::array<std::vector<std::size_t>, kDimensionCount> changedOf{};
     for (const DesignChange& change : sensitivityChanges()) {
-        sensitivity.entries.push_back(surveyChange(sensitivity.design, change));
+        SensitivityEntry entry{change, applyChange(base.numbers, change), {}};
+        if (entry.result.outcome == ChangeOutcome::kChanged) {
+            changedOf[dimensionOfNumber(change.number)].push_back(sensitivity.entries.size());
+        }
+        sensitivity.entries.push_back(std::move(entry));
+    }
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        std::vector<Design> changed;
+        for (const std::size_t i : changedOf[d]) {
+            changed.push_back({base.name, sensitivity.entries[i].result.numbers});
+        }
+        std::vector<SurveyedDesign> surveyed =
+            surveyDesigns(base, static_cast<Dimension>(d), std::move(changed));
+        for (std::size_t k = 0; k < surveyed.size(); ++k) {
+            sensitivity.entries[changedOf[d][k]].changed = std::move(surveyed[k]);
+        }
     }
     return sensitivity;
 }
