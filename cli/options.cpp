@@ -253,7 +253,7 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "--batch and the number changed, the step and the change. No report files, no pause.",
      "habcalc -i designs/narrow.txt --sensitivity", kResults, kFigures, "", storeSensitivity},
     {OptionId::kSweep, "", "--sweep", "NAME=FROM:TO[:STEP]", 1,
-     "Survey the design once for each value of one of its nine numbers, NAME a column of --batch "
+     "Survey the design once for each value of one of its nine numbers: NAME, a column of --batch "
      "(grav_bound_1 to rad_terraform), from FROM to TO in steps of STEP (default 1); a bound "
      "takes 0 to 100, an amount 0 to 32767. Writes one record per value with the columns of "
      "--batch (CSV, or as --format or --summary say); with --svg, a line chart of the habitable "
@@ -294,7 +294,7 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "habcalc --grav 20:80 --summary --map map.svg", kPictures, kSvgFile, "", storeMap},
     {OptionId::kDifferenceMap, "", "--difference-map", "FILE", 1,
      "With --baseline: also write a map of the planets the design gains and loses against the "
-     "baseline, and those it scores better or worse, with their counts, to FILE (SVG); on the "
+     "baseline (and those it scores better or worse, with their counts) to FILE (SVG), on the "
      "slice that --map shows.",
      "habcalc -i designs/wide.txt --summary --baseline designs/narrow.txt --difference-map "
      "changes.svg",
