@@ -26,9 +26,10 @@ std::string signedChange(double change) {
     return formatSignedFixed(change, kRoundedDecimals);
 }
 
-// What a cell shows for an entry: the change, or why there is none.
-std::string cellText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
-                     const Figure& figure) {
+}  // namespace
+
+std::string changeCellText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
+                           const Figure& figure) {
     switch (entry.result.outcome) {
         case ChangeOutcome::kImpossible:
             return isBound(entry.change.number) ? "immune" : "off";
@@ -40,6 +41,8 @@ std::string cellText(const Sensitivity& sensitivity, const SensitivityEntry& ent
     std::string text = signedChange(*figureChange(sensitivity, entry, figure));
     return entry.result.partial ? text + std::string(kPartialMark) : text;
 }
+
+namespace {
 
 const SensitivityEntry& entryOf(const Sensitivity& sensitivity, ChangeKind kind, std::size_t number,
                                 std::int16_t step = 0) {
@@ -69,8 +72,8 @@ std::string stepRows(const Sensitivity& sensitivity, const Figure& figure) {
             rightAligned(std::to_string(sensitivity.design.design.numbers[number]), kValueWidth);
         for (const std::int16_t step : kSensitivitySteps) {
             text += rightAligned(
-                cellText(sensitivity, entryOf(sensitivity, ChangeKind::kStep, number, step),
-                         figure),
+                changeCellText(sensitivity, entryOf(sensitivity, ChangeKind::kStep, number, step),
+                               figure),
                 kCellWidth);
         }
         text += '\n';
@@ -87,10 +90,10 @@ std::string dimensionRows(const Sensitivity& sensitivity, const Figure& figure) 
         const SensitivityEntry& terraform =
             entryOf(sensitivity, ChangeKind::kTerraformSwitch, kFirstAmount + d);
         text += leftAligned(std::string(kDimensionNames[d]), kNameWidth);
-        text += rightAligned(cellText(sensitivity, immune, figure), kCellWidth);
+        text += rightAligned(changeCellText(sensitivity, immune, figure), kCellWidth);
         text +=
             rightAligned(joined({changeText(terraform.change, sensitivity.design.design.numbers),
-                                 " ", cellText(sensitivity, terraform, figure)}),
+                                 " ", changeCellText(sensitivity, terraform, figure)}),
                          kCellWidth + 4);
         text += '\n';
     }

@@ -17,6 +17,12 @@ namespace habcalc {
 // one-line summary's differences. Allocates.
 std::string sensitivityTable(const Sensitivity& sensitivity, const Figure& figure);
 
+// What the table's cell shows for an entry: the change in the figure rounded to two decimals with
+// its sign, marked "*" when the step stopped at the end of the scale; or "unchanged", or
+// "immune" or "off" for a step the number cannot take. Allocates.
+std::string changeCellText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
+                           const Figure& figure);
+
 // The columns that follow the batch's in a record of a changed design: "changed" (the number,
 // or the dimension made immune), "step" ("-5", "+1", "immune", "off", "on") and the change in
 // the figure, "difference_" and its column.

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "render/sensitivity_json.h"
 #include "render/sensitivity_table.h"
 #include "survey/survey.h"
 
@@ -186,6 +187,36 @@ TEST(SensitivityFields, NameTheChangeAndGiveTheChangeInTheFigure) {
         EXPECT_EQ(std::get<std::string>(fields[1].value),
                   changeText(entry.change, sensitivity.design.design.numbers));
         EXPECT_EQ(std::get<double>(fields[2].value), *figureChange(sensitivity, entry, average));
+    }
+}
+
+// A strict reading of the page's JSON: its changes in table order, each as the table shows it.
+TEST(SensitivityJson, GivesEachChangeAsTheTableShowsItAndTheKeySteps) {
+    const Sensitivity sensitivity = surveySensitivity(surveyed({3, 60, -1, -1, 40, 60, 2, 0, -1}));
+    const Figure& figure = habitableShareFigure();
+    const std::string json = sensitivityJson(sensitivity, figure);
+    EXPECT_TRUE(json.starts_with("{\"figure\":\"habitable_percent\",\"value\":")) << json;
+    EXPECT_NE(json.find("{\"changed\":\"grav_bound_1\",\"step\":\"-5\",\"number\":0,"
+                        "\"outcome\":\"changed\",\"partial\":true,\"numbers\":[0,60,-1,-1,40,"
+                        "60,2,0,-1],\"change\":"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("{\"changed\":\"temp_bound_1\",\"step\":\"+1\",\"number\":2,"
+                        "\"outcome\":\"impossible\",\"partial\":false,\"numbers\":[3,60,-1,"
+                        "-1,40,60,2,0,-1],\"change\":null,\"changeText\":\"immune\"}"),
+              std::string::npos)
+        << json;
+    const KeySteps steps = keySteps(sensitivity, figure);
+    const auto position = [&sensitivity](const SensitivityEntry* entry) {
+        return std::to_string(entry - sensitivity.entries.data());
+    };
+    EXPECT_TRUE(json.ends_with("],\"worthMost\":" + position(steps.worthMost) +
+                               ",\"costsLeast\":" + position(steps.costsLeast) + "}"))
+        << json;
+    for (const SensitivityEntry& entry : sensitivity.entries) {
+        EXPECT_NE(
+            json.find("\"changeText\":\"" + changeCellText(sensitivity, entry, figure) + "\"}"),
+            std::string::npos);
     }
 }
 
