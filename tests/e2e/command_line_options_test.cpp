@@ -190,6 +190,13 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
          "the map 'input.txt' would overwrite the input file 'input.txt'"},
         {{"--summary", "--svg", "c.svg", "--map", "./c.svg"},
          "the map './c.svg' would overwrite the chart 'c.svg'"},
+        {{"--summary", "--baseline", "--grav 1:2", "--map", "m.svg", "--difference-map", "./m.svg"},
+         "the difference map './m.svg' would overwrite the map 'm.svg'"},
+        {{"--sweep", "rad_bound_2=0:101"},
+         "--sweep: rad_bound_2 takes values from 0 to 100, not 101"},
+        {{"--sort", "average"}, "--sort needs --batch or --sweep"},
+        {{"--sensitivity", "--baseline", "base.txt"},
+         "--sensitivity and --baseline cannot be used together"},
         {{"--summary", "--grav", "1:2", "--baseline", "base.txt", "--svg", "base.txt"},
          "the chart 'base.txt' would overwrite the baseline file 'base.txt'"},
     };
