@@ -147,3 +147,37 @@ TEST(SortedBatch, WritesTheRecordsBestFirstWithTheirLines) {
 
 }  // namespace
 }  // namespace habcalc
+
+#include "render/batch_text.h"
+
+namespace habcalc {
+namespace {
+
+// A batch file made of designs reads back as the same designs with the same names.
+TEST(BatchText, ReadsBackAsTheSameDesignsAndNames) {
+    const std::string longName(300, 'x');
+    const std::vector<Design> designs{
+        {"wide", {10, 90, 15, 85, 10, 90, 5, 5, 5}},
+        {"", {-1, -1, 20, 80, 0, 100, -1, 0, 32767}},
+        {"  name: # café, \"quoted\"\r\n  ", {85, 15, 30, 70, 100, 40, -32768, 3, 0}},
+        {"\xC3\xA9" + longName, {30, 70, 30, 70, 30, 70, 0, 0, 0}},
+    };
+    std::istringstream in(batchTextOf(designs));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runBatch(in, out, err, "shelf.txt", RecordFormat::kText), 0u);
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    std::string line;
+    const std::vector<std::string> names{"wide", "", "name: # café, \"quoted\"",
+                                         "\xC3\xA9" + longName.substr(0, 247)};
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const std::string described = describeDesign({names[i], designs[i].numbers});
+        EXPECT_TRUE(line.starts_with("line " + std::to_string(i + 2) + ", " + described + ": "))
+            << line;
+    }
+}
+
+}  // namespace
+}  // namespace habcalc
