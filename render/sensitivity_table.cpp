@@ -26,24 +26,6 @@ std::string signedChange(double change) {
     return formatSignedFixed(change, kRoundedDecimals);
 }
 
-}  // namespace
-
-std::string changeCellText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
-                           const Figure& figure) {
-    switch (entry.result.outcome) {
-        case ChangeOutcome::kImpossible:
-            return isBound(entry.change.number) ? "immune" : "off";
-        case ChangeOutcome::kUnchanged:
-            return "unchanged";
-        case ChangeOutcome::kChanged:
-            break;
-    }
-    std::string text = signedChange(*figureChange(sensitivity, entry, figure));
-    return entry.result.partial ? text + std::string(kPartialMark) : text;
-}
-
-namespace {
-
 const SensitivityEntry& entryOf(const Sensitivity& sensitivity, ChangeKind kind, std::size_t number,
                                 std::int16_t step = 0) {
     return *std::find_if(sensitivity.entries.begin(), sensitivity.entries.end(),
@@ -129,6 +111,20 @@ bool anyPartial(const Sensitivity& sensitivity) {
 }
 
 }  // namespace
+
+std::string changeCellText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
+                           const Figure& figure) {
+    switch (entry.result.outcome) {
+        case ChangeOutcome::kImpossible:
+            return isBound(entry.change.number) ? "immune" : "off";
+        case ChangeOutcome::kUnchanged:
+            return "unchanged";
+        case ChangeOutcome::kChanged:
+            break;
+    }
+    std::string text = signedChange(*figureChange(sensitivity, entry, figure));
+    return entry.result.partial ? text + std::string(kPartialMark) : text;
+}
 
 std::string sensitivityTable(const Sensitivity& sensitivity, const Figure& figure) {
     std::string text = heading(sensitivity, figure);
