@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "render/text_join.h"
+
 namespace habcalc {
 namespace {
 
@@ -27,7 +29,8 @@ TEST(DesignNames, WriteTheNineNumbersAfterTheName) {
     };
     for (const auto& c : cases) {
         const Design design{c.name, c.numbers};
-        const std::string what = "'" + std::string(c.name) + "' " + describeNumbers(c.numbers);
+        // Joined, not added to a literal: g++ 12 at -O3 warns falsely of -Wrestrict there.
+        const std::string what = joined({"'", c.name, "' ", describeNumbers(c.numbers)});
         EXPECT_EQ(designCaption(design), c.caption) << what;
         EXPECT_EQ(describeDesign(design), c.description) << what;
     }

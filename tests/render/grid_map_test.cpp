@@ -12,6 +12,7 @@
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
 #include "render/design.h"
+#include "render/text_join.h"
 #include "survey/grid.h"
 #include "svg_inspection.h"
 
@@ -123,10 +124,9 @@ std::string planetsOf(const MapSlice& slice, const std::vector<Cell>& cells) {
     const PlanetPoint last = planetOf(slice, cells.back());
     std::string text;
     for (std::size_t d = 0; d < kDimensionCount; ++d) {
-        text +=
-            (d == 0 ? "" : ", ") + std::string(kDimensionNames[d]) + " " + std::to_string(first[d]);
+        text += joined({d == 0 ? "" : ", ", kDimensionNames[d], " ", std::to_string(first[d])});
         if (last[d] != first[d]) {
-            text += "-" + std::to_string(last[d]);
+            text += joined({"-", std::to_string(last[d])});
         }
     }
     return text;
@@ -135,7 +135,7 @@ std::string planetsOf(const MapSlice& slice, const std::vector<Cell>& cells) {
 // The title the map gives a run: its planets, then their values or "uninhabitable".
 std::string expectedTitle(const HabitatProfile& profile, const MapSlice& slice,
                           const std::vector<Cell>& cells) {
-    std::string title = planetsOf(slice, cells) + ": ";
+    std::string title = joined({planetsOf(slice, cells), ": "});
     std::vector<std::int16_t> values;
     for (const Cell& cell : cells) {
         values.push_back(valueOf(profile, slice, cell));
@@ -329,9 +329,8 @@ TEST(DifferenceMap, ColoursEachPlanetByItsChangeAndCountsThem) {
                   {"worse: ", PlanetChange::kWorse},
                   {"the same: ", PlanetChange::kSame},
                   {"uninhabitable in both: ", PlanetChange::kUninhabitableInBoth}}) {
-                const std::string legend =
-                    ">" + std::string(label) +
-                    std::to_string(counts[static_cast<std::size_t>(change)]) + "<";
+                const std::string legend = joined(
+                    {">", label, std::to_string(counts[static_cast<std::size_t>(change)]), "<"});
                 EXPECT_NE(document.find(legend), std::string::npos) << legend << ", " << what;
             }
             EXPECT_EQ(paintedCells(differenceMap(profile, baseline, slice, MapCells::kColourPaths)),

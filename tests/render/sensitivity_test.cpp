@@ -8,6 +8,7 @@
 
 #include "render/sensitivity_json.h"
 #include "render/sensitivity_table.h"
+#include "render/text_join.h"
 #include "survey/survey.h"
 
 namespace habcalc {
@@ -210,13 +211,13 @@ TEST(SensitivityJson, GivesEachChangeAsTheTableShowsItAndTheKeySteps) {
     const auto position = [&sensitivity](const SensitivityEntry* entry) {
         return std::to_string(entry - sensitivity.entries.data());
     };
-    EXPECT_TRUE(json.ends_with("],\"worthMost\":" + position(steps.worthMost) +
-                               ",\"costsLeast\":" + position(steps.costsLeast) + "}"))
+    EXPECT_TRUE(json.ends_with(joined({"],\"worthMost\":", position(steps.worthMost),
+                                       ",\"costsLeast\":", position(steps.costsLeast), "}"})))
         << json;
     for (const SensitivityEntry& entry : sensitivity.entries) {
-        EXPECT_NE(
-            json.find("\"changeText\":\"" + changeCellText(sensitivity, entry, figure) + "\"}"),
-            std::string::npos);
+        EXPECT_NE(json.find(joined(
+                      {"\"changeText\":\"", changeCellText(sensitivity, entry, figure), "\"}"})),
+                  std::string::npos);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "render/number_format.h"
+#include "render/text_join.h"
 #include "svg_inspection.h"
 
 namespace habcalc {
@@ -52,10 +53,10 @@ TEST(SweepChart, HasAColumnPerValueTitledWithItsFigures) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(attribute(columns[i].tag, "data-value"), std::to_string(values[i]));
         const SurveySummary& summary = chart.designs[i].summary;
-        const std::string title = "<title>grav_bound_2 " + std::to_string(values[i]) +
-                                  ": habitable " + formatFixed(summary.habitableShare, 2) +
-                                  "%, average " + formatFixed(summary.average, 2) +
-                                  ", over habitable " + formatFixed(summary.averageHabitable, 2);
+        const std::string title = joined(
+            {"<title>grav_bound_2 ", std::to_string(values[i]), ": habitable ",
+             formatFixed(summary.habitableShare, 2), "%, average ", formatFixed(summary.average, 2),
+             ", over habitable ", formatFixed(summary.averageHabitable, 2)});
         EXPECT_NE(chart.document.find(title), std::string::npos) << title;
     }
     EXPECT_NE(chart.document.find(">Figures as grav_bound_2 runs from 50 to 80<"),
