@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "render/svg_writer.h"
 #include "render/text_join.h"
