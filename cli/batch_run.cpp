@@ -5,12 +5,14 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/profile_file.h"
 #include "cli/survey_pool.h"
 #include "model/batch_lines.h"
 #include "model/input_numbers.h"
 #include "render/design.h"
+#include "render/design_order.h"
 #include "render/read_messages.h"
 #include "render/terminal_text.h"
 
@@ -42,6 +44,19 @@ void reportSkippedLine(std::ostream& err, std::string_view sourceName, std::uint
 void reportTooLongLine(std::ostream& err, std::string_view sourceName, std::uint64_t lineNumber) {
     err << sourceName << ':' << lineNumber
         << ": skipped, longer than 1 GiB; no line after it is read" << std::endl;
+}
+
+// The records of a sorted batch, held until its last line.
+struct HeldRecords {
+    std::vector<SurveyedDesign> designs;
+    std::vector<std::size_t> lines;
+};
+
+void writeBestFirst(std::ostream& out, RecordSequence& records, const HeldRecords& held,
+                    const Figure& figure) {
+    for (const std::size_t i : bestFirst(held.designs, figure)) {
+        writeRecord(out, records, held.designs[i], held.lines[i]);
+    }
 }
 
 // One line's turn to be said: its warnings, then its record or why it was skipped.
@@ -96,17 +111,33 @@ std::optional<BatchEntry> nextEntry(BatchReading& reading) {
     return std::nullopt;
 }
 
-// The entry's lines on `err` and its record on `out`; counts a skipped line.
-void sayEntry(std::ostream& out, std::ostream& err, RecordSequence& records,
-              std::string_view sourceName, const BatchEntry& entry, std::size_t& skipped) {
+// Where a batch says its lines: records go to `out` in their turn, or into `held` (when not
+// null) to be written best first at the end; messages go to `err`.
+struct BatchSaying {
+    std::ostream& out;
+    std::ostream& err;
+    RecordSequence& records;
+    std::string_view sourceName;
+    HeldRecords* held;
+    std::size_t skipped = 0;
+};
+
+// The entry's lines on `err` and its record on `out` (or held); counts a skipped line.
+void sayEntry(BatchSaying& saying, BatchEntry& entry) {
+    std::ostream& err = saying.err;
+    const std::string_view sourceName = saying.sourceName;
+    std::size_t& skipped = saying.skipped;
     if (entry.kind == BatchLineKind::kTooLong) {
         reportTooLongLine(err, sourceName, entry.number);
         ++skipped;
         return;
     }
     reportReadWarnings(err, sourceName, entry.read);
-    if (entry.kind == BatchLineKind::kProfile) {
-        writeRecord(out, records, *entry.job.surveyed, entry.number);
+    if (entry.kind == BatchLineKind::kProfile && saying.held != nullptr) {
+        saying.held->designs.push_back(std::move(*entry.job.surveyed));
+        saying.held->lines.push_back(entry.number);
+    } else if (entry.kind == BatchLineKind::kProfile) {
+        writeRecord(saying.out, saying.records, *entry.job.surveyed, entry.number);
     } else {
         reportSkippedLine(err, sourceName, entry.number, entry.job.design.name, entry.read);
         ++skipped;
@@ -114,11 +145,9 @@ void sayEntry(std::ostream& out, std::ostream& err, RecordSequence& records,
 }
 
 // One line after the other, each said as soon as it is surveyed.
-std::size_t sayEachInTurn(BatchReading& reading, std::ostream& out, std::ostream& err,
-                          RecordSequence& records, std::string_view sourceName) {
-    std::size_t skipped = 0;
+void sayEachInTurn(BatchReading& reading, BatchSaying& saying) {
     // A console that fails stops the batch: the records would go nowhere.
-    while (out) {
+    while (saying.out) {
         std::optional<BatchEntry> entry = nextEntry(reading);
         if (!entry) {
             break;
@@ -126,19 +155,16 @@ std::size_t sayEachInTurn(BatchReading& reading, std::ostream& out, std::ostream
         if (entry->kind == BatchLineKind::kProfile) {
             entry->job.surveyed = surveyDesign(entry->job.design);
         }
-        sayEntry(out, err, records, sourceName, *entry, skipped);
+        sayEntry(saying, *entry);
     }
-    return skipped;
 }
 
 // Lines read ahead into a window and surveyed by the pool's threads, then said in their order.
 // A line is said before the next one is read whenever its survey is done, so rows keep coming
 // as the lines do.
-std::size_t sayInTurnFromThreads(BatchReading& reading, std::ostream& out, std::ostream& err,
-                                 RecordSequence& records, std::string_view sourceName,
-                                 unsigned jobs) {
+void sayInTurnFromThreads(BatchReading& reading, BatchSaying& saying, unsigned jobs) {
     const std::size_t mostAhead = 16 * static_cast<std::size_t>(jobs);
-    std::size_t skipped = 0;
+    std::ostream& out = saying.out;
     std::deque<BatchEntry> window;
     SurveyPool pool(jobs);  // after the window, so that it ends first, with no job left running
     const auto ready = [&pool](const BatchEntry& entry) {
@@ -147,7 +173,7 @@ std::size_t sayInTurnFromThreads(BatchReading& reading, std::ostream& out, std::
     bool ended = false;
     while (out) {
         while (out && !window.empty() && ready(window.front())) {
-            sayEntry(out, err, records, sourceName, window.front(), skipped);
+            sayEntry(saying, window.front());
             window.pop_front();
         }
         if (!out || (ended && window.empty())) {
@@ -167,21 +193,29 @@ std::size_t sayInTurnFromThreads(BatchReading& reading, std::ostream& out, std::
             pool.submit(window.back().job);
         }
     }
-    return skipped;
 }
 
 }  // namespace
 
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName, RecordFormat format,
-                     const SurveyedDesign* baseline, unsigned jobs, BatchPart part) {
+                     const SurveyedDesign* baseline, const Figure* sortBy, unsigned jobs,
+                     BatchPart part) {
     RecordSequence records{format, baseline};
     beginRecords(out, records);
     BatchLineReader lines(*in.rdbuf(), startingNumbers(kDefaultProfile));
     BatchReading reading{lines, part, {}, 0};
-    const std::size_t skipped =
-        jobs <= 1 ? sayEachInTurn(reading, out, err, records, sourceName)
-                  : sayInTurnFromThreads(reading, out, err, records, sourceName, jobs);
+    HeldRecords held;
+    BatchSaying saying{out, err, records, sourceName, sortBy != nullptr ? &held : nullptr};
+    if (jobs <= 1) {
+        sayEachInTurn(reading, saying);
+    } else {
+        sayInTurnFromThreads(reading, saying, jobs);
+    }
+    if (sortBy != nullptr) {
+        writeBestFirst(out, records, held, *sortBy);
+    }
+    const std::size_t skipped = saying.skipped;
     endRecords(out, records);
     return skipped;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "render/design_record.h"
+#include "render/figures.h"
 
 namespace habcalc {
 
@@ -31,13 +32,15 @@ struct BatchPart {
 // the name when it has none), and no record; a line longer than 1 GiB is skipped likewise and
 // ends the batch. The reader's warnings (a tenth number, a decimal point...) go to `err` as
 // "<source>:<line>: warning: ...". Stops after the first record that `out` fails to take. Memory
-// grows neither with the number of lines nor with their length. With `jobs` above 1 that many
-// threads survey lines read ahead (at most 16 a thread), and everything is written in the same
-// order and bytes as with one. Returns the number of lines skipped.
-// With a `part` other than the whole, only the lines of that part are said (see BatchPart).
+// grows neither with the number of lines nor with their length. With `sortBy` (may be null) the
+// records are held until the last line and then written best first by that figure (see
+// bestFirst); memory then grows with the number of records. With `jobs` above 1 that many threads
+// survey lines read ahead (at most 16 a thread), and everything is written in the same order and
+// bytes as with one. With a `part` other than the whole, only the lines of that part are said
+// (see BatchPart). Returns the number of lines skipped.
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName, RecordFormat format = RecordFormat::kCsv,
-                     const SurveyedDesign* baseline = nullptr, unsigned jobs = 1,
-                     BatchPart part = {});
+                     const SurveyedDesign* baseline = nullptr, const Figure* sortBy = nullptr,
+                     unsigned jobs = 1, BatchPart part = {});
 
 }  // namespace habcalc

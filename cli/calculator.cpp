@@ -10,7 +10,9 @@
 #include "cli/input_echo.h"
 #include "cli/profile_file.h"
 #include "cli/run_plan.h"
+#include "cli/sensitivity_run.h"
 #include "cli/survey_run.h"
+#include "cli/sweep_run.h"
 #include "cli/usage_text.h"
 #include "render/planet_report.h"
 #include "render/terminal_text.h"
@@ -53,9 +55,10 @@ int surveyBatch(const RunPlan& plan) {
     const bool fromStandardInput = plan.batch.path == kStandardInputPath;
     DescriptorInput buffer(fromStandardInput ? STDIN_FILENO : plan.batch.file.get());
     std::istream in(&buffer);
-    const std::size_t skipped = runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
-                                         plan.recordFormat.value_or(RecordFormat::kCsv),
-                                         baseline ? &*baseline : nullptr, plan.jobs, plan.part);
+    const std::size_t skipped =
+        runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
+                 plan.recordFormat.value_or(RecordFormat::kCsv), baseline ? &*baseline : nullptr,
+                 plan.sortFigure, plan.jobs, plan.part);
     if (buffer.error()) {
         std::cerr << "habcalc: could not read " << inputName(plan.batch.path) << ": "
                   << buffer.error().message() << std::endl;
@@ -76,6 +79,11 @@ int summarizeDesign(const RunPlan& plan) {
     const bool written = writePictureFiles(nullptr, std::cerr, plan.pictures, design,
                                            baseline ? &*baseline : nullptr);
     return written ? kSuccess : kDoneInPart;
+}
+
+int sweepDesign(const RunPlan& plan) {
+    const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
+    return runSweep(plan, baseline ? &*baseline : nullptr, std::cout, std::cerr);
 }
 
 // The run without arguments keeps the console's contract: its failures are console lines and
@@ -104,6 +112,10 @@ int run(const RunPlan& plan, bool withArguments) {
             return surveyBatch(plan);
         case Mode::kSummary:
             return summarizeDesign(plan);
+        case Mode::kSensitivity:
+            return runSensitivity(plan, std::cout, std::cerr);
+        case Mode::kSweep:
+            return sweepDesign(plan);
         case Mode::kSurvey:
             break;
     }

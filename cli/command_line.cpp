@@ -14,17 +14,46 @@ namespace {
 // Pairs of options that do not go together: --planet and --batch run no survey of the profile
 // file, so the survey's outputs, the profile file (for --batch) and the design options mean
 // nothing to them; a one-line result writes no report files.
-constexpr std::array<std::pair<OptionId, OptionId>, 20> kConflicts{{
-    {OptionId::kPlanet, OptionId::kBatch},      {OptionId::kPlanet, OptionId::kOutputDir},
-    {OptionId::kPlanet, OptionId::kSvg},        {OptionId::kPlanet, OptionId::kSummary},
-    {OptionId::kPlanet, OptionId::kFormat},     {OptionId::kPlanet, OptionId::kBaseline},
-    {OptionId::kPlanet, OptionId::kMap},        {OptionId::kBatch, OptionId::kInput},
-    {OptionId::kBatch, OptionId::kDefaults},    {OptionId::kDefaults, OptionId::kInput},
-    {OptionId::kBatch, OptionId::kOutputDir},   {OptionId::kBatch, OptionId::kSvg},
-    {OptionId::kBatch, OptionId::kMap},         {OptionId::kBatch, OptionId::kGrav},
-    {OptionId::kBatch, OptionId::kTemp},        {OptionId::kBatch, OptionId::kRad},
-    {OptionId::kBatch, OptionId::kTerra},       {OptionId::kSummary, OptionId::kFormat},
-    {OptionId::kSummary, OptionId::kOutputDir}, {OptionId::kFormat, OptionId::kOutputDir},
+constexpr std::array<std::pair<OptionId, OptionId>, 36> kConflicts{{
+    {OptionId::kPlanet, OptionId::kBatch},
+    {OptionId::kPlanet, OptionId::kOutputDir},
+    {OptionId::kPlanet, OptionId::kSvg},
+    {OptionId::kPlanet, OptionId::kSummary},
+    {OptionId::kPlanet, OptionId::kFormat},
+    {OptionId::kPlanet, OptionId::kBaseline},
+    {OptionId::kPlanet, OptionId::kMap},
+    {OptionId::kBatch, OptionId::kInput},
+    {OptionId::kBatch, OptionId::kDefaults},
+    {OptionId::kDefaults, OptionId::kInput},
+    {OptionId::kBatch, OptionId::kOutputDir},
+    {OptionId::kBatch, OptionId::kSvg},
+    {OptionId::kBatch, OptionId::kMap},
+    {OptionId::kBatch, OptionId::kGrav},
+    {OptionId::kBatch, OptionId::kTemp},
+    {OptionId::kBatch, OptionId::kRad},
+    {OptionId::kBatch, OptionId::kTerra},
+    {OptionId::kSummary, OptionId::kFormat},
+    {OptionId::kSummary, OptionId::kOutputDir},
+    {OptionId::kFormat, OptionId::kOutputDir},
+    // The sensitivity and the sweep look around the design of the command line: they write no
+    // report files, and the sensitivity is its own baseline.
+    {OptionId::kSensitivity, OptionId::kPlanet},
+    {OptionId::kSensitivity, OptionId::kBatch},
+    {OptionId::kSensitivity, OptionId::kSweep},
+    {OptionId::kSensitivity, OptionId::kSummary},
+    {OptionId::kSensitivity, OptionId::kBaseline},
+    {OptionId::kSensitivity, OptionId::kOutputDir},
+    {OptionId::kSweep, OptionId::kPlanet},
+    {OptionId::kSweep, OptionId::kBatch},
+    {OptionId::kSweep, OptionId::kOutputDir},
+    {OptionId::kSweep, OptionId::kMap},
+    {OptionId::kSweep, OptionId::kDifferenceMap},
+    {OptionId::kPlanet, OptionId::kDifferenceMap},
+    {OptionId::kBatch, OptionId::kDifferenceMap},
+    // A map shows one slice.
+    {OptionId::kMapGrav, OptionId::kMapTemp},
+    {OptionId::kMapGrav, OptionId::kMapRad},
+    {OptionId::kMapTemp, OptionId::kMapRad},
 }};
 
 // Options that mean something only beside another one.
@@ -33,8 +62,27 @@ constexpr std::array<std::pair<OptionId, OptionId>, 5> kRequirements{{
     {OptionId::kPart, OptionId::kBatch},
     {OptionId::kBase, OptionId::kPlanet},
     {OptionId::kYMax, OptionId::kSvg},
-    {OptionId::kMapRad, OptionId::kMap},
+    {OptionId::kDifferenceMap, OptionId::kBaseline},
 }};
+
+// Options that mean something only beside one of two others.
+struct EitherRequirement {
+    OptionId option;
+    OptionId first;
+    OptionId second;
+};
+constexpr std::array<EitherRequirement, 4> kEitherRequirements{{
+    {OptionId::kSort, OptionId::kBatch, OptionId::kSweep},
+    {OptionId::kMapGrav, OptionId::kMap, OptionId::kDifferenceMap},
+    {OptionId::kMapTemp, OptionId::kMap, OptionId::kDifferenceMap},
+    {OptionId::kMapRad, OptionId::kMap, OptionId::kDifferenceMap},
+}};
+
+// What --baseline adds to: the records, the chart and the difference map.
+constexpr std::array<OptionId, 6> kBaselineUses{
+    OptionId::kSummary, OptionId::kFormat, OptionId::kBatch,
+    OptionId::kSweep,   OptionId::kSvg,    OptionId::kDifferenceMap,
+};
 
 const OptionRow* findOption(std::string_view name) {
     const auto& rows = optionRows();
@@ -107,11 +155,19 @@ bool isWholeNumberText(std::string_view text) {
            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// "--rad R" and "--rad LOW:HIGH" share a name; the value tells them apart.
+// "--rad R" and "--rad LOW:HIGH" share a name, as do --grav and --temp; the value tells them
+// apart.
 const OptionRow& optionForValues(const OptionRow& option,
                                  const std::vector<std::string_view>& values) {
-    if (option.id == OptionId::kRad && isWholeNumberText(values[0])) {
-        return optionRow(OptionId::kMapRad);
+    constexpr std::array<std::pair<OptionId, OptionId>, 3> kSliceOfRange{{
+        {OptionId::kGrav, OptionId::kMapGrav},
+        {OptionId::kTemp, OptionId::kMapTemp},
+        {OptionId::kRad, OptionId::kMapRad},
+    }};
+    for (const auto& [range, slice] : kSliceOfRange) {
+        if (option.id == range && isWholeNumberText(values[0])) {
+            return optionRow(slice);
+        }
     }
     return option;
 }
@@ -138,9 +194,21 @@ std::string combinationError(const std::bitset<kOptionCount>& seen) {
             return joined({displayName(optionRow(option)), " needs ", optionRow(needed).longName});
         }
     }
-    if (has(OptionId::kBaseline) && !has(OptionId::kSummary) && !has(OptionId::kFormat) &&
-        !has(OptionId::kBatch) && !has(OptionId::kSvg)) {
-        return "--baseline needs --summary, --format, --batch or --svg";
+    for (const auto& [option, first, second] : kEitherRequirements) {
+        if (has(option) && !has(first) && !has(second)) {
+            return joined({displayName(optionRow(option)), " needs ", optionRow(first).longName,
+                           " or ", optionRow(second).longName});
+        }
+    }
+    if (has(OptionId::kBaseline) && std::none_of(kBaselineUses.begin(), kBaselineUses.end(), has)) {
+        std::string uses;
+        for (std::size_t i = 0; i < kBaselineUses.size(); ++i) {
+            const std::string_view separator = i == 0                         ? ""
+                                               : i + 1 < kBaselineUses.size() ? ", "
+                                                                              : " or ";
+            uses += joined({separator, optionRow(kBaselineUses[i]).longName});
+        }
+        return joined({"--baseline needs ", uses});
     }
     return {};
 }
@@ -177,6 +245,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
                 return parsed;
             }
             values.push_back(*inlineValue);
+        } else if (valueIsOptional(*named)) {
+            if (i + 1 < arguments.size() && !arguments[i + 1].starts_with('-')) {
+                values.push_back(arguments[++i]);
+            }
         } else {
             if (arguments.size() - 1 - i < named->valueCount) {
                 parsed.error = joined({named->longName, " needs ", named->valueNames, " after it"});

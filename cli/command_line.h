@@ -13,16 +13,21 @@
 #include "cli/picture_files.h"
 #include "model/planet_value.h"
 #include "render/design_record.h"
+#include "render/design_sweep.h"
+#include "render/figures.h"
+#include "render/map_slice.h"
 
 namespace habcalc {
 
 enum class Mode {
-    kSurvey,   // the full run: input, survey, console, report files, pause
-    kHelp,     // usage on standard output
-    kVersion,  // the version on standard output
-    kPlanet,   // score and explain one planet
-    kBatch,    // one survey per profile line, CSV on standard output
-    kSummary,  // one survey, its record on standard output: no report files, no pause
+    kSurvey,       // the full run: input, survey, console, report files, pause
+    kHelp,         // usage on standard output
+    kVersion,      // the version on standard output
+    kPlanet,       // score and explain one planet
+    kBatch,        // one survey per profile line, CSV on standard output
+    kSummary,      // one survey, its record on standard output: no report files, no pause
+    kSensitivity,  // the design and each of its changes surveyed, a table or records
+    kSweep,        // one survey per value of one number, records on standard output
 };
 
 // A baseline as given: a profile file, or design options in one argument.
@@ -51,7 +56,11 @@ struct CommandLine {
     std::optional<double> chartYMaxPercent;
     std::optional<BaselineArgument> baseline;
     std::optional<std::filesystem::path> mapFile;
-    std::int16_t mapRad = kDefaultMapRad;
+    MapSlice mapSlice{kRad, kDefaultMapRad};
+    std::optional<std::filesystem::path> differenceMapFile;
+    const Figure* figure = &habitableShareFigure();  // what --sensitivity weighs the changes by
+    std::optional<SweepRange> sweep;                 // with kSweep
+    const Figure* sortFigure = nullptr;              // --sort: none keeps the records' order
 };
 
 // A parsed command line, or the reason it could not be parsed (then `error` is not empty).
@@ -64,10 +73,11 @@ struct ParsedCommandLine {
 // their values as the next arguments ("--input FILE"); a long option with one value may also be
 // written "--input=FILE". An unknown option, a missing or malformed value, an empty FILE or DIR,
 // an option given twice and options that do not go together are errors, wherever "-h"/"--help" or
-// "--version" stands; without an error, the first of those two wins over everything else. "--rad"
-// with a single whole number is the map's Rad value, with anything else the design's Rad range. A
-// --baseline value that starts with "-" is read as design options, any other as a file name (not
-// opened here).
+// "--version" stands; without an error, the first of those two wins over everything else.
+// "--grav", "--temp" and "--rad" with a single whole number are the maps' slice, with anything
+// else the design's range. An option whose value may be left out takes the next argument only
+// when it does not start with "-". A --baseline value that starts with "-" is read as design
+// options, any other as a file name (not opened here).
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 }  // namespace habcalc

@@ -5,6 +5,8 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "model/input_numbers.h"
+#include "render/figures.h"
 #include "render/text_join.h"
 
 namespace habcalc {
@@ -90,6 +92,23 @@ std::string replacedAll(std::string_view text, char from, std::string_view to) {
     return result;
 }
 
+// The words a shell offers for a value of kWords, kFigures or kNumbers, separated by blanks.
+std::string offeredWords(const OptionRow& row) {
+    switch (row.completion) {
+        case ValueCompletion::kFigures:
+            return figureColumns(" ");
+        case ValueCompletion::kNumbers: {
+            std::string words;
+            for (const InputNumberName& name : kInputNumberNames) {
+                words += joined({words.empty() ? "" : " ", name.column, "="});
+            }
+            return words;
+        }
+        default:
+            return std::string(row.words);
+    }
+}
+
 // --- man page -----------------------------------------------------------------------------
 
 // Text as roff shows it: backslashes and hyphens escaped, and no line that starts like a request.
@@ -163,7 +182,11 @@ std::string bashOffer(const OptionRow& row) {
         case ValueCompletion::kDirectory:
             return "_habcalc_offer -d";
         case ValueCompletion::kWords:
-            return joined({"_habcalc_offer -W '", row.words, "'"});
+        case ValueCompletion::kFigures:
+            return joined({"_habcalc_offer -W '", offeredWords(row), "'"});
+        case ValueCompletion::kNumbers:
+            return joined(
+                {"compopt -o nospace 2>/dev/null; _habcalc_offer -W '", offeredWords(row), "'"});
     }
     return "";
 }
@@ -175,9 +198,11 @@ std::string bashValueCases() {
             continue;
         }
         const std::string offer = bashOffer(offeringRow(option));
-        cases +=
-            joined({"        ", bashCaseLabel(option), ")\n", offer.empty() ? "" : "            ",
-                    offer, offer.empty() ? "" : "\n", "            return\n            ;;\n"});
+        // A value that may be left out: the options are offered too, below.
+        const bool optional = valueIsOptional(*option.rows.front());
+        cases += joined({"        ", bashCaseLabel(option), ")\n",
+                         offer.empty() ? "" : "            ", offer, offer.empty() ? "" : "\n",
+                         optional ? "" : "            return\n", "            ;;\n"});
     }
     return cases;
 }
@@ -243,7 +268,9 @@ std::string zshAction(const OptionRow& row) {
         case ValueCompletion::kDirectory:
             return "_directories";
         case ValueCompletion::kWords:
-            return joined({"(", row.words, ")"});
+        case ValueCompletion::kFigures:
+        case ValueCompletion::kNumbers:
+            return joined({"(", offeredWords(row), ")"});
     }
     return " ";
 }
@@ -259,7 +286,9 @@ std::string zshValues(const NamedOption& option) {
         for (const OptionRow* row : option.rows) {
             message += joined({message.empty() ? "" : " or ", row->valueNames});
         }
-        return joined({":", zshSpecText(message), ":", zshAction(offeringRow(option))});
+        // "::" marks a value that may be left out.
+        return joined({valueIsOptional(first) ? "::" : ":", zshSpecText(message), ":",
+                       zshAction(offeringRow(option))});
     }
     std::string values;
     std::string_view names = first.valueNames;
@@ -294,8 +323,9 @@ std::string fishQuoted(std::string_view text) {
     return joined({"'", replacedAll(replacedAll(text, '\\', "\\\\"), '\'', "\\'"), "'"});
 }
 
+// A value that may be left out is not offered: fish would offer it after any word.
 std::string fishValueFlags(const OptionRow& row) {
-    if (row.valueCount == 0) {
+    if (row.valueCount == 0 || valueIsOptional(row)) {
         return {};
     }
     switch (row.completion) {
@@ -307,7 +337,9 @@ std::string fishValueFlags(const OptionRow& row) {
         case ValueCompletion::kDirectory:
             return " -x -a '(__fish_complete_directories)'";
         case ValueCompletion::kWords:
-            return joined({" -x -a ", fishQuoted(row.words)});
+        case ValueCompletion::kFigures:
+        case ValueCompletion::kNumbers:
+            return joined({" -x -a ", fishQuoted(offeredWords(row))});
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "cli/exploration_arguments.h"
 #include "render/text_join.h"
 #include "survey/grid.h"
 
@@ -78,14 +79,19 @@ std::string readYMax(std::string_view value, std::optional<double>& yMax) {
     return {};
 }
 
-std::string readMapRad(std::string_view value, std::int16_t& rad) {
+// The value of --grav G, --temp T or --rad R: the slice of the maps.
+std::string readMapSlice(const OptionRow& option, std::string_view value, MapSlice& slice) {
     std::int16_t number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc{} || end != value.data() + value.size() || number < kGridFirst ||
         number > kGridLast) {
-        return joined({"--rad R takes a whole number from 1 to 99, not ", quoted(value)});
+        return joined(
+            {displayName(option), " takes a whole number from 1 to 99, not ", quoted(value)});
     }
-    rad = number;
+    const auto fixed = static_cast<Dimension>(
+        std::find(kBoundsOptionNames.begin(), kBoundsOptionNames.end(), option.longName) -
+        kBoundsOptionNames.begin());
+    slice = {fixed, number};
     return {};
 }
 
@@ -214,8 +220,28 @@ std::string storeMap(const OptionRow&, Values values, CommandLine& commandLine) 
     return {};
 }
 
-std::string storeMapRad(const OptionRow&, Values values, CommandLine& commandLine) {
-    return readMapRad(values[0], commandLine.mapRad);
+std::string storeMapSlice(const OptionRow& option, Values values, CommandLine& commandLine) {
+    return readMapSlice(option, values[0], commandLine.mapSlice);
+}
+
+std::string storeDifferenceMap(const OptionRow&, Values values, CommandLine& commandLine) {
+    commandLine.differenceMapFile = std::filesystem::path(values[0]);
+    return {};
+}
+
+std::string storeSensitivity(const OptionRow& option, Values values, CommandLine& commandLine) {
+    commandLine.mode = Mode::kSensitivity;
+    return values.empty() ? std::string()
+                          : readFigureArgument(option.longName, values[0], commandLine.figure);
+}
+
+std::string storeSweep(const OptionRow&, Values values, CommandLine& commandLine) {
+    commandLine.mode = Mode::kSweep;
+    return readSweepArgument(values[0], commandLine.sweep);
+}
+
+std::string storeSort(const OptionRow& option, Values values, CommandLine& commandLine) {
+    return readFigureArgument(option.longName, values[0], commandLine.sortFigure);
 }
 
 using enum OptionGroup;
@@ -266,10 +292,28 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "habcalc --grav 20:80 --format json", kResults, kWords, "csv json", storeFormat},
     {OptionId::kBaseline, "", "--baseline", "FILE|DESIGN", 1,
      "Compare with a baseline design: a profile file, or design options in one argument. Adds the "
-     "baseline's figures and the differences (design minus baseline) to --summary, --format, "
-     "--batch and --svg.",
+     "baseline's figures and the differences (design minus baseline) to the records of "
+     "--summary, --format, --batch and --sweep, and draws the baseline in the --svg bar chart; "
+     "--difference-map maps the planets gained and lost against it.",
      "habcalc --grav 20:80 --summary --baseline designs/wide.txt", kResults, kFile, "",
      storeBaseline},
+    {OptionId::kSensitivity, "", "--sensitivity", "[FIGURE]", 1,
+     "Print what one step of each of the nine numbers is worth: the change in FIGURE (a figure "
+     "column of --batch, such as average or tenth_10; default habitable_percent) when the number "
+     "moves by -5, -1, +1 and +5, when a dimension is made immune and when an amount's "
+     "terraforming is switched off or on, then the step of one worth most and the narrowing step "
+     "of one that costs least. With --format: one record per changed design, with the columns of "
+     "--batch and the number changed, the step and the change. No report files, no pause.",
+     "habcalc -i designs/narrow.txt --sensitivity", kResults, kFigures, "", storeSensitivity},
+    {OptionId::kSweep, "", "--sweep", "NAME=FROM:TO[:STEP]", 1,
+     "Survey the design once for each value of one of its nine numbers: NAME, a column of --batch "
+     "(grav_bound_1 to rad_terraform), from FROM to TO in steps of STEP (default 1); a bound "
+     "takes 0 to 100, an amount 0 to 32767. Writes one record per value with the columns of "
+     "--batch (CSV, or as --format or --summary say); with --svg, a line chart of the habitable "
+     "share and the averages against the number instead of the bar chart. No report files, no "
+     "pause.",
+     "habcalc -i designs/narrow.txt --sweep grav_bound_2=50:80:5 --summary", kResults, kNumbers, "",
+     storeSweep},
     {OptionId::kPlanet, "", "--planet", "G T R", 3,
      "Score one planet (each value 0..100) against the profile and explain its value. "
      "No survey, no report files, no pause.",
@@ -292,6 +336,12 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "part 1, for splitting a batch across machines; each row keeps its line number, so the rows "
      "of all parts sorted by line are the rows of the whole batch.",
      "habcalc --batch designs/batch.txt --part 1/2", kPlanetAndBatch, kNothing, "", storePart},
+    {OptionId::kSort, "", "--sort", "FIGURE", 1,
+     "With --batch or --sweep: write the records best first by FIGURE (a figure column of "
+     "--batch, such as habitable_percent or average): the largest value first, equal values in "
+     "their order, a figure that is not a number last. The records are held until the last one.",
+     "habcalc --batch designs/named.txt --sort average --summary", kPlanetAndBatch, kFigures, "",
+     storeSort},
     {OptionId::kSvg, "", "--svg", "FILE", 1,
      "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs.",
      "habcalc --grav 20:80 --summary --svg chart.svg", kPictures, kSvgFile, "", storeSvg},
@@ -301,12 +351,31 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "habcalc --temp immune --summary --svg immune.svg --y-max 5", kPictures, kNothing, "",
      storeYMax},
     {OptionId::kMap, "", "--map", "FILE", 1,
-     "Also write a map of the planet values over Grav and Temp, at one Rad value, to FILE (SVG).",
+     "Also write a map of the planet values on a slice of the grid to FILE (SVG): Grav x Temp at "
+     "Rad 50, or the slice that --grav G, --temp T or --rad R names.",
      "habcalc --grav 20:80 --summary --map map.svg", kPictures, kSvgFile, "", storeMap},
+    {OptionId::kDifferenceMap, "", "--difference-map", "FILE", 1,
+     "With --baseline: also write a map of the planets the design gains and loses against the "
+     "baseline (and those it scores better or worse, with their counts) to FILE (SVG), on the "
+     "slice that --map shows.",
+     "habcalc -i designs/wide.txt --summary --baseline designs/narrow.txt --difference-map "
+     "changes.svg",
+     kPictures, kSvgFile, "", storeDifferenceMap},
+    {OptionId::kMapGrav, "", "--grav", "G", 1,
+     "With --map or --difference-map: draw the planets at Grav G (1 to 99), Temp across and Rad "
+     "upward, instead of the Grav x Temp slice.",
+     "habcalc -i designs/narrow.txt --summary --map map.svg --grav 45", kPictures, kNothing, "",
+     storeMapSlice},
+    {OptionId::kMapTemp, "", "--temp", "T", 1,
+     "With --map or --difference-map: draw the planets at Temp T (1 to 99), Grav across and Rad "
+     "upward, instead of the Grav x Temp slice.",
+     "habcalc -i designs/narrow.txt --summary --map map.svg --temp 50", kPictures, kNothing, "",
+     storeMapSlice},
     {OptionId::kMapRad, "", "--rad", "R", 1,
-     "With --map: the Rad value of the planets on the map, 1 to 99 (default 50).",
+     "With --map or --difference-map: the Rad value of the planets on the map, 1 to 99 (default "
+     "50).",
      "habcalc -i designs/narrow.txt --summary --map map.svg --rad 30", kPictures, kNothing, "",
-     storeMapRad},
+     storeMapSlice},
 }};
 
 // The rows are looked up by id, so each must sit at its id's place.

@@ -26,14 +26,20 @@ enum class OptionId {
     kSummary,
     kFormat,
     kBaseline,
+    kSensitivity,
+    kSweep,
     kPlanet,
     kBase,
     kBatch,
     kJobs,
     kPart,
+    kSort,
     kSvg,
     kYMax,
     kMap,
+    kDifferenceMap,
+    kMapGrav,
+    kMapTemp,
     kMapRad,
 };
 inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kMapRad) + 1;
@@ -48,6 +54,8 @@ enum class ValueCompletion {
     kSvgFile,    // an .svg file (or any directory on the way)
     kDirectory,  // a directory
     kWords,      // one of `OptionRow::words`
+    kFigures,    // a figure's record column (render/figures.h)
+    kNumbers,    // the column of one of the nine numbers, followed by "="
 };
 
 struct OptionRow;
@@ -63,7 +71,8 @@ struct OptionRow {
     OptionId id;
     std::string_view shortName;   // empty when there is none
     std::string_view longName;    // "--input"
-    std::string_view valueNames;  // as the usage shows them ("FILE", "G T R"); empty for a flag
+    std::string_view valueNames;  // as the usage shows them ("FILE", "G T R"); empty for a flag;
+                                  // in brackets for a value that may be left out ("[FIGURE]")
     std::size_t valueCount;
     std::string_view help;     // one paragraph, plain text
     std::string_view example;  // a command line that uses the option; may be empty
@@ -72,6 +81,12 @@ struct OptionRow {
     std::string_view words;  // with kWords: the words a shell offers, separated by blanks
     StoreValues store;
 };
+
+// Whether the option's one value may be left out: it is taken from the next argument only when
+// that is not an option ("--sensitivity average", "--sensitivity --format csv").
+constexpr bool valueIsOptional(const OptionRow& option) {
+    return option.valueNames.starts_with('[');
+}
 
 // The rows, in OptionId order.
 const std::array<OptionRow, kOptionCount>& optionRows();

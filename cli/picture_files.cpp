@@ -33,9 +33,18 @@ bool writePictureFiles(std::ostream* console, std::ostream& errors, const Pictur
     if (request.mapFile) {
         written = writePicture(console, errors, "Writing svg map...", *request.mapFile,
                                [&](std::ostream& file) {
-                                   writeGridMap(file, design.design, request.mapRad);
+                                   writeSliceMap(file, design.design, request.mapSlice);
                                }) &&
                   written;
+    }
+    if (request.differenceMapFile && baseline != nullptr) {
+        written =
+            writePicture(
+                console, errors, "Writing svg difference map...", *request.differenceMapFile,
+                [&](std::ostream& file) {
+                    writeDifferenceMap(file, design.design, baseline->design, request.mapSlice);
+                }) &&
+            written;
     }
     return written;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/profile_file.h"
+#include "render/design_change.h"
 #include "render/text_join.h"
 #include "system/file_identity.h"
 #include "system/key_wait.h"
@@ -64,6 +65,9 @@ std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
     if (commandLine.mapFile) {
         files.push_back({"the map", *commandLine.mapFile});
     }
+    if (commandLine.differenceMapFile) {
+        files.push_back({"the difference map", *commandLine.differenceMapFile});
+    }
     for (std::size_t output = firstOutput; output < files.size(); ++output) {
         for (std::size_t earlier = 0; earlier < output; ++earlier) {
             if (nameSameFile(files[output].path, files[earlier].path)) {
@@ -108,7 +112,8 @@ std::optional<Refusal> unusableOutputs(const CommandLine& commandLine) {
         return Refusal{joined({"--output-dir: ", quoted(commandLine.outputDirectory),
                                " is not an existing directory"})};
     }
-    if (commandLine.mode == Mode::kSurvey || commandLine.mode == Mode::kSummary) {
+    if (commandLine.mode == Mode::kSurvey || commandLine.mode == Mode::kSummary ||
+        commandLine.mode == Mode::kSensitivity || commandLine.mode == Mode::kSweep) {
         return clashingOutputs(commandLine);
     }
     return std::nullopt;
@@ -151,7 +156,25 @@ std::optional<Refusal> openBatch(const fs::path& path, BatchInput& batch) {
 
 PictureRequest picturesOf(const CommandLine& commandLine) {
     return {commandLine.svgFile, commandLine.chartYMaxPercent, commandLine.mapFile,
-            commandLine.mapRad};
+            commandLine.mapSlice, commandLine.differenceMapFile};
+}
+
+// The bounds of an immune dimension change nothing (a negative bound makes the dimension
+// immune whatever the other), so sweeping one would survey one design over and over.
+std::optional<Refusal> sweptImmuneBound(const RunPlan& plan) {
+    if (!plan.sweep || !isBound(plan.sweep->number)) {
+        return std::nullopt;
+    }
+    const std::size_t dimension = dimensionOfNumber(plan.sweep->number);
+    const HabitatProfile profile = profileFromNumbers(plan.design.loaded.design.numbers);
+    if (!isImmune(profile.ranges[dimension])) {
+        return std::nullopt;
+    }
+    return Refusal{joined({"--sweep: ", kDimensionNames[dimension], " is immune in the design, so ",
+                           kInputNumberNames[plan.sweep->number].column,
+                           " changes nothing; give it a range first (",
+                           kBoundsOptionNames[dimension], " LOW:HIGH)"}),
+                   false};
 }
 
 // The plan of a run that surveys or explains: its design, read from its source.
@@ -192,7 +215,13 @@ PlannedRun planRun(const CommandLine& commandLine) {
     plan.pictures = picturesOf(commandLine);
     plan.pause = commandLine.pause;
     plan.planet = {commandLine.planet, commandLine.base.value_or(commandLine.planet)};
+    plan.figure = commandLine.figure;
+    plan.sweep = commandLine.sweep;
+    plan.sortFigure = commandLine.sortFigure;
     planned.refusal = planDesign(commandLine, plan);
+    if (!planned.refusal) {
+        planned.refusal = sweptImmuneBound(plan);
+    }
     return planned;
 }
 

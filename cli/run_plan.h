@@ -34,10 +34,13 @@ struct RunPlan {
     std::filesystem::path reportDirectory;     // kSurvey; empty: the working directory
     PictureRequest pictures;
     bool pause = true;
-    PlanetSample planet{};  // kPlanet
-    BatchInput batch;       // kBatch
-    unsigned jobs = 1;      // kBatch: threads that survey its lines
-    BatchPart part;         // kBatch: the part of its lines to say
+    PlanetSample planet{};                           // kPlanet
+    BatchInput batch;                                // kBatch
+    unsigned jobs = 1;                               // kBatch: threads that survey its lines
+    BatchPart part;                                  // kBatch: the part of its lines to say
+    const Figure* figure = &habitableShareFigure();  // kSensitivity: the figure it weighs by
+    std::optional<SweepRange> sweep;                 // kSweep
+    const Figure* sortFigure = nullptr;              // kBatch, kSweep: best first; none: in order
 };
 
 // Why a run was refused: the reason, and whether the usage was at fault (then the usage hint
@@ -56,7 +59,8 @@ struct PlannedRun {
 // Decides what the command line asks for, refusing what cannot succeed: standard input named as
 // two of the inputs ("-", /dev/stdin), an output directory
 // that is not one, an output that would overwrite an input or another output, an -i, --baseline
-// or --batch file that cannot be opened. Reads the design and baseline files (their warnings are
+// or --batch file that cannot be opened, a sweep of a bound of a dimension the design makes
+// immune. Reads the design and baseline files (their warnings are
 // kept in the plan, to be said by the run); opens the batch file. Help and version plan nothing.
 PlannedRun planRun(const CommandLine& commandLine);
 

@@ -14,10 +14,14 @@ constexpr std::size_t kStatusColumn = 5;
 constexpr std::size_t kUsageWidth = 96;
 
 // Words of `paragraph` after `left`, from `column` on, wrapped so that no line passes
-// kUsageWidth where a word allows.
+// kUsageWidth where a word allows. A `left` that reaches the column has a line of its own.
 void appendWrapped(std::string& text, std::string left, std::string_view paragraph,
                    std::size_t column) {
-    left.resize(std::max(left.size() + 1, column), ' ');
+    if (left.size() >= column) {
+        text += left + "\n";
+        left.clear();
+    }
+    left.resize(column, ' ');
     std::string line = std::move(left);
     bool lineHasWord = false;
     while (!paragraph.empty()) {

@@ -51,6 +51,22 @@ SurveyedDesign surveyDesign(Design design) {
     return {std::move(design), histogram, summarize(histogram)};
 }
 
+std::vector<SurveyedDesign> surveyDesigns(const Design& design, Dimension dimension,
+                                          std::vector<Design> changed) {
+    std::vector<DimensionSetting> settings;
+    for (const Design& each : changed) {
+        const HabitatProfile profile = profileFromNumbers(each.numbers);
+        settings.push_back({profile.ranges[dimension], profile.terraform[dimension]});
+    }
+    const std::vector<HabHistogram> histograms =
+        surveyVariants(profileFromNumbers(design.numbers), dimension, settings);
+    std::vector<SurveyedDesign> designs;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        designs.push_back({std::move(changed[i]), histograms[i], summarize(histograms[i])});
+    }
+    return designs;
+}
+
 std::string describeNumbers(const InputNumbers& numbers) {
     return numbersText(numbers, ':', ',');
 }

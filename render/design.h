@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/input_numbers.h"
 #include "summary/survey_summary.h"
@@ -26,6 +27,12 @@ struct SurveyedDesign {
 
 // Surveys the grid against the profile the design's numbers describe (see profileFromNumbers).
 SurveyedDesign surveyDesign(Design design);
+
+// The designs of `changed`, each `design` with the numbers of `dimension` alone changed, surveyed
+// together by surveyVariants: each as surveyDesign would survey it, in their order, at little
+// more than the cost of one survey.
+std::vector<SurveyedDesign> surveyDesigns(const Design& design, Dimension dimension,
+                                          std::vector<Design> changed);
 
 // The nine numbers in the form of the design options: "Grav 15:85, Temp immune, Rad 10:90,
 // Terra 5,0,off", with "immune" for a pair that makes its dimension immune (a negative bound) and

@@ -70,6 +70,24 @@ void writeJsonObject(std::ostream& out, const std::vector<RecordField>& fields) 
     out << '}' << std::flush;
 }
 
+// "; changed grav_bound_1, step -5": the extra fields of a readable line.
+std::string readableFields(const std::vector<RecordField>& extra) {
+    std::string text;
+    for (const RecordField& field : extra) {
+        text += text.empty() ? "; " : ", ";
+        text += field.column;
+        text += ' ';
+        if (const auto* number = std::get_if<std::int64_t>(&field.value)) {
+            text += std::to_string(*number);
+        } else if (const auto* figure = std::get_if<double>(&field.value)) {
+            text += formatGeneral(*figure);
+        } else if (const auto* words = std::get_if<std::string>(&field.value)) {
+            text += *words;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<RecordField> recordFields(const SurveyedDesign& design,
@@ -101,7 +119,9 @@ std::vector<std::string> recordColumns(bool withBaseline) {
 void beginRecords(std::ostream& out, const RecordSequence& sequence) {
     switch (sequence.format) {
         case RecordFormat::kCsv: {
-            const std::vector<std::string> columns = recordColumns(sequence.baseline != nullptr);
+            std::vector<std::string> columns = recordColumns(sequence.baseline != nullptr);
+            columns.insert(columns.end(), sequence.extraColumns.begin(),
+                           sequence.extraColumns.end());
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 out << (i == 0 ? "" : ",") << csvField(columns[i]);
             }
@@ -118,16 +138,27 @@ void beginRecords(std::ostream& out, const RecordSequence& sequence) {
 
 void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesign& design,
                  std::optional<std::size_t> batchLine) {
+    writeRecord(out, sequence, design, batchLine, {});
+}
+
+void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesign& design,
+                 std::optional<std::size_t> batchLine, const std::vector<RecordField>& extra) {
+    std::vector<RecordField> fields;
+    if (sequence.format != RecordFormat::kText) {
+        fields = recordFields(design, batchLine, sequence.baseline);
+        fields.insert(fields.end(), extra.begin(), extra.end());
+    }
     switch (sequence.format) {
         case RecordFormat::kCsv:
-            writeCsvRow(out, recordFields(design, batchLine, sequence.baseline));
+            writeCsvRow(out, fields);
             break;
         case RecordFormat::kJson:
             out << (sequence.written == 0 ? "\n" : ",\n");
-            writeJsonObject(out, recordFields(design, batchLine, sequence.baseline));
+            writeJsonObject(out, fields);
             break;
         case RecordFormat::kText:
-            out << designLine(design, batchLine, sequence.baseline) << std::endl;
+            out << designLine(design, batchLine, sequence.baseline) << readableFields(extra)
+                << std::endl;
             break;
     }
     ++sequence.written;

@@ -43,6 +43,9 @@ struct RecordSequence {
     RecordFormat format;
     const SurveyedDesign* baseline;  // null: records without a baseline
     std::size_t written = 0;
+    // Columns that follow the design's (and the baseline's) in every record, such as what a
+    // sensitivity's changed design changed; each record gives their fields in this order.
+    std::vector<std::string> extraColumns = {};
 };
 
 // What comes before the first record: the CSV header, the JSON array's opening.
@@ -51,6 +54,11 @@ void beginRecords(std::ostream& out, const RecordSequence& sequence);
 // One record, flushed so that a long batch shows its rows as they are computed.
 void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesign& design,
                  std::optional<std::size_t> batchLine = std::nullopt);
+
+// The same with the fields of the sequence's extra columns after the others. The readable line
+// ends with them as "; column value, column value".
+void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesign& design,
+                 std::optional<std::size_t> batchLine, const std::vector<RecordField>& extra);
 
 // What comes after the last record: the JSON array's closing.
 void endRecords(std::ostream& out, const RecordSequence& sequence);

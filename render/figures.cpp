@@ -173,6 +173,8 @@ constexpr std::size_t countIn(LineGroup group) {
 
 static_assert(countIn(kBandShares) == kBands.size(), "a row for each band of the summary");
 static_assert(countIn(kDecileAverages) == kDecileCount, "a row for each decile");
+static_assert(kFigures.front().value == habitableShare,
+              "habitableShareFigure() takes the first row");
 
 }  // namespace
 
@@ -209,6 +211,36 @@ std::vector<const Figure*> recordedFigures() {
         }
     }
     return figures;
+}
+
+std::vector<const Figure*> chartFigures() {
+    std::vector<const Figure*> figures;
+    for (const Figure& figure : kFigures) {
+        if (!figure.chartWord.empty()) {
+            figures.push_back(&figure);
+        }
+    }
+    return figures;
+}
+
+const Figure* figureWithColumn(std::string_view column) {
+    const auto found = std::find_if(kFigures.begin(), kFigures.end(), [column](const Figure& f) {
+        return !f.column.empty() && f.column == column;
+    });
+    return found == kFigures.end() ? nullptr : &*found;
+}
+
+const Figure& habitableShareFigure() {
+    return kFigures.front();
+}
+
+std::string figureColumns(std::string_view separator) {
+    std::string text;
+    for (const Figure* figure : recordedFigures()) {
+        text += text.empty() ? "" : separator;
+        text += figure->column;
+    }
+    return text;
 }
 
 std::string consoleText(const Figure& figure, double value) {

@@ -85,6 +85,21 @@ std::vector<const Figure*> figuresInConsoleOrder();
 // Allocates.
 std::vector<const Figure*> recordedFigures();
 
+// The figures with a chart word, in table order: those the charts show by default. Allocates.
+std::vector<const Figure*> chartFigures();
+
+// The figure with the record column `column` ("habitable_percent", "tenth_3"): how a figure is
+// named on the command line and by the page. Null when no figure has that column.
+const Figure* figureWithColumn(std::string_view column);
+
+// The figure a design is judged by when none is named: the habitable share.
+const Figure& habitableShareFigure();
+
+// The columns of recordedFigures(), in their order, each after `separator` but the first:
+// "habitable_percent, average, ..." for a message, "habitable_percent average ..." for a shell.
+// Allocates.
+std::string figureColumns(std::string_view separator);
+
 // `value` of `figure` as the console and the page show it: in its decimals, followed by its
 // console unit: "3.27658%", "8.58%", "6883300", "NaN%". Allocates.
 std::string consoleText(const Figure& figure, double value);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
-#include "model/planet_value.h"
 #include "render/svg_writer.h"
 #include "render/text_join.h"
+#include "render/xml_text.h"
 #include "survey/grid.h"
 
 namespace habcalc {
@@ -22,111 +25,170 @@ constexpr int kTop = 84;
 constexpr int kLegendLeft = kLeft + kPlot + 28;
 constexpr int kSwatch = 22;
 constexpr int kWidth = kLegendLeft + 130;
+// The difference map's legend names its classes with their counts, so it is wider.
+constexpr int kDifferenceWidth = kLegendLeft + 240;
 constexpr int kHeight = kTop + kPlot + 56;
 
 // Ten bands of ten values, dark to light, evenly spaced in lightness so that the order reads
 // without the legend and survives printing in grey; 100 joins the last band.
 constexpr std::size_t kBandCount = 10;
-constexpr std::array<std::string_view, kBandCount> kBandColours{
+constexpr std::array<std::string_view, kBandCount + 1> kValueColours{
+    "#d4d4d4",  // uninhabitable, the first class
     "#440154", "#482878", "#3e4989", "#31688e", "#26828e",
     "#1f9e89", "#35b779", "#6ece58", "#b5de2b", "#fde725",
 };
-constexpr std::string_view kUninhabitableColour = "#d4d4d4";
 constexpr std::string_view kInkColour = "#333333";
-constexpr int kUninhabitable = -1;
 
-int colourClass(std::int16_t value) {
+// The classes of the difference map, in PlanetChange order: gains in blue and losses in red,
+// darker for a planet that changes side; the planets that stay as they are in greys.
+constexpr std::array<std::string_view, kPlanetChangeCount> kChangeColours{
+    "#2166ac", "#92c5de", "#b0b0b0", "#f4a582", "#b2182b", "#e6e6e6",
+};
+constexpr std::array<std::string_view, kPlanetChangeCount> kChangeNames{
+    "gained", "better", "the same", "worse", "lost", "uninhabitable in both",
+};
+
+// The value map's class of a value: 0 for an uninhabitable planet (negative value), then one per
+// band.
+int valueClass(std::int16_t value) {
     if (value < 0) {
-        return kUninhabitable;
+        return 0;
     }
-    return std::min<int>(value / 10, static_cast<int>(kBandCount) - 1);
+    return 1 + std::min<int>(value / 10, static_cast<int>(kBandCount) - 1);
 }
 
-std::string_view colourOf(int colour) {
-    return colour == kUninhabitable ? kUninhabitableColour
-                                    : kBandColours[static_cast<std::size_t>(colour)];
-}
+// Every cell's class (its colour) by row, as SliceValues holds the values.
+using ClassRow = std::array<int, kCount>;
+using ClassGrid = std::array<ClassRow, kCount>;
 
-using GridRow = std::array<std::int16_t, kCount>;
-// Rows by Temp, the first row Temp 1.
-using GridValues = std::array<GridRow, kCount>;
-
-GridRow rowValues(const HabitatProfile& profile, std::int16_t temp, std::int16_t rad) {
-    GridRow values{};
-    for (int i = 0; i < kCount; ++i) {
-        const auto grav = static_cast<std::int16_t>(kGridFirst + i);
-        values[static_cast<std::size_t>(i)] =
-            profileValue(profile, untouchedPlanet({grav, temp, rad}));
-    }
-    return values;
-}
-
-// The run's planets and their values, e.g. "Grav 12-14, Temp 34, Rad 50: values 52, 54, 56".
-std::string runTitle(const GridRow& values, int first, int last, std::int16_t temp,
-                     std::int16_t rad) {
-    std::string title = "Grav " + std::to_string(kGridFirst + first);
-    if (last > first) {
-        title += '-';
-        title += std::to_string(kGridFirst + last);
-    }
-    title += ", Temp " + std::to_string(temp) + ", Rad " + std::to_string(rad) + ": ";
-    if (values[static_cast<std::size_t>(first)] < 0) {
-        return title + "uninhabitable";
-    }
-    title += last > first ? "values " : "value ";
-    for (int i = first; i <= last; ++i) {
-        title += (i > first ? ", " : "") + std::to_string(values[static_cast<std::size_t>(i)]);
-    }
-    return title;
-}
-
-// Neighbours of one row that share a colour, Grav indices first..last (0-based).
+// A run of one row's neighbours that share a class, across indices first..last (0-based).
 struct Run {
     int first;
     int last;
-    int colour;
+    int cellClass;
 };
 
 template <typename Visit>
-void forEachRun(const GridRow& values, Visit visit) {
+void forEachRun(const ClassRow& classes, Visit visit) {
     for (int first = 0; first < kCount;) {
-        const int colour = colourClass(values[static_cast<std::size_t>(first)]);
+        const int cellClass = classes[static_cast<std::size_t>(first)];
         int last = first;
-        while (last + 1 < kCount &&
-               colourClass(values[static_cast<std::size_t>(last + 1)]) == colour) {
+        while (last + 1 < kCount && classes[static_cast<std::size_t>(last + 1)] == cellClass) {
             ++last;
         }
-        visit(Run{first, last, colour});
+        visit(Run{first, last, cellClass});
         first = last + 1;
     }
 }
 
-// One Temp row as titled rects, in cell units.
-void writeTitledRow(std::ostream& out, const GridRow& values, std::int16_t temp, std::int16_t rad) {
-    const double y = kGridLast - temp;
-    forEachRun(values, [&](const Run& run) {
+// What a map draws in its cells: their classes, each class's colour, and a run's title.
+struct CellLayer {
+    ClassGrid classes;
+    std::span<const std::string_view> colours;
+    std::function<std::string(std::size_t row, const Run& run)> title;
+};
+
+// The planets of a run in the order of the dimensions: "Grav 12-14, Temp 34, Rad 50".
+std::string runPlanets(const MapSlice& slice, std::size_t row, const Run& run) {
+    std::string text;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        text += joined({d == 0 ? "" : ", ", kDimensionNames[d], " "});
+        if (d == slice.fixed) {
+            text += std::to_string(slice.value);
+        } else if (d == upwardOf(slice)) {
+            text += std::to_string(kGridFirst + static_cast<int>(row));
+        } else {
+            text += std::to_string(kGridFirst + run.first);
+            if (run.last > run.first) {
+                text += '-';
+                text += std::to_string(kGridFirst + run.last);
+            }
+        }
+    }
+    return text;
+}
+
+// "52, 54, 56"; an uninhabitable planet's value reads "uninhabitable", and a run of them all
+// "uninhabitable" once.
+std::string valueList(const SliceRow& values, const Run& run) {
+    const auto first = values.begin() + run.first;
+    if (std::all_of(first, values.begin() + run.last + 1, [](std::int16_t v) { return v < 0; })) {
+        return "uninhabitable";
+    }
+    std::string text;
+    for (int i = run.first; i <= run.last; ++i) {
+        const std::int16_t value = values[static_cast<std::size_t>(i)];
+        text += joined({i > run.first ? ", " : "", value < 0 ? "uninhabitable" : ""});
+        if (value >= 0) {
+            text += std::to_string(value);
+        }
+    }
+    return text;
+}
+
+// "Grav 12-14, Temp 34, Rad 50: values 52, 54, 56"; "...: uninhabitable" for a run outside the
+// ranges.
+std::string valueRunTitle(const MapSlice& slice, const SliceRow& values, std::size_t row,
+                          const Run& run) {
+    std::string title = runPlanets(slice, row, run) + ": ";
+    if (run.cellClass == 0) {
+        return title + "uninhabitable";
+    }
+    return joined({title, run.last > run.first ? "values " : "value ", valueList(values, run)});
+}
+
+// "Grav 12-14, Temp 34, Rad 50: better, values 52, 54, 56 against 40, 41, 42".
+std::string changeRunTitle(const MapSlice& slice, const SliceRow& values, const SliceRow& baseline,
+                           std::size_t row, const Run& run) {
+    const auto change = static_cast<std::size_t>(run.cellClass);
+    std::string title = joined({runPlanets(slice, row, run), ": ", kChangeNames[change]});
+    if (static_cast<PlanetChange>(run.cellClass) == PlanetChange::kUninhabitableInBoth) {
+        return title;
+    }
+    return joined({title, run.last > run.first ? ", values " : ", value ", valueList(values, run),
+                   " against ", valueList(baseline, run)});
+}
+
+CellLayer valueLayer(const MapSlice& slice, const SliceValues& values) {
+    CellLayer layer{{}, kValueColours, [&slice, &values](std::size_t row, const Run& run) {
+                        return valueRunTitle(slice, values[row], row, run);
+                    }};
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        std::transform(values[row].begin(), values[row].end(), layer.classes[row].begin(),
+                       valueClass);
+    }
+    return layer;
+}
+
+CellLayer changeLayer(const MapSlice& slice, const SliceValues& values,
+                      const SliceValues& baseline) {
+    CellLayer layer{
+        {}, kChangeColours, [&slice, &values, &baseline](std::size_t row, const Run& run) {
+            return changeRunTitle(slice, values[row], baseline[row], row, run);
+        }};
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        std::transform(values[row].begin(), values[row].end(), baseline[row].begin(),
+                       layer.classes[row].begin(), [](std::int16_t value, std::int16_t base) {
+                           return static_cast<int>(planetChange(value, base));
+                       });
+    }
+    return layer;
+}
+
+// One row as titled rects, in cell units; the last row (the highest upward value) on top.
+void writeTitledRow(std::ostream& out, const CellLayer& layer, std::size_t row) {
+    const double y = kCount - 1 - static_cast<double>(row);
+    forEachRun(layer.classes[row], [&](const Run& run) {
         const double left = run.first;
         const double width = run.last - run.first + 1;
-        out << svgTitledRect({left, y, width, 1}, {{"fill", colourOf(run.colour)}},
-                             runTitle(values, run.first, run.last, temp, rad))
+        out << svgTitledRect({left, y, width, 1},
+                             {{"fill", layer.colours[static_cast<std::size_t>(run.cellClass)]}},
+                             layer.title(row, run))
             << '\n';
     });
 }
 
-GridValues gridValues(const HabitatProfile& profile, std::int16_t rad) {
-    GridValues rows{};
-    for (int i = 0; i < kCount; ++i) {
-        rows[static_cast<std::size_t>(i)] =
-            rowValues(profile, static_cast<std::int16_t>(kGridFirst + i), rad);
-    }
-    return rows;
-}
-
-const GridRow& rowOf(const GridValues& rows, std::int16_t temp) {
-    return rows[static_cast<std::size_t>(temp - kGridFirst)];
-}
-
-void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad) {
+void writeCells(std::ostream& out, const CellLayer& layer) {
     const std::string placement = "translate(" + std::to_string(kLeft) + ' ' +
                                   std::to_string(kTop) + ") scale(" + std::to_string(kCell) + ')';
     out << svgStartTag("g", {{"transform", placement},
@@ -135,8 +197,8 @@ void writeCells(std::ostream& out, const GridValues& rows, std::int16_t rad) {
                              {"data-top", kTop},
                              {"data-cell-size", kCell}})
         << '\n';
-    for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
-        writeTitledRow(out, rowOf(rows, temp), temp, rad);
+    for (std::size_t row = kCount; row-- > 0;) {
+        writeTitledRow(out, layer, row);
     }
     out << "</g>\n"
         << svgRect({kLeft, kTop, kPlot, kPlot}, {{"fill", "none"}, {"stroke", kInkColour}}) << '\n';
@@ -151,7 +213,7 @@ std::string labelGroup() {
     return svgStartTag("g", {{"font-size", 12}, {"fill", kInkColour}});
 }
 
-void writeAxes(std::ostream& out) {
+void writeAxes(std::ostream& out, const MapSlice& slice) {
     out << labelGroup() << '\n';
     constexpr int kBottom = kTop + kPlot;
     for (int value = kGridFirst; value <= kGridLast; ++value) {
@@ -168,9 +230,9 @@ void writeAxes(std::ostream& out) {
     }
     out << "</g>\n"
         << svgText({kLeft + kPlot / 2, kBottom + 42},
-                   {{"text-anchor", "middle"}, {"font-size", 14}}, "Grav")
+                   {{"text-anchor", "middle"}, {"font-size", 14}}, kDimensionNames[acrossOf(slice)])
         << '\n'
-        << svgUpwardText({20, kTop + kPlot / 2}, 14, "Temp") << '\n';
+        << svgUpwardText({20, kTop + kPlot / 2}, 14, kDimensionNames[upwardOf(slice)]) << '\n';
 }
 
 void writeSwatch(std::ostream& out, double y, std::string_view colour, const std::string& label) {
@@ -178,7 +240,7 @@ void writeSwatch(std::ostream& out, double y, std::string_view colour, const std
         << svgText({kLegendLeft + 26, y + kSwatch / 2 + 4}, {}, label) << '\n';
 }
 
-void writeLegend(std::ostream& out) {
+void writeValueLegend(std::ostream& out) {
     out << labelGroup() << '\n'
         << svgText({kLegendLeft, kTop - 8}, {{"font-size", 13}}, "Planet value") << '\n';
     const std::vector<MapBand> bands = mapLegend();
@@ -191,27 +253,43 @@ void writeLegend(std::ostream& out) {
     out << "</g>\n";
 }
 
-std::ptrdiff_t habitableCount(const GridValues& rows) {
+void writeChangeLegend(std::ostream& out, const PlanetChangeCounts& counts) {
+    out << labelGroup() << '\n'
+        << svgText({kLegendLeft, kTop - 8}, {{"font-size", 13}}, "Against the baseline") << '\n';
+    for (std::size_t change = 0; change < kPlanetChangeCount; ++change) {
+        const int y = kTop + static_cast<int>(change) * (kSwatch + 4);
+        writeSwatch(out, y, kChangeColours[change],
+                    joined({kChangeNames[change], ": ", std::to_string(counts[change])}));
+    }
+    out << "</g>\n";
+}
+
+std::ptrdiff_t habitableCount(const SliceValues& values) {
     std::ptrdiff_t count = 0;
-    for (const GridRow& values : rows) {
-        count += std::count_if(values.begin(), values.end(), [](std::int16_t v) { return v >= 0; });
+    for (const SliceRow& row : values) {
+        count += std::count_if(row.begin(), row.end(), [](std::int16_t v) { return v >= 0; });
     }
     return count;
 }
 
-void writeTitle(std::ostream& out, const GridValues& rows, std::int16_t rad, const Design& design) {
+std::string sliceName(const MapSlice& slice) {
+    return joined({kDimensionNames[slice.fixed], " ", std::to_string(slice.value)});
+}
+
+// The title, the design's caption below it (cut short to fit, whole in its tooltip) and a third
+// line in grey.
+void writeTitle(std::ostream& out, int width, const std::string& title, const Design& design,
+                const std::string& note) {
     constexpr int kCaptionSize = 13;
     constexpr double kMargin = 8;
-    const int centre = kWidth / 2;
-    out << svgText({centre, 26}, {{"text-anchor", "middle"}, {"font-size", 18}}, mapTitle(rad))
-        << '\n'
-        << svgFittedText({centre, 46}, "middle", kCaptionSize, kWidth - 2 * kMargin,
-                         captionToFit(design, "", kWidth - 2 * kMargin, kCaptionSize),
-                         designCaption(design))
+    const double centre = width / 2;  // whole, as the map has always placed it
+    const double room = width - 2 * kMargin;
+    out << svgText({centre, 26}, {{"text-anchor", "middle"}, {"font-size", 18}}, title) << '\n'
+        << svgFittedText({centre, 46}, "middle", kCaptionSize, room,
+                         captionToFit(design, "", room, kCaptionSize), designCaption(design))
         << '\n'
         << svgText({centre, 64},
-                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", "#555555"}},
-                   mapCountText(habitableCount(rows)))
+                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", "#555555"}}, note)
         << '\n';
 }
 
@@ -223,28 +301,29 @@ std::vector<MapBand> mapLegend() {
         const std::size_t low = band * 10;
         const std::size_t high = band + 1 == kBandCount ? 100 : low + 9;
         bands.push_back(
-            {kBandColours[band], joined({std::to_string(low), " - ", std::to_string(high)})});
+            {kValueColours[band + 1], joined({std::to_string(low), " - ", std::to_string(high)})});
     }
-    bands.push_back({kUninhabitableColour, "uninhabitable"});
+    bands.push_back({kValueColours[0], "uninhabitable"});
     return bands;
 }
 
-MapSlice mapSlice(const HabitatProfile& profile, std::int16_t rad) {
-    const GridValues rows = gridValues(profile, rad);
-    MapSlice slice{{}, habitableCount(rows)};
-    slice.colours.reserve(static_cast<std::size_t>(kCount * kCount));
-    for (std::int16_t temp = kGridLast; temp >= kGridFirst; --temp) {
-        for (const std::int16_t value : rowOf(rows, temp)) {
-            const int colour = colourClass(value);
-            slice.colours.push_back(static_cast<std::uint8_t>(
-                colour == kUninhabitable ? static_cast<int>(kBandCount) : colour));
+MapColours mapColours(const HabitatProfile& profile, const MapSlice& slice) {
+    const SliceValues values = sliceValues(profile, slice);
+    MapColours colours{{}, habitableCount(values)};
+    colours.colours.reserve(static_cast<std::size_t>(kCount * kCount));
+    for (std::size_t row = kCount; row-- > 0;) {
+        for (const std::int16_t value : values[row]) {
+            // mapLegend lists the bands first and the uninhabitable planets' colour last.
+            const int valueColour = valueClass(value);
+            colours.colours.push_back(static_cast<std::uint8_t>(
+                valueColour == 0 ? static_cast<int>(kBandCount) : valueColour - 1));
         }
     }
-    return slice;
+    return colours;
 }
 
-std::string mapTitle(std::int16_t rad) {
-    return joined({"Planet values at Rad ", std::to_string(rad)});
+std::string mapTitle(const MapSlice& slice) {
+    return joined({"Planet values at ", sliceName(slice)});
 }
 
 std::string mapCountText(std::ptrdiff_t habitable) {
@@ -253,12 +332,29 @@ std::string mapCountText(std::ptrdiff_t habitable) {
 }
 
 void writeGridMap(std::ostream& out, const Design& design, std::int16_t rad) {
+    writeSliceMap(out, design, {kRad, rad});
+}
+
+void writeSliceMap(std::ostream& out, const Design& design, const MapSlice& slice) {
+    const SliceValues values = sliceValues(profileFromNumbers(design.numbers), slice);
     beginSvgDocument(out, kWidth, kHeight);
-    const GridValues rows = gridValues(profileFromNumbers(design.numbers), rad);
-    writeTitle(out, rows, rad, design);
-    writeCells(out, rows, rad);
-    writeAxes(out);
-    writeLegend(out);
+    writeTitle(out, kWidth, mapTitle(slice), design, mapCountText(habitableCount(values)));
+    writeCells(out, valueLayer(slice, values));
+    writeAxes(out, slice);
+    writeValueLegend(out);
+    endSvgDocument(out);
+}
+
+void writeDifferenceMap(std::ostream& out, const Design& design, const Design& baseline,
+                        const MapSlice& slice) {
+    const SliceValues values = sliceValues(profileFromNumbers(design.numbers), slice);
+    const SliceValues baselineValues = sliceValues(profileFromNumbers(baseline.numbers), slice);
+    beginSvgDocument(out, kDifferenceWidth, kHeight);
+    writeTitle(out, kDifferenceWidth, joined({"Planets gained and lost at ", sliceName(slice)}),
+               design, joined({"against the baseline ", xmlEscaped(designCaption(baseline))}));
+    writeCells(out, changeLayer(slice, values, baselineValues));
+    writeAxes(out, slice);
+    writeChangeLegend(out, planetChangeCounts(values, baselineValues));
     endSvgDocument(out);
 }
 

@@ -8,26 +8,41 @@
 #include <vector>
 
 #include "render/design.h"
+#include "render/map_slice.h"
 
 namespace habcalc {
 
 // The Rad value of the planets a map shows when none is given: the middle of the grid.
 inline constexpr std::int16_t kDefaultMapRad = 50;
 
-// A Grav x Temp map of the planet values at one Rad value, as a standalone SVG document: the
-// grid's 99 x 99 planets (Grav 1..99 across, Temp 1..99 upward), each coloured by its value in
-// ten bands of ten (90..100 the last), uninhabitable planets (negative values) in grey. Planets
-// of one Temp row that share a colour form one rect whose <title> names the planets and lists
-// their values in Grav order ("Grav 12-14, Temp 34, Rad 50: values 52, 54, 56"; "...:
-// uninhabitable" for a run outside the ranges), so every planet's value can be found. With
-// labelled axes, a colour legend, a title naming `rad`, the design's caption below it (its name
-// cut short to fit the width, see captionToFit, with the whole caption as its tooltip) and the
-// count of planets inside every range. The cell group carries its position and cell size as
-// data-left, data-top and data-cell-size, so a viewer can map a point to its planet.
+// A map of the planet values of one slice of the grid (see render/map_slice.h), as a standalone
+// SVG document: Grav x Temp at a Rad value, Grav x Rad at a Temp value or Temp x Rad at a Grav
+// value, the first dimension across and the second upward, the grid's 99 x 99 planets each
+// coloured by its value in ten bands of ten (90..100 the last), uninhabitable planets (negative
+// values) in grey. Planets of one row that share a colour form one rect whose <title> names the
+// planets in the order of the dimensions and lists their values ("Grav 12-14, Temp 34, Rad 50:
+// values 52, 54, 56"; "...: uninhabitable" for a run outside the ranges), so every planet's value
+// can be found. With labelled axes, a colour legend, a title naming the slice ("Planet values at
+// Rad 50"), the design's caption below it (its name cut short to fit the width, see
+// captionToFit, with the whole caption as its tooltip) and the count of planets inside every
+// range. The cell group carries its position and cell size as data-left, data-top and
+// data-cell-size, so a viewer can map a point to its planet.
 //
-// The planets are scored against the profile of the design's numbers (profileFromNumbers); `rad`
-// on the grid (1..99; other values are scored as given). Well-formed XML.
+// The planets are scored against the profile of the design's numbers (profileFromNumbers); the
+// slice's value on the grid (1..99; other values are scored as given). Well-formed XML.
+void writeSliceMap(std::ostream& out, const Design& design, const MapSlice& slice);
+
+// The Grav x Temp map at `rad`: writeSliceMap's Rad slice.
 void writeGridMap(std::ostream& out, const Design& design, std::int16_t rad);
+
+// Where the design gains and loses planets against a baseline, on the same slice and with the
+// same axes: each planet coloured by its PlanetChange (gained and better in blues, worse and lost
+// in reds, the same and uninhabitable in both in greys), with the counts of the slice's planets
+// of each in the legend, the design's caption below the title and the baseline's below it. A
+// titled run names its planets, their change and the values in both ("...: better, values 52, 54
+// against 40, 41"). Well-formed XML.
+void writeDifferenceMap(std::ostream& out, const Design& design, const Design& baseline,
+                        const MapSlice& slice);
 
 // The parts of the map a viewer that draws it itself (the design page) takes from here, so the
 // two maps agree.
@@ -41,17 +56,18 @@ struct MapBand {
 // The colours, lowest values first, then the uninhabitable planets'. Allocates.
 std::vector<MapBand> mapLegend();
 
-// The planets of the slice at `rad` as indices into mapLegend(), row by row from Temp 99 down to
-// Temp 1, each row from Grav 1 to 99, and how many of them are inside every range.
-struct MapSlice {
+// The planets of a slice as indices into mapLegend(), row by row from the highest upward value
+// (99) down to the lowest, each row from the lowest across value (1) up, and how many of them are
+// inside every range.
+struct MapColours {
     std::vector<std::uint8_t> colours;
     std::ptrdiff_t habitable;
 };
 
-MapSlice mapSlice(const HabitatProfile& profile, std::int16_t rad);
+MapColours mapColours(const HabitatProfile& profile, const MapSlice& slice);
 
 // "Planet values at Rad 50".
-std::string mapTitle(std::int16_t rad);
+std::string mapTitle(const MapSlice& slice);
 
 // "8019 of 9801 planets in every range (grey: outside one)".
 std::string mapCountText(std::ptrdiff_t habitable);

@@ -6,6 +6,8 @@
 
 #include "render/text_join.h"
 
+#include "survey/grid.h"
+
 namespace habcalc {
 namespace {
 
@@ -119,6 +121,18 @@ void printPlanetExplanation(std::ostream& out, const HabitatProfile& profile,
         out << "X: " << explanation.root << '\n';
     }
     out << "Value: " << explanation.value << std::endl;
+}
+
+void printPlanetWeight(std::ostream& out, const PlanetPoint& point) {
+    std::int32_t weight = 1;
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        weight *= gridWeight(i, point[i]);
+    }
+    out << "Weight: " << weight;
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        out << (i == 0 ? " (" : " x ") << kDimensionNames[i] << ' ' << gridWeight(i, point[i]);
+    }
+    out << ") of the grid's " << kSurveyWeight << std::endl;
 }
 
 }  // namespace habcalc

@@ -19,4 +19,10 @@ void printPlanetExplanation(std::ostream& out, const HabitatProfile& profile,
 // "Value -20: uninhabitable, outside Grav 30 to 70 by 20 (at 90). ..." Allocates.
 std::string planetValueInWords(const HabitatProfile& profile, const PlanetSample& sample);
 
+// How common the planet is, on one line: its weight in the survey, the product of its values'
+// weights, out of the grid's: "Weight: 90 (Grav 10 x Temp 9 x Rad 1) of the grid's 80190000".
+// A value off the grid (0 or 100) weighs 0. Not part of the explanation above, so that --planet
+// prints what it always has; a viewer that explains a planet of a map shows both.
+void printPlanetWeight(std::ostream& out, const PlanetPoint& point);
+
 }  // namespace habcalc

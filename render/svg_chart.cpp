@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "render/chart_scale.h"
 #include "render/figures.h"
 #include "render/number_format.h"
 #include "render/svg_writer.h"
@@ -33,7 +34,6 @@ constexpr std::size_t kFirstBar = 1;
 constexpr std::size_t kBarCount = 100;
 constexpr double kSlot = (kPlotRight - kPlotLeft) / kBarCount;
 constexpr double kBarGap = 1.5;
-constexpr int kTargetTickCount = 5;
 constexpr double kSmallestShownShare = 0.005;  // rounds to 0.01 at two decimals
 constexpr double kWholeGridPercent = 100;
 
@@ -71,26 +71,6 @@ std::string legendText(const Figure& figure, double value) {
     return figure.form.unit == "%" ? shareText(value) : figureText(value);
 }
 
-// A tick step of 1, 2 or 5 times a power of ten that splits the axis into about five parts,
-// with the number of decimals its labels need.
-struct TickStep {
-    double step;
-    int decimals;
-};
-
-TickStep tickStep(double top) {
-    const double rough = top / kTargetTickCount;
-    const int exponent = static_cast<int>(std::floor(std::log10(rough)));
-    const double magnitude = std::pow(10.0, exponent);
-    for (const double multiple : {1.0, 2.0, 5.0, 10.0}) {
-        if (multiple * magnitude >= rough) {
-            const int decimals = multiple == 10.0 ? -exponent - 1 : -exponent;
-            return {multiple * magnitude, std::max(0, decimals)};
-        }
-    }
-    return {10 * magnitude, std::max(0, -exponent - 1)};
-}
-
 double largestBarShare(const HabHistogram& histogram) {
     double largest = 0;
     for (std::size_t value = kFirstBar; value < histogram.size(); ++value) {
@@ -98,11 +78,6 @@ double largestBarShare(const HabHistogram& histogram) {
     }
     return largest;
 }
-
-struct Scale {
-    double top;
-    TickStep ticks;
-};
 
 Scale scaleOf(const SurveyedDesign& design, const SurveyedDesign* baseline,
               const ChartOptions& options) {
@@ -113,11 +88,7 @@ Scale scaleOf(const SurveyedDesign& design, const SurveyedDesign* baseline,
     if (baseline != nullptr) {
         largest = std::max(largest, largestBarShare(baseline->histogram));
     }
-    if (largest <= 0) {
-        return {1.0, tickStep(1.0)};
-    }
-    const TickStep ticks = tickStep(largest);
-    return {ticks.step * std::ceil(largest / ticks.step), ticks};
+    return scaleFor(largest);
 }
 
 double barLeft(std::size_t value) {
@@ -217,8 +188,8 @@ void writeTick(std::ostream& out, double share, double top, const std::string& l
 
 void writeYAxis(std::ostream& out, const ChartScale& scale) {
     writeLine(out, {kPlotLeft, kPlotTop}, {kPlotLeft, kPlotBottom}, "black");
-    for (const ChartTick& tick : scale.ticks) {
-        writeTick(out, tick.share, scale.top, tick.label);
+    for (const Tick& tick : scale.ticks) {
+        writeTick(out, tick.value, scale.top, tick.label);
     }
     out << svgUpwardText({kAxisTitleX, (kPlotTop + kPlotBottom) / 2}, 14, kChartShareAxisTitle)
         << '\n';
@@ -305,27 +276,7 @@ void writeZeroPanel(std::ostream& out, const SurveyedDesign& design,
 ChartScale chartScale(const SurveyedDesign& design, const SurveyedDesign* baseline,
                       const ChartOptions& options) {
     const Scale scale = scaleOf(design, baseline, options);
-    ChartScale chart{scale.top, {}};
-    // Ticks at multiples of the step, and one at a fixed top that is not one of them (unless it
-    // is too close to the last to be read apart), labelled with as many decimals as it needs (up
-    // to six).
-    const double steps = scale.top / scale.ticks.step;
-    const auto ticks = static_cast<int>(std::floor(steps + 1e-9));
-    for (int i = 0; i <= ticks; ++i) {
-        const double share = scale.ticks.step * i;
-        chart.ticks.push_back({share, formatFixed(share, scale.ticks.decimals)});
-    }
-    constexpr double kClosestTopTick = 0.3;  // of a step
-    if (steps - ticks > kClosestTopTick) {
-        std::string label = formatFixed(scale.top, 6);
-        label.erase(std::max(label.find_last_not_of('0') + 1,
-                             label.find('.') + 1 + static_cast<std::size_t>(scale.ticks.decimals)));
-        if (label.back() == '.') {
-            label.pop_back();
-        }
-        chart.ticks.push_back({scale.top, label});
-    }
-    return chart;
+    return {scale.top, ticksOf(scale)};
 }
 
 std::string chartLegendFigures(const SurveySummary& summary) {

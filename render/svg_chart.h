@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/chart_scale.h"
 #include "render/design.h"
 
 namespace habcalc {
@@ -38,16 +39,11 @@ inline constexpr std::string_view kChartValueAxisTitle = "Planet value";
 inline constexpr std::string_view kChartShareAxisTitle = "Share of the grid (%)";
 inline constexpr std::string_view kChartOwnScale = "own scale";
 
-// A tick of the share axis: its share of the grid in percent and its label.
-struct ChartTick {
-    double share;
-    std::string label;
-};
-
-// The share axis of the bars of values 1..100: its top (see ChartOptions) and its ticks.
+// The share axis of the bars of values 1..100: its top (see ChartOptions) and its ticks, each
+// a share of the grid in percent with its label.
 struct ChartScale {
     double top;
-    std::vector<ChartTick> ticks;
+    std::vector<Tick> ticks;
 };
 
 ChartScale chartScale(const SurveyedDesign& design, const SurveyedDesign* baseline,

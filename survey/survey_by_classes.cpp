@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
+#include <vector>
 
 #include "model/planet_value.h"
 #include "survey/survey.h"
@@ -43,16 +45,21 @@ void addToClasses(DimensionClasses& classes, const DimensionOutcome& outcome, st
     classes.classes[classes.count++] = {weight, outcome.square, outcome.reduces, outcome.step};
 }
 
-DimensionClasses classify(const HabitatProfile& profile, std::size_t dimension) {
+DimensionClasses classify(const DimensionSetting& setting, std::size_t dimension) {
     DimensionClasses classes;
     for (std::int16_t value = kGridFirst; value <= kGridLast; ++value) {
         const DimensionOutcome outcome =
-            dimensionOutcome(profile.ranges[dimension], value, value, profile.terraform[dimension]);
+            dimensionOutcome(setting.range, value, value, setting.amount);
         if (outcome.penalty == 0) {
             addToClasses(classes, outcome, gridWeight(dimension, value));
         }
     }
     return classes;
+}
+
+DimensionClasses classify(const HabitatProfile& profile, std::size_t dimension) {
+    return classify(DimensionSetting{profile.ranges[dimension], profile.terraform[dimension]},
+                    dimension);
 }
 
 std::int32_t reduced(std::int32_t factor, const ScoreClass& scoreClass) {
@@ -143,26 +150,138 @@ class OuterPairs {
     int slotBits_ = 6;
 };
 
-}  // namespace
-
-HabHistogram surveyHistogram(const HabitatProfile& profile) {
-    const DimensionClasses grav = classify(profile, kGrav);
-    const DimensionClasses temp = classify(profile, kTemp);
-    const DimensionClasses rad = classify(profile, kRad);
-    OuterPairs outer(grav.count * temp.count);
+void addOuterPairs(OuterPairs& outer, const DimensionClasses& grav, const DimensionClasses& temp) {
     for (const ScoreClass& g : grav) {
         const std::int32_t factorAfterGrav = reduced(kFullFactor, g);
         for (const ScoreClass& t : temp) {
             outer.add(reduced(factorAfterGrav, t), g.square + t.square, g.weight * t.weight);
         }
     }
-    const InnerClasses inner = splitByReduction(rad);
-    HabHistogram histogram{};
+}
+
+void addAllInner(HabHistogram& histogram, const OuterPairs& outer, const InnerClasses& inner) {
     for (const OuterPair& pair : outer) {
         addInnerClasses(histogram, inner, pair.factor, pair.squares, pair.weight);
     }
+}
+
+// The histogram of the planets inside every range, whose weight outside some range is not yet
+// in counter 0.
+HabHistogram insideHistogram(const DimensionClasses& grav, const DimensionClasses& temp,
+                             const DimensionClasses& rad) {
+    OuterPairs outer(grav.count * temp.count);
+    addOuterPairs(outer, grav, temp);
+    HabHistogram histogram{};
+    addAllInner(histogram, outer, splitByReduction(rad));
+    return histogram;
+}
+
+// --- variants of one dimension ---------------------------------------------------------------
+
+// How a class scores, whatever its weight: classes of different settings with equal keys add
+// the same to the histogram for each unit of their weight.
+using ClassKey = std::tuple<std::int32_t, bool, std::uint64_t>;
+
+ClassKey keyOf(const ScoreClass& scoreClass) {
+    return {scoreClass.square, scoreClass.reduces,
+            scoreClass.reduces ? scoreClass.step.remaining : 0};
+}
+
+// One class of unit weight.
+DimensionClasses unitClass(const ScoreClass& scoreClass) {
+    DimensionClasses single;
+    single.classes[0] = {1, scoreClass.square, scoreClass.reduces, scoreClass.step};
+    single.count = 1;
+    single.insideWeight = 1;
+    return single;
+}
+
+// The histogram that a unit of weight of each key adds against the classes of the other two
+// dimensions. With Rad varied the Grav and Temp pairs are merged once for every key.
+std::vector<HabHistogram> unitHistograms(
+    const std::vector<ScoreClass>& keys, Dimension varied,
+    const std::array<DimensionClasses, kDimensionCount>& fixed) {
+    std::vector<HabHistogram> units(keys.size());
+    if (varied == kRad) {
+        OuterPairs outer(fixed[kGrav].count * fixed[kTemp].count);
+        addOuterPairs(outer, fixed[kGrav], fixed[kTemp]);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            units[k] = HabHistogram{};
+            addAllInner(units[k], outer, splitByReduction(unitClass(keys[k])));
+        }
+        return units;
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const DimensionClasses single = unitClass(keys[k]);
+        units[k] = varied == kGrav ? insideHistogram(single, fixed[kTemp], fixed[kRad])
+                                   : insideHistogram(fixed[kGrav], single, fixed[kRad]);
+    }
+    return units;
+}
+
+std::vector<ScoreClass> distinctKeys(const std::vector<DimensionClasses>& settings) {
+    std::vector<ScoreClass> keys;
+    for (const DimensionClasses& classes : settings) {
+        keys.insert(keys.end(), classes.begin(), classes.end());
+    }
+    const auto byKey = [](const ScoreClass& a, const ScoreClass& b) { return keyOf(a) < keyOf(b); };
+    std::sort(keys.begin(), keys.end(), byKey);
+    keys.erase(
+        std::unique(keys.begin(), keys.end(),
+                    [](const ScoreClass& a, const ScoreClass& b) { return keyOf(a) == keyOf(b); }),
+        keys.end());
+    return keys;
+}
+
+std::size_t keyIndex(const std::vector<ScoreClass>& keys, const ScoreClass& scoreClass) {
+    const auto at = std::lower_bound(
+        keys.begin(), keys.end(), keyOf(scoreClass),
+        [](const ScoreClass& key, const ClassKey& wanted) { return keyOf(key) < wanted; });
+    return static_cast<std::size_t>(at - keys.begin());
+}
+
+}  // namespace
+
+HabHistogram surveyHistogram(const HabitatProfile& profile) {
+    const DimensionClasses grav = classify(profile, kGrav);
+    const DimensionClasses temp = classify(profile, kTemp);
+    const DimensionClasses rad = classify(profile, kRad);
+    HabHistogram histogram = insideHistogram(grav, temp, rad);
     histogram[0] += kSurveyWeight - grav.insideWeight * temp.insideWeight * rad.insideWeight;
     return histogram;
+}
+
+std::vector<HabHistogram> surveyVariants(const HabitatProfile& profile, Dimension varied,
+                                         std::span<const DimensionSetting> settings) {
+    std::array<DimensionClasses, kDimensionCount> fixed{};
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        if (d != varied) {
+            fixed[d] = classify(profile, d);
+        }
+    }
+    std::vector<DimensionClasses> variedClasses;
+    variedClasses.reserve(settings.size());
+    for (const DimensionSetting& setting : settings) {
+        variedClasses.push_back(classify(setting, varied));
+    }
+    const std::vector<ScoreClass> keys = distinctKeys(variedClasses);
+    const std::vector<HabHistogram> units = unitHistograms(keys, varied, fixed);
+    std::int32_t fixedInside = 1;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        fixedInside *= d == varied ? 1 : fixed[d].insideWeight;
+    }
+    std::vector<HabHistogram> histograms(settings.size(), HabHistogram{});
+    for (std::size_t s = 0; s < settings.size(); ++s) {
+        HabHistogram& histogram = histograms[s];
+        for (const ScoreClass& scoreClass : variedClasses[s]) {
+            const HabHistogram& unit = units[keyIndex(keys, scoreClass)];
+            for (std::size_t value = 0; value < histogram.size(); ++value) {
+                histogram[value] += scoreClass.weight * unit[value];
+            }
+        }
+        histogram[0] += kSurveyWeight - fixedInside * variedClasses[s].insideWeight;
+    }
+    return histograms;
 }
 
 }  // namespace habcalc

@@ -190,7 +190,7 @@ char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t
     std::string json = "{\"top\":" + jsonNumber(scale.top) + ",\"ticks\":[";
     for (std::size_t i = 0; i < scale.ticks.size(); ++i) {
         json += i == 0 ? "{" : ",{";
-        json += "\"share\":" + jsonNumber(scale.ticks[i].share);
+        json += "\"share\":" + jsonNumber(scale.ticks[i].value);
         json += ",\"label\":" + jsonString(scale.ticks[i].label) + "}";
     }
     json += "],\"designs\":[" + chartDesignJson(current);
@@ -211,12 +211,12 @@ char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline) {
 }
 
 char* habcalc_map_json(const int16_t* numbers, int32_t rad, const char* name, uint8_t* coloursOut) {
-    const std::int16_t gridRad = onGrid(rad);
-    const MapSlice slice = mapSlice(profileAt(numbers), gridRad);
-    std::copy(slice.colours.begin(), slice.colours.end(), coloursOut);
-    std::string json = "{\"title\":" + jsonString(mapTitle(gridRad));
+    const MapSlice slice{kRad, onGrid(rad)};
+    const MapColours colours = mapColours(profileAt(numbers), slice);
+    std::copy(colours.colours.begin(), colours.colours.end(), coloursOut);
+    std::string json = "{\"title\":" + jsonString(mapTitle(slice));
     json += ",\"caption\":" + jsonString(designCaption(designAt(numbers, name)));
-    json += ",\"count\":" + jsonString(mapCountText(slice.habitable)) + ",\"legend\":[";
+    json += ",\"count\":" + jsonString(mapCountText(colours.habitable)) + ",\"legend\":[";
     const std::vector<MapBand> legend = mapLegend();
     for (std::size_t i = 0; i < legend.size(); ++i) {
         json += i == 0 ? "{" : ",{";

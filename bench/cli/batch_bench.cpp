@@ -52,7 +52,7 @@ void BM_BatchJobs(benchmark::State& state) {
         std::ostringstream out;
         std::ostringstream err;
         benchmark::DoNotOptimize(
-            runBatch(in, out, err, "bench", RecordFormat::kCsv, nullptr, jobs));
+            runBatch(in, out, err, "bench", RecordFormat::kCsv, nullptr, nullptr, jobs));
     }
     state.SetItemsProcessed(state.iterations() * profiles);
 }

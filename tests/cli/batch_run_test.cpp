@@ -170,7 +170,8 @@ Said runWith(const std::string& text, RecordFormat format, const SurveyedDesign*
     std::istringstream in(text);
     std::ostringstream out;
     std::ostringstream err;
-    const std::size_t skipped = runBatch(in, out, err, "b.txt", format, baseline, jobs, part);
+    const std::size_t skipped =
+        runBatch(in, out, err, "b.txt", format, baseline, nullptr, jobs, part);
     return {out.str(), err.str(), skipped};
 }
 
@@ -223,7 +224,7 @@ TEST(BatchJobs, StopAtTheFirstRecordTheOutputFailsToTakeAsOneJobDoes) {
             std::ostream out(&buffer);
             std::istringstream in(text);
             std::ostringstream err;
-            runBatch(in, out, err, "b.txt", RecordFormat::kCsv, nullptr, jobs);
+            runBatch(in, out, err, "b.txt", RecordFormat::kCsv, nullptr, nullptr, jobs);
             said.push_back(buffer.taken + "\n--- errors ---\n" + err.str());
         }
         EXPECT_EQ(said[1], said[0]) << "room " << room;
@@ -257,6 +258,71 @@ TEST(BatchParts, JoinedAndSortedByLineGiveTheWholeBatch) {
         }
         EXPECT_EQ(joinedRows, wholeRows) << count << " parts";
         EXPECT_EQ(skipped, whole.skipped) << count << " parts";
+    }
+}
+
+}  // namespace
+}  // namespace habcalc
+
+namespace habcalc {
+namespace {
+
+// A sorted batch writes every record once, best first, each with its own line number and name;
+// the skipped lines are still said in their order.
+TEST(SortedBatch, WritesTheRecordsBestFirstWithTheirLines) {
+    std::istringstream in(
+        "40 60 45 55 40 60 0 0 0 # narrow\n"
+        "1 2 3\n"
+        "10 90 15 85 10 90 5 5 5 # wide\n"
+        "0 1 0 1 0 1 0 0 0 # nothing\n"
+        "30 70 30 70 30 70 0 0 0 # defaults\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runBatch(in, out, err, "b.txt", RecordFormat::kCsv, nullptr,
+                       figureWithColumn("average_habitable")),
+              1u);
+    std::vector<std::string> rows;
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        rows.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"3,wide", "5,defaults", "1,narrow", "4,nothing"}));
+    EXPECT_TRUE(err.str().starts_with("b.txt:2: skipped,")) << err.str();
+}
+
+}  // namespace
+}  // namespace habcalc
+
+#include "render/batch_text.h"
+
+namespace habcalc {
+namespace {
+
+// A batch file made of designs reads back as the same designs with the same names.
+TEST(BatchText, ReadsBackAsTheSameDesignsAndNames) {
+    const std::string longName(300, 'x');
+    const std::vector<Design> designs{
+        {"wide", {10, 90, 15, 85, 10, 90, 5, 5, 5}},
+        {"", {-1, -1, 20, 80, 0, 100, -1, 0, 32767}},
+        {"  name: # café, \"quoted\"\r\n  ", {85, 15, 30, 70, 100, 40, -32768, 3, 0}},
+        {"\xC3\xA9" + longName, {30, 70, 30, 70, 30, 70, 0, 0, 0}},
+    };
+    std::istringstream in(batchTextOf(designs));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runBatch(in, out, err, "shelf.txt", RecordFormat::kText), 0u);
+    EXPECT_EQ(err.str(), "");
+    std::istringstream lines(out.str());
+    std::string line;
+    const std::vector<std::string> names{"wide", "", "name: # café, \"quoted\"",
+                                         "\xC3\xA9" + longName.substr(0, 247)};
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const std::string described = describeDesign({names[i], designs[i].numbers});
+        EXPECT_TRUE(line.starts_with("line " + std::to_string(i + 2) + ", " + described + ": "))
+            << line;
     }
 }
 

@@ -90,25 +90,35 @@ TEST(ParseCommandLine, TakesADesignThatOverridesTheFileOrStandsAlone) {
     EXPECT_EQ(overriding.commandLine.inputFile, "wide.txt");
 }
 
-// "--rad" with a single number is the map's Rad value, with a range or "immune" the design's.
-TEST(ParseCommandLine, TellsTheMapsRadFromTheDesignsByItsValue) {
+// "--grav", "--temp" and "--rad" with a single number are the maps' slice, with a range or
+// "immune" the design's range.
+TEST(ParseCommandLine, TellsTheMapsSliceFromTheDesignsRangeByItsValue) {
     const struct {
         std::vector<std::string_view> arguments;
-        std::int16_t mapRad;
-        std::optional<std::int16_t> designRadLow;
+        MapSlice slice;
+        Dimension designDimension;
+        std::optional<std::int16_t> designLow;
     } rows[] = {
-        {{"--map", "m.svg"}, 50, std::nullopt},
-        {{"--map", "m.svg", "--rad", "20"}, 20, std::nullopt},
-        {{"--rad=99", "--map", "m.svg"}, 99, std::nullopt},
-        {{"--rad", "10:90", "--map", "m.svg"}, 50, 10},
-        {{"--rad", "immune", "--map", "m.svg", "--rad", "1"}, 1, -1},
-        {{"--rad", "-5:20"}, 50, -5},
+        {{"--map", "m.svg"}, {kRad, 50}, kRad, std::nullopt},
+        {{"--map", "m.svg", "--rad", "20"}, {kRad, 20}, kRad, std::nullopt},
+        {{"--rad=99", "--map", "m.svg"}, {kRad, 99}, kRad, std::nullopt},
+        {{"--rad", "10:90", "--map", "m.svg"}, {kRad, 50}, kRad, 10},
+        {{"--rad", "immune", "--map", "m.svg", "--rad", "1"}, {kRad, 1}, kRad, -1},
+        {{"--rad", "-5:20"}, {kRad, 50}, kRad, -5},
+        {{"--grav", "45", "--map", "m.svg", "--grav", "20:80"}, {kGrav, 45}, kGrav, 20},
+        {{"--temp=7", "--temp", "immune", "--map", "m.svg"}, {kTemp, 7}, kTemp, -1},
+        {{"--difference-map", "d.svg", "--baseline", "b.txt", "--temp", "99"},
+         {kTemp, 99},
+         kTemp,
+         std::nullopt},
     };
     for (const auto& row : rows) {
         const ParsedCommandLine parsed = parse(row.arguments);
         ASSERT_EQ(parsed.error, "") << row.arguments[1];
-        EXPECT_EQ(parsed.commandLine.mapRad, row.mapRad) << row.arguments[1];
-        EXPECT_EQ(parsed.commandLine.design.numbers[kFirstBound + 2 * kRad], row.designRadLow)
+        EXPECT_EQ(parsed.commandLine.mapSlice.fixed, row.slice.fixed) << row.arguments[1];
+        EXPECT_EQ(parsed.commandLine.mapSlice.value, row.slice.value) << row.arguments[1];
+        EXPECT_EQ(parsed.commandLine.design.numbers[kFirstBound + 2 * row.designDimension],
+                  row.designLow)
             << row.arguments[1];
     }
 }
@@ -133,6 +143,61 @@ TEST(ParseCommandLine, ChoosesTheRunByTheResultAskedFor) {
         EXPECT_EQ(parsed.commandLine.mode, row.mode) << row.arguments[0];
         EXPECT_EQ(parsed.commandLine.recordFormat, row.format) << row.arguments[0];
     }
+}
+
+// --sensitivity takes the next argument as its figure only when it is no option.
+TEST(ParseCommandLine, TakesTheSensitivitysFigureOnlyWhenOneFollows) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string_view figure;
+        std::optional<RecordFormat> format;
+    } rows[] = {
+        {{"--sensitivity"}, "habitable_percent", std::nullopt},
+        {{"--sensitivity", "average"}, "average", std::nullopt},
+        {{"--sensitivity=tenth_3"}, "tenth_3", std::nullopt},
+        {{"--sensitivity", "--format", "csv"}, "habitable_percent", RecordFormat::kCsv},
+        {{"--format", "json", "--sensitivity"}, "habitable_percent", RecordFormat::kJson},
+        {{"--grav", "20:80", "--sensitivity", "average_habitable", "--temp", "immune"},
+         "average_habitable",
+         std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const ParsedCommandLine parsed = parse(row.arguments);
+        ASSERT_EQ(parsed.error, "") << row.figure;
+        EXPECT_EQ(parsed.commandLine.mode, Mode::kSensitivity) << row.figure;
+        EXPECT_EQ(parsed.commandLine.figure->column, row.figure);
+        EXPECT_EQ(parsed.commandLine.recordFormat, row.format) << row.figure;
+    }
+}
+
+TEST(ParseCommandLine, ReadsASweepAsANumberAndItsRange) {
+    const struct {
+        std::string_view argument;
+        std::size_t number;
+        std::int16_t from;
+        std::int16_t to;
+        std::int16_t step;
+    } rows[] = {
+        {"grav_bound_2=50:80:5", 1, 50, 80, 5},
+        {"rad_terraform=10:0", 8, 10, 0, 1},
+        {"temp_bound_1=0:100:100", 2, 0, 100, 100},
+        {"grav_terraform=0:32767:4096", 6, 0, 32767, 4096},
+    };
+    for (const auto& row : rows) {
+        const ParsedCommandLine parsed = parse({"--sweep", row.argument});
+        ASSERT_EQ(parsed.error, "") << row.argument;
+        EXPECT_EQ(parsed.commandLine.mode, Mode::kSweep);
+        ASSERT_TRUE(parsed.commandLine.sweep) << row.argument;
+        const SweepRange& range = *parsed.commandLine.sweep;
+        EXPECT_EQ(range.number, row.number) << row.argument;
+        EXPECT_EQ(range.from, row.from) << row.argument;
+        EXPECT_EQ(range.to, row.to) << row.argument;
+        EXPECT_EQ(range.step, row.step) << row.argument;
+    }
+    const ParsedCommandLine sorted =
+        parse({"--sort", "tenth_10", "--sweep", "grav_bound_1=1:2", "--format", "json"});
+    ASSERT_EQ(sorted.error, "");
+    EXPECT_EQ(sorted.commandLine.sortFigure, figureWithColumn("tenth_10"));
 }
 
 TEST(ParseCommandLine, ReadsABaselineAsAFileOrAsDesignOptions) {
@@ -173,7 +238,8 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
         {{"--summary", "--format", "csv"}, "--summary and --format cannot be used together"},
         {{"--format", "csv", "-o", "out"}, "--format and --output-dir cannot be used together"},
         {{"-o", "out", "--summary"}, "--summary and --output-dir cannot be used together"},
-        {{"--batch", "b", "--grav", "1:2"}, "--batch and --grav cannot be used together"},
+        {{"--batch", "b", "--grav", "1:2"},
+         "--batch and --grav LOW:HIGH|immune cannot be used together"},
         {{"--terra", "1,2,3", "--batch", "b"}, "--batch and --terra cannot be used together"},
         {{"--batch", "b", "--map", "m"}, "--batch and --map cannot be used together"},
         {{"--planet", "1", "2", "3", "--summary"},
@@ -182,10 +248,11 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
          "--planet and --baseline cannot be used together"},
         {{"--planet", "1", "2", "3", "--map", "m"}, "--planet and --map cannot be used together"},
         {{"--y-max", "5"}, "--y-max needs --svg"},
-        {{"--rad", "30"}, "--rad R needs --map"},
-        {{"--baseline", "b.txt"}, "--baseline needs --summary, --format, --batch or --svg"},
+        {{"--rad", "30"}, "--rad R needs --map or --difference-map"},
+        {{"--baseline", "b.txt"},
+         "--baseline needs --summary, --format, --batch, --sweep, --svg or --difference-map"},
         {{"--baseline", "b.txt", "--map", "m"},
-         "--baseline needs --summary, --format, --batch or --svg"},
+         "--baseline needs --summary, --format, --batch, --sweep, --svg or --difference-map"},
         {{"--rad", "1:2", "--rad", "3:4"}, "--rad LOW:HIGH|immune is given more than once"},
         {{"--map", "m", "--rad", "1", "--rad", "2"}, "--rad R is given more than once"},
         {{"--format", "xml"}, "--format takes csv or json, not 'xml'"},
@@ -194,6 +261,59 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
         {{"--grav", "20-80"}, "--grav takes LOW:HIGH or immune, not '20-80'"},
         {{"--summary", "--baseline", "--grav"}, "--baseline: --grav needs a value after it"},
         {{"--grav"}, "--grav needs LOW:HIGH|immune after it"},
+        {{"--sensitivity", "--summary"}, "--sensitivity and --summary cannot be used together"},
+        {{"--baseline", "b", "--sensitivity"},
+         "--sensitivity and --baseline cannot be used together"},
+        {{"--sensitivity", "--batch", "b"}, "--sensitivity and --batch cannot be used together"},
+        {{"--sweep", "grav_bound_1=1:2", "--map", "m"},
+         "--sweep and --map cannot be used together"},
+        {{"--sweep", "grav_bound_1=1:2", "--batch", "b"},
+         "--sweep and --batch cannot be used together"},
+        {{"--sweep", "grav_bound_1=1:2", "--sensitivity"},
+         "--sensitivity and --sweep cannot be used together"},
+        {{"--sort", "average"}, "--sort needs --batch or --sweep"},
+        {{"--sort", "average", "--summary"}, "--sort needs --batch or --sweep"},
+        {{"--difference-map", "d.svg"}, "--difference-map needs --baseline"},
+        {{"--batch", "b", "--baseline", "c", "--difference-map", "d.svg"},
+         "--batch and --difference-map cannot be used together"},
+        {{"--grav", "40", "--temp", "40", "--map", "m"},
+         "--grav G and --temp T cannot be used together"},
+        {{"--map", "m", "--rad", "50", "--grav", "9"},
+         "--grav G and --rad R cannot be used together"},
+        {{"--temp", "5", "--summary"}, "--temp T needs --map or --difference-map"},
+        {{"--map", "m", "--grav", "0"}, "--grav G takes a whole number from 1 to 99, not '0'"},
+        {{"--sensitivity", "bogus"},
+         "--sensitivity takes a figure column (habitable_percent, average, average_habitable, "
+         "marginal_percent, useful_percent, fine_percent, good_percent, purrfect_percent, tenth_1, "
+         "tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, tenth_8, tenth_9, tenth_10), not "
+         "'bogus'"},
+        {{"--batch", "b", "--sort", "livable"},
+         "--sort takes a figure column (habitable_percent, average, average_habitable, "
+         "marginal_percent, useful_percent, fine_percent, good_percent, purrfect_percent, tenth_1, "
+         "tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, tenth_8, tenth_9, tenth_10), not "
+         "'livable'"},
+        {{"--sweep", "grav_bound_2"},
+         "--sweep takes NAME=FROM:TO[:STEP], such as grav_bound_2=50:80:5, not 'grav_bound_2'"},
+        {{"--sweep", "grav_bound_2=50"},
+         "--sweep takes NAME=FROM:TO[:STEP], such as grav_bound_2=50:80:5, not "
+         "'grav_bound_2=50'"},
+        {{"--sweep", "grav_bound_2=1:2:x"},
+         "--sweep takes NAME=FROM:TO[:STEP], such as grav_bound_2=50:80:5, not "
+         "'grav_bound_2=1:2:x'"},
+        {{"--sweep", "grav_bound_2=1:2:3:4"},
+         "--sweep takes NAME=FROM:TO[:STEP], such as grav_bound_2=50:80:5, not "
+         "'grav_bound_2=1:2:3:4'"},
+        {{"--sweep", "gravity=1:2"},
+         "--sweep: 'gravity' is none of the nine numbers (grav_bound_1, grav_bound_2, "
+         "temp_bound_1, temp_bound_2, rad_bound_1, rad_bound_2, grav_terraform, temp_terraform, "
+         "rad_terraform)"},
+        {{"--sweep", "grav_bound_2=0:101"},
+         "--sweep: grav_bound_2 takes values from 0 to 100, not 101"},
+        {{"--sweep", "temp_bound_1=-1:50"},
+         "--sweep: temp_bound_1 takes values from 0 to 100, not -1"},
+        {{"--sweep", "rad_terraform=-1:5"},
+         "--sweep: rad_terraform takes values from 0 to 32767, not -1"},
+        {{"--sweep", "rad_terraform=0:5:0"}, "--sweep: the step must be 1 or more, not 0"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(parse(row.arguments).error, row.error) << row.error;

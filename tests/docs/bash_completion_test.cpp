@@ -45,6 +45,11 @@ TEST(BashCompletion, OffersOptionsFilesAndWordsWithoutTheCompletionPackage) {
         {"--planet 1 ''", {}},
         {"--planet 1 2 3 --no-p", {"--no-pause"}},
         {"--terra ''", {}},
+        {"--sort tenth_1", {"tenth_1", "tenth_10"}},
+        {"--sensitivity ave", {"average", "average_habitable"}},
+        {"--sensitivity --no-p", {"--no-pause"}},
+        {"--sweep grav", {"grav_bound_1=", "grav_bound_2=", "grav_terraform="}},
+        {"--difference-map ''", {"chart.svg", "designs"}},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(offered(row.words, work.path()), row.expected) << row.words;

@@ -178,6 +178,11 @@ TEST(DesignLoop, WritesJsonThatAStrictParserReads) {
     expectJsonLikeCsv("batch_named", {"--batch", "profiles.txt", "--baseline", "--grav 0:1"}, 6);
     expectJsonLikeCsv("all_outside", {"--baseline", "input.txt"}, 1);
     expectJsonLikeCsv("design_loop", {"--temp", "immune"}, 1);
+    expectJsonLikeCsv("design_loop", {"-i", "designs/narrow.txt", "--sensitivity", "average"}, 36);
+    expectJsonLikeCsv("design_loop",
+                      {"-i", "designs/narrow.txt", "--sweep", "grav_bound_2=60:70:5", "--baseline",
+                       "designs/wide.txt"},
+                      3);
 }
 
 TEST(DesignLoop, DrawsTheChartWithABaselineAndAFixedTop) {

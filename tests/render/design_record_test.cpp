@@ -129,6 +129,31 @@ TEST(TextRecords, WriteOneLinePerDesignAndNothingAround) {
                         designLine(defaultDesign(), 2, nullptr) + "\n");
 }
 
+// Extra columns (what a sensitivity's changed design changed) follow the others in every form.
+TEST(Records, EndWithTheirExtraColumns) {
+    const std::vector<RecordField> extra{
+        {"changed", std::string("grav")}, {"step", std::string("immune")}, {"shift", 0.5}};
+    const auto writtenWithExtra = [&extra](RecordFormat format) {
+        std::ostringstream out;
+        RecordSequence sequence{format, nullptr, 0, {"changed", "step", "shift"}};
+        beginRecords(out, sequence);
+        writeRecord(out, sequence, nothingHabitable(), std::nullopt, extra);
+        endRecords(out, sequence);
+        return out.str();
+    };
+    const std::string csv = writtenWithExtra(RecordFormat::kCsv);
+    EXPECT_NE(csv.find(",tenth_10,changed,step,shift\n"), std::string::npos) << csv;
+    EXPECT_TRUE(csv.ends_with(",0,grav,immune,0.5\n")) << csv;
+    const std::string json = writtenWithExtra(RecordFormat::kJson);
+    EXPECT_TRUE(
+        json.ends_with(",\"tenth_10\":0,\"changed\":\"grav\",\"step\":\"immune\","
+                       "\"shift\":0.5}\n]\n"))
+        << json;
+    EXPECT_EQ(writtenWithExtra(RecordFormat::kText),
+              designLine(nothingHabitable(), std::nullopt, nullptr) +
+                  "; changed grav, step immune, shift 0.5\n");
+}
+
 TEST(DesignLine, ShowsTheDesignAndItsFiguresRounded) {
     const struct {
         const char* what;

@@ -8,7 +8,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
@@ -21,17 +20,34 @@
 namespace habcalc {
 namespace {
 
+using testing::attribute;
+using testing::Element;
+using testing::elements;
 using testing::expectWellFormedXml;
 
 constexpr int kCount = kGridLast - kGridFirst + 1;
 
-std::string map(const InputNumbers& numbers, std::int16_t rad, std::string name = "name") {
+std::string map(const InputNumbers& numbers, const MapSlice& slice, std::string name = "caption") {
+    std::ostringstream out;
+    writeSliceMap(out, {std::move(name), numbers}, slice);
+    return out.str();
+}
+
+std::string map(const InputNumbers& numbers, std::int16_t rad, std::string name = "caption") {
     std::ostringstream out;
     writeGridMap(out, {std::move(name), numbers}, rad);
     return out.str();
 }
 
-// Planets as (Grav, Temp) on the grid, 1..99 each.
+std::string differenceMap(const InputNumbers& numbers, const InputNumbers& baseline,
+                          const MapSlice& slice, std::string name = "design",
+                          std::string baselineName = "baseline") {
+    std::ostringstream out;
+    writeDifferenceMap(out, {std::move(name), numbers}, {std::move(baselineName), baseline}, slice);
+    return out.str();
+}
+
+// Planets as (across, upward) on the slice, 1..99 each.
 using Cell = std::pair<int, int>;
 
 // The cells each titled rect covers, with its title.
@@ -59,21 +75,46 @@ std::vector<TitledRun> titledRuns(const std::string& document) {
     return runs;
 }
 
-// The title the map gives a run: its planets, then their values or "uninhabitable".
-std::string expectedTitle(const HabitatProfile& profile, const std::vector<Cell>& cells,
-                          std::int16_t rad) {
-    std::string title = "Grav " + std::to_string(cells.front().first);
-    if (cells.size() > 1) {
-        title += '-';
-        title += std::to_string(cells.back().first);
+std::map<Cell, std::string> titledCells(const std::string& document) {
+    std::map<Cell, std::string> titled;
+    for (const TitledRun& run : titledRuns(document)) {
+        for (const Cell& cell : run.cells) {
+            titled[cell] = run.fill;
+        }
     }
-    title +=
-        ", Temp " + std::to_string(cells.front().second) + ", Rad " + std::to_string(rad) + ": ";
+    return titled;
+}
+
+PlanetPoint planetOf(const MapSlice& slice, const Cell& cell) {
+    return slicePlanet(slice, static_cast<std::int16_t>(cell.first),
+                       static_cast<std::int16_t>(cell.second));
+}
+
+std::int16_t valueOf(const HabitatProfile& profile, const MapSlice& slice, const Cell& cell) {
+    return profileValue(profile, untouchedPlanet(planetOf(slice, cell)));
+}
+
+// A run's planets in the order of the dimensions: "Grav 12-14, Temp 34, Rad 50".
+std::string planetsOf(const MapSlice& slice, const std::vector<Cell>& cells) {
+    const PlanetPoint first = planetOf(slice, cells.front());
+    const PlanetPoint last = planetOf(slice, cells.back());
+    std::string text;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        text += joined({d == 0 ? "" : ", ", kDimensionNames[d], " ", std::to_string(first[d])});
+        if (last[d] != first[d]) {
+            text += joined({"-", std::to_string(last[d])});
+        }
+    }
+    return text;
+}
+
+// The title the map gives a run: its planets, then their values or "uninhabitable".
+std::string expectedTitle(const HabitatProfile& profile, const MapSlice& slice,
+                          const std::vector<Cell>& cells) {
+    std::string title = joined({planetsOf(slice, cells), ": "});
     std::vector<std::int16_t> values;
-    for (const auto& [grav, temp] : cells) {
-        values.push_back(
-            profileValue(profile, untouchedPlanet({static_cast<std::int16_t>(grav),
-                                                   static_cast<std::int16_t>(temp), rad})));
+    for (const Cell& cell : cells) {
+        values.push_back(valueOf(profile, slice, cell));
     }
     if (values.front() < 0) {
         return title + "uninhabitable";
@@ -99,25 +140,40 @@ const InputNumbers kDesigns[] = {
     {-1, -1, -1, -1, -1, -1, 0, 0, 0},     // all immune
     {0, 1, 0, 1, 0, 1, 0, 0, 0},           // nothing habitable
 };
-const std::int16_t kRads[] = {1, 37, 50, 99};
+
+// The slices the tests draw: the Rad slice of the page at four values, and the other two at the
+// edge of the grid and in its middle.
+std::vector<MapSlice> testedSlices() {
+    std::vector<MapSlice> slices;
+    for (const std::int16_t rad : std::array<std::int16_t, 4>{1, 37, 50, 99}) {
+        slices.push_back({kRad, rad});
+    }
+    for (const Dimension fixed : {kGrav, kTemp}) {
+        for (const std::int16_t value : std::array<std::int16_t, 2>{1, 50}) {
+            slices.push_back({fixed, value});
+        }
+    }
+    return slices;
+}
+
+std::string sliceText(const MapSlice& slice) {
+    return std::string(kDimensionNames[slice.fixed]) + " " + std::to_string(slice.value);
+}
 
 // Every planet of the slice is in exactly one titled run, whose title gives its value as the
 // planet value does, and whose colour is that of its value's band.
 TEST(GridMap, TitlesEveryPlanetWithItsValue) {
     for (const InputNumbers& numbers : kDesigns) {
         const HabitatProfile profile = profileFromNumbers(numbers);
-        for (const std::int16_t rad : kRads) {
-            const std::string what =
-                designCaption({{}, numbers}) + " at Rad " + std::to_string(rad);
+        for (const MapSlice& slice : testedSlices()) {
+            const std::string what = designCaption({{}, numbers}) + " at " + sliceText(slice);
             std::map<Cell, int> covered;
             std::map<int, std::set<std::string>> fillsOfGroup;
-            for (const TitledRun& run : titledRuns(map(numbers, rad))) {
-                ASSERT_EQ(run.title, expectedTitle(profile, run.cells, rad)) << what;
-                for (const auto& [grav, temp] : run.cells) {
-                    ++covered[{grav, temp}];
-                    const auto planet = untouchedPlanet(
-                        {static_cast<std::int16_t>(grav), static_cast<std::int16_t>(temp), rad});
-                    fillsOfGroup[colourGroup(profileValue(profile, planet))].insert(run.fill);
+            for (const TitledRun& run : titledRuns(map(numbers, slice))) {
+                ASSERT_EQ(run.title, expectedTitle(profile, slice, run.cells)) << what;
+                for (const Cell& cell : run.cells) {
+                    ++covered[cell];
+                    fillsOfGroup[colourGroup(valueOf(profile, slice, cell))].insert(run.fill);
                 }
             }
             ASSERT_EQ(covered.size(), static_cast<std::size_t>(kCount * kCount)) << what;
@@ -135,8 +191,13 @@ TEST(GridMap, TitlesEveryPlanetWithItsValue) {
     }
 }
 
-// The page draws the slice from mapSlice and mapLegend: the same colours as the document's runs,
-// the same count and title.
+// The Rad slice of writeGridMap is writeSliceMap's, to the byte.
+TEST(GridMap, DrawsTheRadSliceOfTheSliceMap) {
+    EXPECT_EQ(map(kDesigns[4], 37), map(kDesigns[4], MapSlice{kRad, 37}));
+}
+
+// The page draws a slice from mapColours and mapLegend: the same colours as the document's
+// runs, the same count and title.
 TEST(GridMap, GivesThePageTheSameSlice) {
     const std::vector<MapBand> legend = mapLegend();
     ASSERT_EQ(legend.size(), 11U);
@@ -144,24 +205,26 @@ TEST(GridMap, GivesThePageTheSameSlice) {
     EXPECT_EQ(legend[9].label, "90 - 100");
     EXPECT_EQ(legend.back().label, "uninhabitable");
     for (const InputNumbers& numbers : kDesigns) {
-        const std::int16_t rad = 37;
-        const MapSlice slice = mapSlice(profileFromNumbers(numbers), rad);
-        ASSERT_EQ(slice.colours.size(), static_cast<std::size_t>(kCount * kCount));
-        const std::string document = map(numbers, rad);
-        std::size_t inside = 0;
-        for (const TitledRun& run : titledRuns(document)) {
-            for (const auto& [grav, temp] : run.cells) {
-                const std::size_t at =
-                    static_cast<std::size_t>((kCount - temp) * kCount + grav - 1);
-                ASSERT_EQ(legend.at(slice.colours[at]).colour, run.fill)
-                    << "planet " << grav << " " << temp << ", " << designCaption({{}, numbers});
-                inside += slice.colours[at] + 1U < legend.size() ? 1U : 0U;
+        for (const MapSlice& slice : {MapSlice{kRad, 37}, MapSlice{kTemp, 50}}) {
+            const MapColours colours = mapColours(profileFromNumbers(numbers), slice);
+            ASSERT_EQ(colours.colours.size(), static_cast<std::size_t>(kCount * kCount));
+            const std::string document = map(numbers, slice);
+            std::size_t inside = 0;
+            for (const TitledRun& run : titledRuns(document)) {
+                for (const auto& [across, upward] : run.cells) {
+                    const auto at =
+                        static_cast<std::size_t>((kCount - upward) * kCount + across - 1);
+                    ASSERT_EQ(legend.at(colours.colours[at]).colour, run.fill)
+                        << "planet " << across << " " << upward << ", "
+                        << designCaption({{}, numbers}) << " at " << sliceText(slice);
+                    inside += colours.colours[at] + 1U < legend.size() ? 1U : 0U;
+                }
             }
+            EXPECT_EQ(static_cast<std::ptrdiff_t>(inside), colours.habitable);
+            EXPECT_NE(document.find(joined({">", mapCountText(colours.habitable), "<"})),
+                      std::string::npos);
+            EXPECT_NE(document.find(joined({">", mapTitle(slice), "<"})), std::string::npos);
         }
-        EXPECT_EQ(static_cast<std::ptrdiff_t>(inside), slice.habitable);
-        EXPECT_NE(document.find(joined({">", mapCountText(slice.habitable), "<"})),
-                  std::string::npos);
-        EXPECT_NE(document.find(joined({">", mapTitle(rad), "<"})), std::string::npos);
     }
 }
 
@@ -178,6 +241,31 @@ TEST(GridMap, CountsThePlanetsInsideEveryRangeAndNamesTheSlice) {
         const std::string count = std::to_string(inside) + " of 9801 planets in every range";
         EXPECT_NE(document.find(count), std::string::npos) << designCaption({{}, numbers});
         EXPECT_NE(document.find(">Planet values at Rad 50<"), std::string::npos);
+    }
+}
+
+// Each slice names itself in its title and its two dimensions on its axes.
+TEST(GridMap, NamesTheSliceAndItsAxes) {
+    const struct {
+        MapSlice slice;
+        const char* title;
+        const char* across;
+        const char* upward;
+    } rows[] = {
+        {{kRad, 50}, "Planet values at Rad 50", "Grav", "Temp"},
+        {{kTemp, 7}, "Planet values at Temp 7", "Grav", "Rad"},
+        {{kGrav, 99}, "Planet values at Grav 99", "Temp", "Rad"},
+    };
+    for (const auto& row : rows) {
+        const std::vector<Element> texts = elements(map(kDesigns[1], row.slice), "text");
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts.front().text, row.title);
+        const auto upward = std::find_if(texts.begin(), texts.end(), [](const Element& text) {
+            return attribute(text.tag, "transform").starts_with("rotate(-90");
+        });
+        ASSERT_NE(upward, texts.end()) << row.title;
+        EXPECT_EQ(upward->text, row.upward) << row.title;
+        EXPECT_EQ(std::prev(upward)->text, row.across) << row.title;
     }
 }
 
@@ -204,6 +292,111 @@ TEST(GridMap, IsWellFormedAndEscapesItsCaption) {
     EXPECT_NE(document.find(">&lt;b&gt; &amp; &quot;c&quot; \xEF\xBF\xBD: Grav 15 85, Temp immune"),
               std::string::npos);
     expectWellFormedXml(document, "the map");
+}
+
+// Design and baseline pairs that gain, lose, score better and worse, and stay as they were.
+const std::pair<InputNumbers, InputNumbers> kComparisons[] = {
+    {{10, 90, 15, 85, 10, 90, 5, 5, 5}, {40, 60, 45, 55, 40, 60, 0, 0, 0}},  // wide against narrow
+    {{40, 60, 45, 55, 40, 60, 0, 0, 0}, {10, 90, 15, 85, 10, 90, 5, 5, 5}},  // and back
+    {{30, 71, 25, 76, 47, 53, -1, 3, -1}, {30, 70, 30, 70, 30, 70, 0, 0, 0}},  // shifted ranges
+    {{15, 85, -1, -1, 10, 90, 5, 0, 0}, {15, 85, -1, -1, 10, 90, 5, 0, 0}},    // the same design
+};
+
+// Every planet of a difference map has the colour of its change, each change its own colour,
+// and the legend counts the planets of each change.
+TEST(DifferenceMap, ColoursEachPlanetByItsChangeAndCountsThem) {
+    for (const auto& [numbers, baselineNumbers] : kComparisons) {
+        const HabitatProfile profile = profileFromNumbers(numbers);
+        const HabitatProfile baseline = profileFromNumbers(baselineNumbers);
+        for (const MapSlice& slice : {MapSlice{kRad, 50}, MapSlice{kTemp, 20}}) {
+            const std::string what = designCaption({{}, numbers}) + " against " +
+                                     designCaption({{}, baselineNumbers}) + " at " +
+                                     sliceText(slice);
+            const std::string document = differenceMap(numbers, baselineNumbers, slice);
+            std::map<PlanetChange, std::set<std::string>> fills;
+            const std::map<Cell, std::string> titled = titledCells(document);
+            ASSERT_EQ(titled.size(), static_cast<std::size_t>(kCount * kCount)) << what;
+            for (const auto& [cell, fill] : titled) {
+                fills[planetChange(valueOf(profile, slice, cell), valueOf(baseline, slice, cell))]
+                    .insert(fill);
+            }
+            std::set<std::string> distinct;
+            for (const auto& [change, changeFills] : fills) {
+                ASSERT_EQ(changeFills.size(), 1u) << what;
+                ASSERT_TRUE(distinct.insert(*changeFills.begin()).second) << what;
+            }
+            const PlanetChangeCounts counts =
+                planetChangeCounts(sliceValues(profile, slice), sliceValues(baseline, slice));
+            for (const auto& [label, change] :
+                 {std::pair{"gained: ", PlanetChange::kGained},
+                  {"lost: ", PlanetChange::kLost},
+                  {"better: ", PlanetChange::kBetter},
+                  {"worse: ", PlanetChange::kWorse},
+                  {"the same: ", PlanetChange::kSame},
+                  {"uninhabitable in both: ", PlanetChange::kUninhabitableInBoth}}) {
+                const std::string legend = joined(
+                    {">", label, std::to_string(counts[static_cast<std::size_t>(change)]), "<"});
+                EXPECT_NE(document.find(legend), std::string::npos) << legend << ", " << what;
+            }
+        }
+    }
+}
+
+TEST(DifferenceMap, TitlesARunWithItsChangeAndTheValuesInBoth) {
+    const std::string document =
+        differenceMap(kComparisons[0].first, kComparisons[0].second, {kRad, 50});
+    EXPECT_NE(document.find("<title>Grav 1-4, Temp 50, Rad 50: uninhabitable in both</title>"),
+              std::string::npos);
+    EXPECT_NE(document.find("<title>Grav 50, Temp 50, Rad 50: the same, value 100 against "
+                            "100</title>"),
+              std::string::npos)
+        << "the centre scores 100 in both";
+    EXPECT_NE(document.find(": gained, values "), std::string::npos);
+    EXPECT_NE(document.find(" against uninhabitable</title>"), std::string::npos)
+        << "a run uninhabitable in the baseline says so once";
+    EXPECT_NE(document.find(": better, values "), std::string::npos);
+}
+
+TEST(DifferenceMap, IsWellFormedAndEscapesBothCaptions) {
+    const std::string document =
+        differenceMap(kDesigns[1], kDesigns[1], {kGrav, 50}, "<a>", "b & \"c\"");
+    EXPECT_NE(document.find(">&lt;a&gt;: Grav 15 85"), std::string::npos);
+    EXPECT_NE(document.find(">against the baseline b &amp; &quot;c&quot;: Grav 15 85"),
+              std::string::npos);
+    EXPECT_NE(document.find(">Planets gained and lost at Grav 50<"), std::string::npos);
+    expectWellFormedXml(document, "the difference map");
+}
+
+// A planet counts as habitable with a value of 1 or more, as the habitable share counts it.
+TEST(PlanetChange, ComparesTheValuesOnBothSidesOfHabitable) {
+    const struct {
+        std::int16_t value;
+        std::int16_t baseline;
+        PlanetChange change;
+    } rows[] = {
+        {1, 0, PlanetChange::kGained},
+        {50, -15, PlanetChange::kGained},
+        {0, 1, PlanetChange::kLost},
+        {-30, 100, PlanetChange::kLost},
+        {51, 50, PlanetChange::kBetter},
+        {1, 2, PlanetChange::kWorse},
+        {7, 7, PlanetChange::kSame},
+        {0, -15, PlanetChange::kUninhabitableInBoth},
+        {0, 0, PlanetChange::kUninhabitableInBoth},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(planetChange(row.value, row.baseline), row.change)
+            << row.value << " against " << row.baseline;
+    }
+}
+
+TEST(MapSlice, LaysTheOtherTwoDimensionsOutInTheirOrder) {
+    EXPECT_EQ(slicePlanet({kRad, 9}, 1, 2), (PlanetPoint{1, 2, 9}));
+    EXPECT_EQ(slicePlanet({kTemp, 9}, 1, 2), (PlanetPoint{1, 9, 2}));
+    EXPECT_EQ(slicePlanet({kGrav, 9}, 1, 2), (PlanetPoint{9, 1, 2}));
+    const HabitatProfile profile = profileFromNumbers(kDesigns[4]);
+    const SliceValues values = sliceValues(profile, {kTemp, 30});
+    EXPECT_EQ(values[60][10], profileValue(profile, untouchedPlanet({11, 30, 61})));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "model/input_numbers.h"
@@ -41,6 +42,23 @@ TEST(PlanetReport, SaysInWordsWhyAPlanetHasItsValue) {
     for (const auto& c : cases) {
         EXPECT_EQ(planetValueInWords(profileFromNumbers(c.numbers), untouchedPlanet(c.planet)),
                   c.words);
+    }
+}
+
+TEST(PlanetWeight, IsTheProductOfItsValuesWeights) {
+    const struct {
+        PlanetPoint point;
+        const char* line;
+    } rows[] = {
+        {{50, 50, 50}, "Weight: 100 (Grav 10 x Temp 10 x Rad 1) of the grid's 80190000\n"},
+        {{10, 9, 1}, "Weight: 90 (Grav 10 x Temp 9 x Rad 1) of the grid's 80190000\n"},
+        {{99, 1, 99}, "Weight: 1 (Grav 1 x Temp 1 x Rad 1) of the grid's 80190000\n"},
+        {{0, 50, 100}, "Weight: 0 (Grav 0 x Temp 10 x Rad 0) of the grid's 80190000\n"},
+    };
+    for (const auto& row : rows) {
+        std::ostringstream out;
+        printPlanetWeight(out, row.point);
+        EXPECT_EQ(out.str(), row.line);
     }
 }
 

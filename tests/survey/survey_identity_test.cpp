@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "survey/survey.h"
 
@@ -124,6 +125,58 @@ TEST(SlowSurveyHistogram, EqualsTheOneByOneSurveyOnRandomProfiles) {
             return;
         }
     }
+}
+
+// The variants of one dimension: the settings of that dimension in other drawn profiles, and a
+// sweep of one of its bounds over the scale.
+std::vector<DimensionSetting> variantSettings(ProfileDrawer& drawer, const HabitatProfile& profile,
+                                              Dimension varied, int drawn) {
+    std::vector<DimensionSetting> settings;
+    for (int i = 0; i < drawn; ++i) {
+        const HabitatProfile other = drawer.draw();
+        settings.push_back({other.ranges[varied], other.terraform[varied]});
+    }
+    for (std::int16_t bound = 0; bound <= 100; bound = static_cast<std::int16_t>(bound + 7)) {
+        DimensionSetting setting{{}, profile.terraform[varied]};
+        rangeFromPair(setting.range, static_cast<std::int16_t>(profile.ranges[varied].low), bound);
+        settings.push_back(setting);
+    }
+    settings.push_back(settings.front());  // a setting met twice
+    return settings;
+}
+
+void expectVariantsAsSurveys(ProfileDrawer& drawer, int profiles, int drawnSettings) {
+    for (int i = 0; i < profiles; ++i) {
+        const HabitatProfile profile = drawer.draw();
+        for (const Dimension varied : {kGrav, kTemp, kRad}) {
+            const std::vector<DimensionSetting> settings =
+                variantSettings(drawer, profile, varied, drawnSettings);
+            const std::vector<HabHistogram> variants = surveyVariants(profile, varied, settings);
+            ASSERT_EQ(variants.size(), settings.size());
+            for (std::size_t s = 0; s < settings.size(); ++s) {
+                HabitatProfile variant = profile;
+                variant.ranges[varied] = settings[s].range;
+                variant.terraform[varied] = settings[s].amount;
+                ASSERT_EQ(variants[s], surveyHistogram(variant))
+                    << kDimensionNames[varied] << " of " << describe(variant);
+            }
+        }
+    }
+}
+
+// The variants of a dimension are surveyed together; each must be the survey of its profile.
+TEST(SurveyVariants, EqualTheSurveyOfEachVariant) {
+    ProfileDrawer drawer;
+    expectVariantsAsSurveys(drawer, 40, 6);
+    EXPECT_TRUE(surveyVariants(kDefaultProfile, kGrav, {}).empty());
+}
+
+TEST(SlowSurveyVariants, EqualTheSurveyOfEachVariantOnManyProfiles) {
+    ProfileDrawer drawer;
+    for (int i = 0; i < 7; ++i) {
+        drawer.draw();  // other profiles than the quick test's
+    }
+    expectVariantsAsSurveys(drawer, 2000, 10);
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(CoreInterface, GivesThePageTheChartAndTheMapItDraws) {
 
     std::array<std::uint8_t, 99 * 99> colours{};
     const std::string map = take(habcalc_map_json(kSample.data(), 37, "s", colours.data()));
-    const MapSlice slice = mapSlice(profileFromNumbers(kSample), 37);
+    const MapColours slice = mapColours(profileFromNumbers(kSample), {kRad, 37});
     EXPECT_TRUE(std::equal(colours.begin(), colours.end(), slice.colours.begin()));
     EXPECT_EQ(map.find("{\"title\":\"Planet values at Rad 37\",\"caption\":\"s: Grav 15 85"), 0U)
         << map;

@@ -1,0 +1,114 @@
+#include "cli/exploration_arguments.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "model/input_numbers.h"
+#include "render/design_change.h"
+#include "render/text_join.h"
+
+namespace habcalc {
+namespace {
+
+constexpr std::string_view kSweepForm = "NAME=FROM:TO[:STEP]";
+
+std::string quoted(std::string_view text) {
+    return joined({"'", text, "'"});
+}
+
+// A whole token as a 16-bit integer: "7x", "+7" and "" are not.
+std::optional<std::int16_t> wholeNumber(std::string_view text) {
+    std::int16_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::size_t> numberWithColumn(std::string_view column) {
+    for (std::size_t i = 0; i < kInputNumberCount; ++i) {
+        if (kInputNumberNames[i].column == column) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string numberColumns() {
+    std::string text;
+    for (const InputNumberName& name : kInputNumberNames) {
+        text += joined({text.empty() ? "" : ", ", name.column});
+    }
+    return text;
+}
+
+std::string sweepFormError(std::string_view value) {
+    return joined(
+        {"--sweep takes ", kSweepForm, ", such as grav_bound_2=50:80:5, not ", quoted(value)});
+}
+
+// "FROM:TO" or "FROM:TO:STEP" into the range's values, or why not.
+std::string readSweepValues(std::string_view text, std::string_view value, SweepRange& range) {
+    const std::size_t colon = text.find(':');
+    const std::size_t second = colon == std::string_view::npos ? colon : text.find(':', colon + 1);
+    if (colon == std::string_view::npos) {
+        return sweepFormError(value);
+    }
+    const std::optional<std::int16_t> from = wholeNumber(text.substr(0, colon));
+    const std::optional<std::int16_t> to = wholeNumber(text.substr(colon + 1, second - colon - 1));
+    const std::optional<std::int16_t> step = second == std::string_view::npos
+                                                 ? std::optional<std::int16_t>(1)
+                                                 : wholeNumber(text.substr(second + 1));
+    if (!from || !to || !step) {
+        return sweepFormError(value);
+    }
+    const NumberScale scale = numberScale(range.number);
+    const std::string_view column = kInputNumberNames[range.number].column;
+    for (const std::int16_t end : {*from, *to}) {
+        if (end < scale.lowest || end > scale.highest) {
+            return joined({"--sweep: ", column, " takes values from ", std::to_string(scale.lowest),
+                           " to ", std::to_string(scale.highest), ", not ", std::to_string(end)});
+        }
+    }
+    if (*step < 1) {
+        return joined({"--sweep: the step must be 1 or more, not ", std::to_string(*step)});
+    }
+    range.from = *from;
+    range.to = *to;
+    range.step = *step;
+    return {};
+}
+
+}  // namespace
+
+std::string readFigureArgument(std::string_view option, std::string_view value,
+                               const Figure*& figure) {
+    const Figure* named = figureWithColumn(value);
+    if (named == nullptr) {
+        return joined(
+            {option, " takes a figure column (", figureColumns(", "), "), not ", quoted(value)});
+    }
+    figure = named;
+    return {};
+}
+
+std::string readSweepArgument(std::string_view value, std::optional<SweepRange>& range) {
+    const std::size_t equals = value.find('=');
+    if (equals == std::string_view::npos) {
+        return sweepFormError(value);
+    }
+    const std::optional<std::size_t> number = numberWithColumn(value.substr(0, equals));
+    if (!number) {
+        return joined({"--sweep: ", quoted(value.substr(0, equals)),
+                       " is none of the nine numbers (", numberColumns(), ")"});
+    }
+    SweepRange read{*number, 0, 0, 1};
+    std::string error = readSweepValues(value.substr(equals + 1), value, read);
+    if (error.empty()) {
+        range = read;
+    }
+    return error;
+}
+
+}  // namespace habcalc

@@ -1,0 +1,37 @@
+#include "cli/sensitivity_run.h"
+
+#include "cli/exit_status.h"
+#include "render/sensitivity_table.h"
+
+namespace habcalc {
+namespace {
+
+void writeChangedRecords(std::ostream& out, RecordFormat format, const Sensitivity& sensitivity,
+                         const Figure& figure) {
+    RecordSequence records{format, nullptr, 0, sensitivityColumns(figure)};
+    beginRecords(out, records);
+    for (const SensitivityEntry& entry : sensitivity.entries) {
+        if (entry.result.outcome == ChangeOutcome::kChanged) {
+            writeRecord(out, records, entry.changed, std::nullopt,
+                        sensitivityFields(sensitivity, entry, figure));
+        }
+    }
+    endRecords(out, records);
+}
+
+}  // namespace
+
+int runSensitivity(const RunPlan& plan, std::ostream& out, std::ostream& err) {
+    reportLoadProblems(err, plan.design.source, plan.design.loaded);
+    const Sensitivity sensitivity = surveySensitivity(surveyDesign(plan.design.loaded.design));
+    if (plan.recordFormat) {
+        writeChangedRecords(out, *plan.recordFormat, sensitivity, *plan.figure);
+    } else {
+        out << sensitivityTable(sensitivity, *plan.figure) << std::flush;
+    }
+    const bool written =
+        writePictureFiles(nullptr, err, plan.pictures, sensitivity.design, nullptr);
+    return written ? kSuccess : kDoneInPart;
+}
+
+}  // namespace habcalc

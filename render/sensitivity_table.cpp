@@ -1,0 +1,157 @@
+#include "render/sensitivity_table.h"
+
+#include <algorithm>
+
+#include "render/number_format.h"
+#include "render/text_join.h"
+
+namespace habcalc {
+namespace {
+
+constexpr std::size_t kNameWidth = 15;
+constexpr std::size_t kValueWidth = 6;
+constexpr std::size_t kCellWidth = 11;
+constexpr std::string_view kPartialMark = "*";
+
+std::string leftAligned(std::string text, std::size_t width) {
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+
+std::string rightAligned(std::string_view text, std::size_t width) {
+    return std::string(width - std::min(width, text.size()), ' ') + std::string(text);
+}
+
+std::string signedChange(double change) {
+    return formatSignedFixed(change, kRoundedDecimals);
+}
+
+const SensitivityEntry& entryOf(const Sensitivity& sensitivity, ChangeKind kind, std::size_t number,
+                                std::int16_t step = 0) {
+    return *std::find_if(sensitivity.entries.begin(), sensitivity.entries.end(),
+                         [&](const SensitivityEntry& entry) {
+                             return entry.change.kind == kind && entry.change.number == number &&
+                                    (kind != ChangeKind::kStep || entry.change.step == step);
+                         });
+}
+
+std::string heading(const Sensitivity& sensitivity, const Figure& figure) {
+    const double now = figure.value(sensitivity.design.summary);
+    return joined({"Sensitivity of ", describeDesign(sensitivity.design.design), "\nThe change in ",
+                   figure.column, " (now ", formatFixed(now, kRoundedDecimals), figure.form.unit,
+                   ") for a step of each number:\n"});
+}
+
+std::string stepRows(const Sensitivity& sensitivity, const Figure& figure) {
+    std::string text = leftAligned("number", kNameWidth) + rightAligned("value", kValueWidth);
+    for (const std::int16_t step : kSensitivitySteps) {
+        text += rightAligned(changeText({ChangeKind::kStep, 0, step}, {}), kCellWidth);
+    }
+    text += '\n';
+    for (std::size_t number = 0; number < kInputNumberCount; ++number) {
+        text += leftAligned(std::string(kInputNumberNames[number].column), kNameWidth);
+        text +=
+            rightAligned(std::to_string(sensitivity.design.design.numbers[number]), kValueWidth);
+        for (const std::int16_t step : kSensitivitySteps) {
+            text += rightAligned(
+                changeCellText(sensitivity, entryOf(sensitivity, ChangeKind::kStep, number, step),
+                               figure),
+                kCellWidth);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string dimensionRows(const Sensitivity& sensitivity, const Figure& figure) {
+    std::string text = leftAligned("dimension", kNameWidth) + rightAligned("immune", kCellWidth) +
+                       rightAligned("terraforming", kCellWidth + 4) + '\n';
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        const SensitivityEntry& immune =
+            entryOf(sensitivity, ChangeKind::kImmune, kFirstBound + 2 * d);
+        const SensitivityEntry& terraform =
+            entryOf(sensitivity, ChangeKind::kTerraformSwitch, kFirstAmount + d);
+        text += leftAligned(std::string(kDimensionNames[d]), kNameWidth);
+        text += rightAligned(changeCellText(sensitivity, immune, figure), kCellWidth);
+        text +=
+            rightAligned(joined({changeText(terraform.change, sensitivity.design.design.numbers),
+                                 " ", changeCellText(sensitivity, terraform, figure)}),
+                         kCellWidth + 4);
+        text += '\n';
+    }
+    return text;
+}
+
+// "grav_bound_1 40 to 39: +0.10"
+std::string keyStepText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
+                        const Figure& figure) {
+    const std::size_t number = entry.change.number;
+    return joined({kInputNumberNames[number].column, " ",
+                   std::to_string(sensitivity.design.design.numbers[number]), " to ",
+                   std::to_string(entry.result.numbers[number]), ": ",
+                   signedChange(*figureChange(sensitivity, entry, figure))});
+}
+
+std::string keyStepLines(const Sensitivity& sensitivity, const Figure& figure) {
+    const KeySteps steps = keySteps(sensitivity, figure);
+    return joined({"Worth most:  ",
+                   steps.worthMost != nullptr ? keyStepText(sensitivity, *steps.worthMost, figure)
+                                              : joined({"no step of one raises ", figure.column}),
+                   "\nCosts least: ",
+                   steps.costsLeast != nullptr ? keyStepText(sensitivity, *steps.costsLeast, figure)
+                                               : std::string("no step of one narrows the design"),
+                   "\n"});
+}
+
+bool anyPartial(const Sensitivity& sensitivity) {
+    return std::any_of(
+        sensitivity.entries.begin(), sensitivity.entries.end(), [](const SensitivityEntry& entry) {
+            return entry.result.outcome == ChangeOutcome::kChanged && entry.result.partial;
+        });
+}
+
+}  // namespace
+
+std::string changeCellText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
+                           const Figure& figure) {
+    switch (entry.result.outcome) {
+        case ChangeOutcome::kImpossible:
+            return isBound(entry.change.number) ? "immune" : "off";
+        case ChangeOutcome::kUnchanged:
+            return "unchanged";
+        case ChangeOutcome::kChanged:
+            break;
+    }
+    std::string text = signedChange(*figureChange(sensitivity, entry, figure));
+    return entry.result.partial ? text + std::string(kPartialMark) : text;
+}
+
+std::string sensitivityTable(const Sensitivity& sensitivity, const Figure& figure) {
+    std::string text = heading(sensitivity, figure);
+    text += '\n';
+    text += stepRows(sensitivity, figure);
+    text += '\n';
+    text += dimensionRows(sensitivity, figure);
+    if (anyPartial(sensitivity)) {
+        text += joined({"\n", kPartialMark,
+                        " the step stops at the end of the number's scale (0 or 100 for a bound, "
+                        "0 for an amount)\n"});
+    }
+    text += '\n';
+    text += keyStepLines(sensitivity, figure);
+    return text;
+}
+
+std::vector<std::string> sensitivityColumns(const Figure& figure) {
+    return {"changed", "step", joined({"difference_", figure.column})};
+}
+
+std::vector<RecordField> sensitivityFields(const Sensitivity& sensitivity,
+                                           const SensitivityEntry& entry, const Figure& figure) {
+    const std::vector<std::string> columns = sensitivityColumns(figure);
+    return {{columns[0], changedName(entry.change)},
+            {columns[1], changeText(entry.change, sensitivity.design.design.numbers)},
+            {columns[2], figureChange(sensitivity, entry, figure).value_or(0.0)}};
+}
+
+}  // namespace habcalc

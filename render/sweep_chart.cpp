@@ -1,0 +1,278 @@
+#include "render/sweep_chart.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "render/chart_scale.h"
+#include "render/number_format.h"
+#include "render/svg_writer.h"
+#include "render/text_join.h"
+#include "render/xml_text.h"
+
+namespace habcalc {
+namespace {
+
+// Canvas and plot in SVG user units.
+constexpr double kWidth = 960;
+constexpr double kHeight = 560;
+constexpr double kPlotLeft = 90;
+constexpr double kPlotRight = 930;
+constexpr double kPlotTop = 110;
+constexpr double kPlotBottom = 470;
+constexpr double kPlotHeight = kPlotBottom - kPlotTop;
+constexpr double kPointRadius = 2.5;
+
+constexpr std::string_view kInkColour = "#333333";
+constexpr std::string_view kGridColour = "#dddddd";
+constexpr std::string_view kCurrentColour = "#555555";
+
+// One colour and dash per line, so the lines stay apart in grey; the bar chart's blue first.
+struct LineStyle {
+    std::string_view colour;
+    std::string_view dashes;  // empty: solid
+};
+constexpr std::array<LineStyle, 6> kLineStyles{{
+    {"#3a7ca5", ""},
+    {"#d95f02", "7 4"},
+    {"#1b9e77", "2 3"},
+    {"#7570b3", "10 3 2 3"},
+    {"#e7298a", "4 2"},
+    {"#66a61e", "1 2"},
+}};
+
+const LineStyle& styleOf(std::size_t line) {
+    return kLineStyles[line % kLineStyles.size()];
+}
+
+// The swept values' span on the horizontal axis; a single value gets room on either side.
+struct ValueAxis {
+    double first;
+    double last;
+
+    double x(double value) const {
+        return kPlotLeft + (kPlotRight - kPlotLeft) * (value - first) / (last - first);
+    }
+};
+
+ValueAxis valueAxis(const std::vector<std::int16_t>& values) {
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    if (*low == *high) {
+        return {*low - 1.0, *high + 1.0};
+    }
+    return {static_cast<double>(*low), static_cast<double>(*high)};
+}
+
+double yOf(double value, const Scale& scale) {
+    return kPlotBottom - kPlotHeight * value / scale.top;
+}
+
+std::string figureName(const Figure& figure) {
+    return std::string(figure.chartWord.empty() ? figure.column : figure.chartWord);
+}
+
+std::string figureText(const Figure& figure, double value) {
+    return joined({formatFixed(value, kRoundedDecimals), figure.form.unit});
+}
+
+Scale chooseScale(std::span<const SurveyedDesign> designs, std::span<const Figure* const> figures,
+                  const SweepChartOptions& options) {
+    if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
+        return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
+    }
+    double largest = 0;
+    for (const SurveyedDesign& design : designs) {
+        for (const Figure* figure : figures) {
+            const double value = figure->value(design.summary);
+            largest = std::isnan(value) ? largest : std::max(largest, value);
+        }
+    }
+    return scaleFor(largest);
+}
+
+void writeHeading(std::ostream& out, const Design& design, const SweepRange& range,
+                  const ValueAxis& axis) {
+    const std::string_view column = kInputNumberNames[range.number].column;
+    out << svgText({kWidth / 2, 28}, {{"text-anchor", "middle"}, {"font-size", 20}},
+                   joined({"Figures as ", column, " runs from ", std::to_string(range.from), " to ",
+                           std::to_string(range.to)}))
+        << '\n'
+        << svgText({kWidth / 2, 52}, {{"text-anchor", "middle"}, {"font-size", 14}},
+                   xmlEscaped(designCaption(design)))
+        << '\n';
+    const std::int16_t current = design.numbers[range.number];
+    if (current < axis.first || current > axis.last) {
+        out << svgText({kWidth / 2, 70},
+                       {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kCurrentColour}},
+                       joined({"the design's ", column, " is ", std::to_string(current),
+                               ", outside the sweep"}))
+            << '\n';
+    }
+}
+
+void writeLegend(std::ostream& out, std::span<const Figure* const> figures) {
+    double x = kPlotLeft;
+    constexpr double kY = 92;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const LineStyle& style = styleOf(i);
+        out << svgLine({x, kY - 4}, {x + 24, kY - 4},
+                       {{"stroke", style.colour},
+                        {"stroke-width", 2},
+                        {"stroke-dasharray", style.dashes.empty() ? "none" : style.dashes}})
+            << svgText({x + 30, kY}, {{"font-size", 13}}, figureName(*figures[i])) << '\n';
+        x += 54 + 8.0 * static_cast<double>(figureName(*figures[i]).size());
+    }
+}
+
+void writeValueAxis(std::ostream& out, const Scale& scale) {
+    out << svgStartTag("g", {{"font-size", 12}, {"fill", kInkColour}}) << '\n';
+    for (const Tick& tick : ticksOf(scale)) {
+        const double y = yOf(tick.value, scale);
+        out << svgLine({kPlotLeft - 5, y}, {kPlotRight, y},
+                       {{"stroke", tick.value == 0 ? "black" : kGridColour}})
+            << svgText({kPlotLeft - 8, y + 4}, {{"text-anchor", "end"}}, tick.label) << '\n';
+    }
+    out << "</g>\n"
+        << svgLine({kPlotLeft, kPlotTop}, {kPlotLeft, kPlotBottom}, {{"stroke", "black"}}) << '\n'
+        << svgUpwardText({26, (kPlotTop + kPlotBottom) / 2}, 14, "Share of the grid (%) or value")
+        << '\n';
+}
+
+void writeNumberAxis(std::ostream& out, const SweepRange& range, const ValueAxis& axis) {
+    const double step = std::max(1.0, tickStep(axis.last - axis.first).step);
+    out << svgStartTag("g", {{"font-size", 12}, {"fill", kInkColour}}) << '\n';
+    for (double value = std::ceil(axis.first / step) * step; value <= axis.last; value += step) {
+        const double x = axis.x(value);
+        out << svgLine({x, kPlotBottom}, {x, kPlotBottom + 5}, {{"stroke", "black"}})
+            << svgText({x, kPlotBottom + 20}, {{"text-anchor", "middle"}}, svgNumber(value))
+            << '\n';
+    }
+    out << "</g>\n"
+        << svgText({(kPlotLeft + kPlotRight) / 2, kPlotBottom + 48},
+                   {{"text-anchor", "middle"}, {"font-size", 14}},
+                   kInputNumberNames[range.number].column)
+        << '\n';
+}
+
+void writeCurrentMark(std::ostream& out, const Design& design, const SweepRange& range,
+                      const ValueAxis& axis) {
+    const std::int16_t current = design.numbers[range.number];
+    if (current < axis.first || current > axis.last) {
+        return;
+    }
+    const double x = axis.x(current);
+    out << svgLine({x, kPlotTop}, {x, kPlotBottom},
+                   {{"stroke", kCurrentColour}, {"stroke-dasharray", "4 4"}})
+        << svgText({x, kPlotTop - 6},
+                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kCurrentColour}},
+                   joined({"design: ", std::to_string(current)}))
+        << '\n';
+}
+
+// A line through the figure's values, broken where one is not a number, and a dot on each.
+void writeFigureLine(std::ostream& out, const Figure& figure, const LineStyle& style,
+                     const std::vector<std::int16_t>& values,
+                     std::span<const SurveyedDesign> designs, const ValueAxis& axis,
+                     const Scale& scale) {
+    std::string path;
+    std::string dots;
+    bool drawing = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double value = figure.value(designs[i].summary);
+        if (std::isnan(value)) {
+            drawing = false;
+            continue;
+        }
+        const SvgPoint at{axis.x(values[i]), yOf(value, scale)};
+        path += joined({drawing ? "L" : "M", svgNumber(at.x), " ", svgNumber(at.y)});
+        drawing = true;
+        dots += svgElement("circle", {{"cx", at.x}, {"cy", at.y}, {"r", kPointRadius}});
+        dots += '\n';
+    }
+    if (path.empty()) {
+        return;
+    }
+    out << svgElement("path", {{"d", path},
+                               {"fill", "none"},
+                               {"stroke", style.colour},
+                               {"stroke-width", 2},
+                               {"stroke-dasharray", style.dashes.empty() ? "none" : style.dashes}})
+        << '\n'
+        << svgStartTag("g", {{"fill", style.colour}}) << '\n'
+        << dots << "</g>\n";
+}
+
+void writeLines(std::ostream& out, const std::vector<std::int16_t>& values,
+                std::span<const SurveyedDesign> designs, std::span<const Figure* const> figures,
+                const ValueAxis& axis, const Scale& scale) {
+    out << "<defs><clipPath id=\"plot-area\">"
+        << svgRect({kPlotLeft - kPointRadius, kPlotTop - kPointRadius,
+                    kPlotRight - kPlotLeft + 2 * kPointRadius, kPlotHeight + 2 * kPointRadius},
+                   {})
+        << "</clipPath></defs>\n"
+        << svgStartTag("g", {{"clip-path", "url(#plot-area)"}}) << '\n';
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        writeFigureLine(out, *figures[i], styleOf(i), values, designs, axis, scale);
+    }
+    out << "</g>\n";
+}
+
+// "grav_bound_2 60: habitable 12.34%, average 5.67"
+std::string columnTitle(const SweepRange& range, std::int16_t value, const SurveyedDesign& design,
+                        std::span<const Figure* const> figures) {
+    std::string title =
+        joined({kInputNumberNames[range.number].column, " ", std::to_string(value), ": "});
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        title += joined({i == 0 ? "" : ", ", figureName(*figures[i]), " ",
+                         figureText(*figures[i], figures[i]->value(design.summary))});
+    }
+    return title;
+}
+
+// Over everything, one column per swept value: invisible, but it answers a pointer with its
+// tooltip and tells a viewer its value.
+void writeValueColumns(std::ostream& out, const SweepRange& range,
+                       const std::vector<std::int16_t>& values,
+                       std::span<const SurveyedDesign> designs,
+                       std::span<const Figure* const> figures, const ValueAxis& axis) {
+    const double slot = (kPlotRight - kPlotLeft) / std::max(axis.last - axis.first, 1.0) *
+                        std::max<double>(1, range.step);
+    out << svgStartTag("g", {{"fill", "white"}, {"fill-opacity", 0}}) << '\n';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double x = axis.x(values[i]);
+        const double left = std::max(kPlotLeft - slot / 2, x - slot / 2);
+        const double right = std::min(kPlotRight + slot / 2, x + slot / 2);
+        const std::string title = columnTitle(range, values[i], designs[i], figures);
+        out << svgStartTag("rect", {{"x", left},
+                                    {"y", kPlotTop},
+                                    {"width", right - left},
+                                    {"height", kPlotHeight},
+                                    {"data-value", static_cast<int>(values[i])}})
+            << "<title>" << title << "</title></rect>\n";
+    }
+    out << "</g>\n";
+}
+
+}  // namespace
+
+void writeSweepChart(std::ostream& out, const Design& design, const SweepRange& range,
+                     std::span<const SurveyedDesign> designs,
+                     std::span<const Figure* const> figures, const SweepChartOptions& options) {
+    const std::vector<std::int16_t> values = sweepValues(range);
+    const ValueAxis axis = valueAxis(values);
+    const Scale scale = chooseScale(designs, figures, options);
+    beginSvgDocument(out, kWidth, kHeight);
+    writeHeading(out, design, range, axis);
+    writeLegend(out, figures);
+    writeValueAxis(out, scale);
+    writeNumberAxis(out, range, axis);
+    writeCurrentMark(out, design, range, axis);
+    writeLines(out, values, designs, figures, axis, scale);
+    writeValueColumns(out, range, values, designs, figures, axis);
+    endSvgDocument(out);
+}
+
+}  // namespace habcalc

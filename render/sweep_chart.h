@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+
+#include "render/design.h"
+#include "render/design_sweep.h"
+#include "render/figures.h"
+
+namespace habcalc {
+
+// `yMaxPercent`: the top of the value axis, as ChartOptions' (used when finite and above 0;
+// otherwise the axis follows the largest value shown). Lines above it are cut at the top.
+struct SweepChartOptions {
+    std::optional<double> yMaxPercent;
+};
+
+// A sweep as a standalone SVG line chart: a title naming the swept number, the design's caption,
+// a legend, and one line per figure of `figures` (chartFigures() on the command line; the page
+// may ask for one) over the swept values, on one axis (shares in percent and averages share the
+// 0..100 scale), with a break where a figure is not a number. The design's own value of the
+// number is marked by a vertical line, or named below the title when it lies outside the sweep.
+// Each swept value has a column that is invisible but for its tooltip (<title>: the value and
+// its figures) and carries the value as data-value, so a viewer can map a point to its design.
+// `designs` as surveySweep gives them for `range` (the same order, at least one). Captions are
+// escaped for XML; the document is well-formed XML.
+void writeSweepChart(std::ostream& out, const Design& design, const SweepRange& range,
+                     std::span<const SurveyedDesign> designs,
+                     std::span<const Figure* const> figures, const SweepChartOptions& options);
+
+}  // namespace habcalc
