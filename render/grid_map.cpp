@@ -37,7 +37,6 @@ constexpr std::array<std::string_view, kBandCount + 1> kValueColours{
     "#440154", "#482878", "#3e4989", "#31688e", "#26828e",
     "#1f9e89", "#35b779", "#6ece58", "#b5de2b", "#fde725",
 };
-constexpr std::string_view kInkColour = "#333333";
 
 // The classes of the difference map, in PlanetChange order: gains in blue and losses in red,
 // darker for a planet that changes side; the planets that stay as they are in greys.
@@ -201,7 +200,8 @@ void writeCells(std::ostream& out, const CellLayer& layer) {
         writeTitledRow(out, layer, row);
     }
     out << "</g>\n"
-        << svgRect({kLeft, kTop, kPlot, kPlot}, {{"fill", "none"}, {"stroke", kInkColour}}) << '\n';
+        << svgRect({kLeft, kTop, kPlot, kPlot}, {{"fill", "none"}, {"stroke", kSvgInkColour}})
+        << '\n';
 }
 
 bool isTick(int value) {
@@ -210,7 +210,7 @@ bool isTick(int value) {
 
 // The labels of the axes and the legend share one size and colour, set on their group.
 std::string labelGroup() {
-    return svgStartTag("g", {{"font-size", 12}, {"fill", kInkColour}});
+    return svgStartTag("g", {{"font-size", 12}, {"fill", kSvgInkColour}});
 }
 
 void writeAxes(std::ostream& out, const MapSlice& slice) {
@@ -223,9 +223,9 @@ void writeAxes(std::ostream& out, const MapSlice& slice) {
         const std::string label = std::to_string(value);
         const double x = kLeft + (value - kGridFirst + 0.5) * kCell;
         const double y = kTop + (kGridLast - value + 0.5) * kCell;
-        out << svgLine({x, kBottom}, {x, kBottom + 5}, {{"stroke", kInkColour}})
+        out << svgLine({x, kBottom}, {x, kBottom + 5}, {{"stroke", kSvgInkColour}})
             << svgText({x, kBottom + 18}, {{"text-anchor", "middle"}}, label) << '\n'
-            << svgLine({kLeft - 5, y}, {kLeft, y}, {{"stroke", kInkColour}})
+            << svgLine({kLeft - 5, y}, {kLeft, y}, {{"stroke", kSvgInkColour}})
             << svgText({kLeft - 8, y + 4}, {{"text-anchor", "end"}}, label) << '\n';
     }
     out << "</g>\n"
@@ -289,7 +289,7 @@ void writeTitle(std::ostream& out, int width, const std::string& title, const De
                          captionToFit(design, "", room, kCaptionSize), designCaption(design))
         << '\n'
         << svgText({centre, 64},
-                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", "#555555"}}, note)
+                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kSvgNoteColour}}, note)
         << '\n';
 }
 

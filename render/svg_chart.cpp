@@ -182,7 +182,7 @@ void writeHeading(std::ostream& out, const SurveyedDesign& design, const Surveye
 
 void writeTick(std::ostream& out, double share, double top, const std::string& label) {
     const double y = kPlotBottom - kPlotHeight * share / top;
-    writeLine(out, {kPlotLeft - 5, y}, {kPlotRight, y}, share == 0 ? "black" : "#dddddd");
+    writeLine(out, {kPlotLeft - 5, y}, {kPlotRight, y}, share == 0 ? "black" : kSvgGridLineColour);
     writeText(out, {kPlotLeft - 8, y + 4}, "end", 12, label);
 }
 

@@ -10,6 +10,11 @@ namespace habcalc {
 // The pieces of the SVG documents the chart and the map write: the document around them, and
 // elements as texts, each without a line end so that a caller can put several on one line.
 
+// The colours the pictures share, so that the chart, the sweep chart and the map read as one set.
+inline constexpr std::string_view kSvgInkColour = "#333333";       // axes, ticks, labels
+inline constexpr std::string_view kSvgGridLineColour = "#dddddd";  // grid lines behind a plot
+inline constexpr std::string_view kSvgNoteColour = "#555555";      // notes and marks in grey
+
 // A coordinate or length to a thousandth of a unit, in fixed notation without trailing zeros:
 // "480", "12.5", "0.001"; never in scientific notation (a general format would write the height
 // of a bar of a tiny share as "5e-05"). Allocates.

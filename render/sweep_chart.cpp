@@ -26,10 +26,6 @@ constexpr double kPlotBottom = 470;
 constexpr double kPlotHeight = kPlotBottom - kPlotTop;
 constexpr double kPointRadius = 2.5;
 
-constexpr std::string_view kInkColour = "#333333";
-constexpr std::string_view kGridColour = "#dddddd";
-constexpr std::string_view kCurrentColour = "#555555";
-
 // One colour and dash per line, so the lines stay apart in grey; the bar chart's blue first.
 struct LineStyle {
     std::string_view colour;
@@ -106,7 +102,7 @@ void writeHeading(std::ostream& out, const Design& design, const SweepRange& ran
     const std::int16_t current = design.numbers[range.number];
     if (current < axis.first || current > axis.last) {
         out << svgText({kWidth / 2, 70},
-                       {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kCurrentColour}},
+                       {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kSvgNoteColour}},
                        joined({"the design's ", column, " is ", std::to_string(current),
                                ", outside the sweep"}))
             << '\n';
@@ -128,11 +124,11 @@ void writeLegend(std::ostream& out, std::span<const Figure* const> figures) {
 }
 
 void writeValueAxis(std::ostream& out, const Scale& scale) {
-    out << svgStartTag("g", {{"font-size", 12}, {"fill", kInkColour}}) << '\n';
+    out << svgStartTag("g", {{"font-size", 12}, {"fill", kSvgInkColour}}) << '\n';
     for (const Tick& tick : ticksOf(scale)) {
         const double y = yOf(tick.value, scale);
         out << svgLine({kPlotLeft - 5, y}, {kPlotRight, y},
-                       {{"stroke", tick.value == 0 ? "black" : kGridColour}})
+                       {{"stroke", tick.value == 0 ? "black" : kSvgGridLineColour}})
             << svgText({kPlotLeft - 8, y + 4}, {{"text-anchor", "end"}}, tick.label) << '\n';
     }
     out << "</g>\n"
@@ -143,7 +139,7 @@ void writeValueAxis(std::ostream& out, const Scale& scale) {
 
 void writeNumberAxis(std::ostream& out, const SweepRange& range, const ValueAxis& axis) {
     const double step = std::max(1.0, tickStep(axis.last - axis.first).step);
-    out << svgStartTag("g", {{"font-size", 12}, {"fill", kInkColour}}) << '\n';
+    out << svgStartTag("g", {{"font-size", 12}, {"fill", kSvgInkColour}}) << '\n';
     for (double value = std::ceil(axis.first / step) * step; value <= axis.last; value += step) {
         const double x = axis.x(value);
         out << svgLine({x, kPlotBottom}, {x, kPlotBottom + 5}, {{"stroke", "black"}})
@@ -165,9 +161,9 @@ void writeCurrentMark(std::ostream& out, const Design& design, const SweepRange&
     }
     const double x = axis.x(current);
     out << svgLine({x, kPlotTop}, {x, kPlotBottom},
-                   {{"stroke", kCurrentColour}, {"stroke-dasharray", "4 4"}})
+                   {{"stroke", kSvgNoteColour}, {"stroke-dasharray", "4 4"}})
         << svgText({x, kPlotTop - 6},
-                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kCurrentColour}},
+                   {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kSvgNoteColour}},
                    joined({"design: ", std::to_string(current)}))
         << '\n';
 }
