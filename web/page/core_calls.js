@@ -109,7 +109,7 @@
                 const address = core._malloc(count);
                 try {
                     const data = JSON.parse(withNumbers(numbers, (n) => withText(name, (nm) =>
-                        takeText(core._habcalc_map_json(n, rad, nm, address)))));
+                        takeText(core._habcalc_map_json(n, 2, rad, nm, address, 0)))));
                     data.colours = core.HEAPU8.slice(address, address + count);
                     return data;
                 } finally {
@@ -118,7 +118,7 @@
             },
             map(numbers, rad, name) {
                 return withNumbers(numbers, (n) => withText(name, (nm) =>
-                    takeText(core._habcalc_map_svg(n, rad, nm))));
+                    takeText(core._habcalc_map_svg(n, 2, rad, nm))));
             },
             explain(numbers, grav, temp, rad) {
                 return withNumbers(numbers, (n) =>
