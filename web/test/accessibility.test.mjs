@@ -79,7 +79,9 @@ describe('keyboard', () => {
         await withBrowserPage({ width: 1280, height: 900 }, {}, url, async (page) => {
                 const expected = await page.$$eval(
                     'input:not([disabled]):not([type="file"]), button:not([disabled]), ' +
-                    '[tabindex="0"]', (elements) => elements.map((element) => element.id));
+                    '[tabindex="0"]', (elements) => elements
+                        .filter((element) => element.closest('[hidden]') === null)
+                        .map((element) => element.id));
                 const reached = new Map();
                 const missing = () => expected.some((id) => !reached.has(id));
                 for (let i = 0; i < 3 * expected.length && missing(); ++i) {
