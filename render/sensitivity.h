@@ -40,12 +40,14 @@ std::optional<double> figureChange(const Sensitivity& sensitivity, const Sensiti
 // the one with the largest gain in the figure (null when none gains), and of those that narrow
 // the design (see narrows) the one with the smallest loss, that is the largest change (null when
 // none narrows; its change may be no loss at all). Ties go to the first in table order; a change
-// that is not a number is passed over.
+// that is not a number is passed over. Both point into the sensitivity, so it must outlive them;
+// a temporary is refused at compile time.
 struct KeySteps {
     const SensitivityEntry* worthMost;
     const SensitivityEntry* costsLeast;
 };
 
 KeySteps keySteps(const Sensitivity& sensitivity, const Figure& figure);
+KeySteps keySteps(Sensitivity&& sensitivity, const Figure& figure) = delete;
 
 }  // namespace habcalc

@@ -140,7 +140,8 @@ TEST(KeySteps, NameTheBestGainAndTheCheapestNarrowingOfOneStep) {
          "none"},
     };
     for (const auto& row : rows) {
-        const KeySteps steps = keySteps(surveySensitivity(surveyed(row.numbers)), *row.figure);
+        const Sensitivity sensitivity = surveySensitivity(surveyed(row.numbers));
+        const KeySteps steps = keySteps(sensitivity, *row.figure);
         EXPECT_EQ(keyStep(steps.worthMost), row.worthMost) << row.what;
         EXPECT_EQ(keyStep(steps.costsLeast), row.costsLeast) << row.what;
     }
