@@ -96,7 +96,7 @@
             actions.className = 'shelf-actions';
             actions.append(
                 button('Load', `Load ${title}`, () => onLoad(design)),
-                button('Pin as baseline', `Pin ${title} as baseline`, () => onPin(design)),
+                button('Pin as baseline', `Pin as baseline: ${title}`, () => onPin(design)),
                 button('Remove', `Remove ${title}`, () => {
                     designs = designs.filter((other) => other !== design);
                     changed();
@@ -208,9 +208,11 @@
         readStored();
 
         return {
-            // The shelf as a batch file, for the address when it is shared there; null when not.
+            // The shelf as a batch file, for the address when it is shared there, without the
+            // comment line that heads a downloaded one, which only lengthens a link; null when
+            // not shared.
             get shared() {
-                return share.checked && text !== '' ? text : null;
+                return share.checked && text !== '' ? text.replace(/^#[^\n]*\n/, '') : null;
             },
             // Adds the designs of a shelf shared in an address (a batch file's text), and shares
             // the shelf in the address from then on.

@@ -65,6 +65,19 @@ describe('the accessibility checker finds nothing wrong', () => {
         });
     });
 
+    test('with a sweep open, designs on the shelf and the difference map', async () => {
+        const url = fileUrl() + designHash(SAMPLE, '&name=sample&sweep=grav_bound_2' +
+            '&baseline=30,70,30,70,30,70,0,0,0&map=difference');
+        await withBrowserPage(desktop, {}, url, async (page) => {
+            await page.click('#save-design');
+            await page.fill('#grav-low', '40');
+            await page.fill('#design-name', 'narrower');
+            await page.click('#save-design');
+            await page.selectOption('#shelf-sort', 'average');
+            await assertNoViolations(page, 'the decision tools in use');
+        });
+    });
+
     test('at the width of a phone', async () => {
         await withBrowserPage({ width: 390, height: 844 }, { hasTouch: true, isMobile: true },
             fileUrl() + designHash(SAMPLE, '&baseline=30,70,30,70,30,70,0,0,0'), (page) =>

@@ -297,7 +297,7 @@ describe('the shelf of designs', () => {
             await page.click('#shelf button[aria-label="Load wide & \\"odd\\""]');
             assert.deepEqual(await pageNumbers(page), WIDEST);
             assert.equal(await page.inputValue('#design-name'), 'wide & "odd"');
-            await page.click('#shelf button[aria-label="Pin the sample as baseline"]');
+            await page.click('#shelf button[aria-label="Pin as baseline: the sample"]');
             assertSameFigures(await pageFigures(page, 'baseline'), nativeFigures(SAMPLE),
                 'the pinned design is the baseline');
             assert.equal(await page.textContent('#shelf .shelf-item.baseline .shelf-name'),
