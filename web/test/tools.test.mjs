@@ -155,6 +155,30 @@ describe('what a step of each number is worth', () => {
         });
     });
 
+    test('is worked out after the frame that shows a change, not in the change\'s task',
+        async () => {
+            await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+                await pageSensitivity(page, SAMPLE, 'habitable_percent');
+                const seen = await page.evaluate(() => new Promise((resolve) => {
+                    const slider = document.getElementById('grav-low-slider');
+                    slider.value = '20';
+                    slider.dispatchEvent(new Event('input', { bubbles: true }));
+                    const inTask = document.body.dataset.sensitivity;
+                    requestAnimationFrame(() => resolve({
+                        inTask, beforeFrame: document.body.dataset.sensitivity,
+                        design: document.body.dataset.design,
+                    }));
+                }));
+                assert.deepEqual(seen, {
+                    inTask: '15,85,-1,-1,10,90,5,0,0 habitable_percent',
+                    beforeFrame: '15,85,-1,-1,10,90,5,0,0 habitable_percent',
+                    design: '20,85,-1,-1,10,90,5,0,0',
+                });
+                await assertSensitivityMatchesNative(page, [20, 85, -1, -1, 10, 90, 5, 0, 0],
+                    'habitable_percent');
+            });
+        });
+
     test('at the edges of the scale, where a step leaves the design as it is', async () => {
         await withPage(fileUrl() + designHash(WIDEST, '&figure=tenth_3'), async (page) => {
             await assertSensitivityMatchesNative(page, WIDEST, 'tenth_3');
