@@ -144,6 +144,7 @@
         const canvas = byId('sweep-chart');
         const readout = byId('sweep-readout');
         const heading = byId('sweep-heading');
+        const chartBox = canvas.parentElement;
         const count = studio.design.dimensions.length;
         let number = null;  // the number swept, 0..8, while the sweep is open
         let data = null;  // the core's sweep, for `key`
@@ -290,6 +291,23 @@
             // design or the figure has changed, since the number's own value only moves the mark.
             paint(numbers) {
                 if (number === null) {
+                    return;
+                }
+                // A bound of an immune dimension and an amount whose terraforming is off take no
+                // value: there is nothing to sweep until they do.
+                const unused = numbers[number] < 0;
+                chartBox.hidden = unused;
+                if (unused) {
+                    const name = studio.design.dimensions[number < 2 * count
+                        ? Math.floor(number / 2) : number - 2 * count];
+                    data = null;
+                    key = null;
+                    layout = null;
+                    chosen = null;
+                    readout.textContent = number < 2 * count
+                        ? `${name} is immune: its bounds take no value until it is not.`
+                        : `${name}'s terraforming is off: its amount takes no value until it is on.`;
+                    document.body.dataset.sweepPainted = `${numbers.join(',')} ${figure()}`;
                     return;
                 }
                 const [from, to] = rangeOf(numbers);

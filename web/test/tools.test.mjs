@@ -253,6 +253,17 @@ describe('a sweep of one number', () => {
             await page.keyboard.press('End');
             assert.equal(await page.textContent('#sweep-readout'),
                 `rad_terraform 100: average ${/average (\S+),/.exec(sweep.get(100))[1]}`);
+            // An amount whose terraforming is off takes no value: nothing to sweep or choose.
+            await page.click('#rad-off');
+            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
+                '15,85,-1,-1,10,90,5,0,-1 average');
+            assert.equal(await page.textContent('#sweep-readout'),
+                'Rad\'s terraforming is off: its amount takes no value until it is on.');
+            assert.ok(await page.isHidden('#sweep-chart'));
+            await page.click('#rad-off');
+            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
+                '15,85,-1,-1,10,90,5,0,0 average');
+            assert.match(await page.textContent('#sweep-readout'), /^design: rad_terraform 0: /);
         });
     });
 });
