@@ -11,6 +11,7 @@
 #include "cli/survey_pool.h"
 #include "model/batch_lines.h"
 #include "model/input_numbers.h"
+#include "render/batch_text.h"
 #include "render/design.h"
 #include "render/design_order.h"
 #include "render/read_messages.h"
@@ -19,31 +20,13 @@
 namespace habcalc {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\v\f";
-constexpr std::string_view kNameMark = "name:";
-
-// A remark "name: TEXT" names the design; the name is TEXT without the blanks around it.
-std::optional<std::string> declaredName(std::string_view remark) {
-    if (!remark.starts_with(kNameMark)) {
-        return std::nullopt;
-    }
-    remark.remove_prefix(kNameMark.size());
-    remark.remove_prefix(std::min(remark.find_first_not_of(kBlanks), remark.size()));
-    return std::string(remark);
-}
-
 void reportSkippedLine(std::ostream& err, std::string_view sourceName, std::uint64_t lineNumber,
                        const std::string& name, const InputRead& read) {
-    err << sourceName << ':' << lineNumber;
-    if (!name.empty()) {
-        err << " '" << terminalText(name) << '\'';
-    }
-    err << ": skipped, " << describeReadFailure(read) << std::endl;
+    err << skippedLineMessage(sourceName, lineNumber, terminalText(name), read) << std::endl;
 }
 
 void reportTooLongLine(std::ostream& err, std::string_view sourceName, std::uint64_t lineNumber) {
-    err << sourceName << ':' << lineNumber
-        << ": skipped, longer than 1 GiB; no line after it is read" << std::endl;
+    err << tooLongLineMessage(sourceName, lineNumber) << std::endl;
 }
 
 // The records of a sorted batch, held until its last line.
@@ -67,43 +50,36 @@ struct BatchEntry {
     SurveyJob job;  // the design; for kProfile, once surveyed, its figures
 };
 
-// What a batch keeps from one line to the next: the name a "# name:" line gave for the next
-// profile line, and how many lines with something to say were dealt out to the parts.
+// What a batch keeps from one line to the next: the names lines give the profile lines after
+// them, and how many lines with something to say were dealt out to the parts.
 struct BatchReading {
     BatchLineReader& lines;
     BatchPart part;
-    std::string pendingName;
+    BatchNames names;
     std::uint64_t dealt = 0;
 };
 
 // The next line with something to say; lines without a profile only name the next one.
-std::optional<BatchEntry> nextLine(BatchLineReader& lines, std::string& pendingName) {
+std::optional<BatchEntry> nextLine(BatchLineReader& lines, BatchNames& names) {
     while (std::optional<BatchLine> line = lines.next()) {
+        std::optional<std::string> name = names.nameOf(*line);
         if (line->kind == BatchLineKind::kNoProfile) {
-            if (line->hasRemark) {
-                pendingName = declaredName(line->remark).value_or(pendingName);
-            }
             continue;
         }
         if (line->kind == BatchLineKind::kTooLong) {
             return BatchEntry{line->number, line->kind, line->read, {}};
         }
-        std::string name = declaredName(line->remark).value_or(std::move(line->remark));
-        if (name.empty()) {
-            name = std::move(pendingName);
-        }
-        pendingName.clear();
         return BatchEntry{line->number,
                           line->kind,
                           line->read,
-                          {{std::move(name), line->read.numbers}, std::nullopt, false}};
+                          {{std::move(*name), line->read.numbers}, std::nullopt, false}};
     }
     return std::nullopt;
 }
 
 // The next line of this part with something to say.
 std::optional<BatchEntry> nextEntry(BatchReading& reading) {
-    while (std::optional<BatchEntry> entry = nextLine(reading.lines, reading.pendingName)) {
+    while (std::optional<BatchEntry> entry = nextLine(reading.lines, reading.names)) {
         if (reading.dealt++ % reading.part.count == reading.part.index) {
             return entry;
         }

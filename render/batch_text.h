@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
+#include "model/batch_lines.h"
 #include "render/design.h"
 
 namespace habcalc {
@@ -17,5 +19,20 @@ std::string batchLineOf(const Design& design);
 
 // The designs as a whole batch file: a comment line saying what it is, then one line per design.
 std::string batchTextOf(std::span<const Design> designs);
+
+// How a batch names its designs, as its lines are read one after the other: a remark "name:
+// TEXT" names the design of its line, or on a line without a profile the design of the next
+// profile line; any other remark of a profile line is its design's name. TEXT is taken without
+// the blanks around it.
+class BatchNames {
+  public:
+    // The name of the design on `line`, a line of a profile (kProfile or kUnreadable), which
+    // takes a name a line before it gave. A line without a profile gives none, but may name the
+    // next; a line too long gives none and leaves the next as it was.
+    std::optional<std::string> nameOf(const BatchLine& line);
+
+  private:
+    std::string pending_;
+};
 
 }  // namespace habcalc

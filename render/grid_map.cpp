@@ -256,10 +256,10 @@ void writeValueLegend(std::ostream& out) {
 void writeChangeLegend(std::ostream& out, const PlanetChangeCounts& counts) {
     out << labelGroup() << '\n'
         << svgText({kLegendLeft, kTop - 8}, {{"font-size", 13}}, "Against the baseline") << '\n';
-    for (std::size_t change = 0; change < kPlanetChangeCount; ++change) {
+    const std::vector<MapBand> legend = differenceLegend(counts);
+    for (std::size_t change = 0; change < legend.size(); ++change) {
         const int y = kTop + static_cast<int>(change) * (kSwatch + 4);
-        writeSwatch(out, y, kChangeColours[change],
-                    joined({kChangeNames[change], ": ", std::to_string(counts[change])}));
+        writeSwatch(out, y, legend[change].colour, legend[change].label);
     }
     out << "</g>\n";
 }
@@ -308,7 +308,10 @@ std::vector<MapBand> mapLegend() {
 }
 
 MapColours mapColours(const HabitatProfile& profile, const MapSlice& slice) {
-    const SliceValues values = sliceValues(profile, slice);
+    return mapColours(sliceValues(profile, slice));
+}
+
+MapColours mapColours(const SliceValues& values) {
     MapColours colours{{}, habitableCount(values)};
     colours.colours.reserve(static_cast<std::size_t>(kCount * kCount));
     for (std::size_t row = kCount; row-- > 0;) {
@@ -331,6 +334,36 @@ std::string mapCountText(std::ptrdiff_t habitable) {
                    " planets in every range (grey: outside one)"});
 }
 
+std::vector<MapBand> differenceLegend(const PlanetChangeCounts& counts) {
+    std::vector<MapBand> legend;
+    for (std::size_t change = 0; change < kPlanetChangeCount; ++change) {
+        legend.push_back({kChangeColours[change],
+                          joined({kChangeNames[change], ": ", std::to_string(counts[change])})});
+    }
+    return legend;
+}
+
+std::vector<std::uint8_t> differenceColours(const SliceValues& values,
+                                            const SliceValues& baseline) {
+    std::vector<std::uint8_t> colours;
+    colours.reserve(static_cast<std::size_t>(kCount * kCount));
+    for (std::size_t row = kCount; row-- > 0;) {
+        for (std::size_t column = 0; column < values[row].size(); ++column) {
+            colours.push_back(static_cast<std::uint8_t>(
+                planetChange(values[row][column], baseline[row][column])));
+        }
+    }
+    return colours;
+}
+
+std::string differenceTitle(const MapSlice& slice) {
+    return joined({"Planets gained and lost at ", sliceName(slice)});
+}
+
+std::string differenceNote(const Design& baseline) {
+    return joined({"against the baseline ", designCaption(baseline)});
+}
+
 void writeGridMap(std::ostream& out, const Design& design, std::int16_t rad) {
     writeSliceMap(out, design, {kRad, rad});
 }
@@ -350,8 +383,8 @@ void writeDifferenceMap(std::ostream& out, const Design& design, const Design& b
     const SliceValues values = sliceValues(profileFromNumbers(design.numbers), slice);
     const SliceValues baselineValues = sliceValues(profileFromNumbers(baseline.numbers), slice);
     beginSvgDocument(out, kDifferenceWidth, kHeight);
-    writeTitle(out, kDifferenceWidth, joined({"Planets gained and lost at ", sliceName(slice)}),
-               design, joined({"against the baseline ", xmlEscaped(designCaption(baseline))}));
+    writeTitle(out, kDifferenceWidth, differenceTitle(slice), design,
+               xmlEscaped(differenceNote(baseline)));
     writeCells(out, changeLayer(slice, values, baselineValues));
     writeAxes(out, slice);
     writeChangeLegend(out, planetChangeCounts(values, baselineValues));

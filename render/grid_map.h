@@ -66,10 +66,32 @@ struct MapColours {
 
 MapColours mapColours(const HabitatProfile& profile, const MapSlice& slice);
 
+// The same for a slice's values as sliceValues gives them.
+MapColours mapColours(const SliceValues& values);
+
+// "Planet values at Rad 50".
+
 // "Planet values at Rad 50".
 std::string mapTitle(const MapSlice& slice);
 
 // "8019 of 9801 planets in every range (grey: outside one)".
 std::string mapCountText(std::ptrdiff_t habitable);
+
+// The difference map's parts, for a viewer that draws it itself.
+
+// Its colours in PlanetChange order, each named with the count of the slice's planets of that
+// change: "gained: 1200", ..., "uninhabitable in both: 801". Allocates.
+std::vector<MapBand> differenceLegend(const PlanetChangeCounts& counts);
+
+// The planets of a slice as indices into differenceLegend (their PlanetChange), in mapColours'
+// order; `values` and `baseline` as sliceValues gives them for the design and the baseline.
+std::vector<std::uint8_t> differenceColours(const SliceValues& values, const SliceValues& baseline);
+
+// "Planets gained and lost at Rad 50".
+std::string differenceTitle(const MapSlice& slice);
+
+// The line under the design's caption: "against the baseline " and the baseline's caption. Not
+// escaped. Allocates.
+std::string differenceNote(const Design& baseline);
 
 }  // namespace habcalc

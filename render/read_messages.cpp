@@ -83,4 +83,15 @@ std::string boundOptionWarningMessage(std::string_view option, std::size_t numbe
     return joined({option, ": warning: ", boundAboveScale(number, value)});
 }
 
+std::string skippedLineMessage(std::string_view source, std::uint64_t line, std::string_view name,
+                               const InputRead& read) {
+    return joined({source, ":", std::to_string(line), name.empty() ? "" : " '", name,
+                   name.empty() ? "" : "'", ": skipped, ", describeReadFailure(read)});
+}
+
+std::string tooLongLineMessage(std::string_view source, std::uint64_t line) {
+    return joined({source, ":", std::to_string(line),
+                   ": skipped, longer than 1 GiB; no line after it is read"});
+}
+
 }  // namespace habcalc

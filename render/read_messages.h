@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,16 @@ std::string readWarningMessage(std::string_view source, const InputRead& read,
 // place among the nine numbers. Allocates.
 std::string boundOptionWarningMessage(std::string_view option, std::size_t number,
                                       std::int16_t value);
+
+// The line (without its line end) that says a batch's line `line` was skipped, its numbers
+// unreadable: "<source>:<line> '<name>': skipped, could not read number 4 (...): ...", without
+// the name and its quotes when it is empty. `name` as it is to be shown (the console makes it
+// safe for a terminal first). Allocates.
+std::string skippedLineMessage(std::string_view source, std::uint64_t line, std::string_view name,
+                               const InputRead& read);
+
+// The line that says a batch's line `line` was skipped for its length, and the lines after it
+// with it: "<source>:<line>: skipped, longer than 1 GiB; no line after it is read". Allocates.
+std::string tooLongLineMessage(std::string_view source, std::uint64_t line);
 
 }  // namespace habcalc

@@ -74,27 +74,11 @@ std::string figureText(const Figure& figure, double value) {
     return joined({formatFixed(value, kRoundedDecimals), figure.form.unit});
 }
 
-Scale chooseScale(std::span<const SurveyedDesign> designs, std::span<const Figure* const> figures,
-                  const SweepChartOptions& options) {
-    if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
-        return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
-    }
-    double largest = 0;
-    for (const SurveyedDesign& design : designs) {
-        for (const Figure* figure : figures) {
-            const double value = figure->value(design.summary);
-            largest = std::isnan(value) ? largest : std::max(largest, value);
-        }
-    }
-    return scaleFor(largest);
-}
-
 void writeHeading(std::ostream& out, const Design& design, const SweepRange& range,
                   const ValueAxis& axis) {
     const std::string_view column = kInputNumberNames[range.number].column;
     out << svgText({kWidth / 2, 28}, {{"text-anchor", "middle"}, {"font-size", 20}},
-                   joined({"Figures as ", column, " runs from ", std::to_string(range.from), " to ",
-                           std::to_string(range.to)}))
+                   sweepTitle(range))
         << '\n'
         << svgText({kWidth / 2, 52}, {{"text-anchor", "middle"}, {"font-size", 14}},
                    xmlEscaped(designCaption(design)))
@@ -216,18 +200,6 @@ void writeLines(std::ostream& out, const std::vector<std::int16_t>& values,
     out << "</g>\n";
 }
 
-// "grav_bound_2 60: habitable 12.34%, average 5.67"
-std::string columnTitle(const SweepRange& range, std::int16_t value, const SurveyedDesign& design,
-                        std::span<const Figure* const> figures) {
-    std::string title =
-        joined({kInputNumberNames[range.number].column, " ", std::to_string(value), ": "});
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-        title += joined({i == 0 ? "" : ", ", figureName(*figures[i]), " ",
-                         figureText(*figures[i], figures[i]->value(design.summary))});
-    }
-    return title;
-}
-
 // Over everything, one column per swept value: invisible, but it answers a pointer with its
 // tooltip and tells a viewer its value.
 void writeValueColumns(std::ostream& out, const SweepRange& range,
@@ -241,7 +213,7 @@ void writeValueColumns(std::ostream& out, const SweepRange& range,
         const double x = axis.x(values[i]);
         const double left = std::max(kPlotLeft - slot / 2, x - slot / 2);
         const double right = std::min(kPlotRight + slot / 2, x + slot / 2);
-        const std::string title = columnTitle(range, values[i], designs[i], figures);
+        const std::string title = sweepValueTitle(range, values[i], designs[i], figures);
         out << svgStartTag("rect", {{"x", left},
                                     {"y", kPlotTop},
                                     {"width", right - left},
@@ -254,12 +226,43 @@ void writeValueColumns(std::ostream& out, const SweepRange& range,
 
 }  // namespace
 
+Scale sweepChartScale(std::span<const SurveyedDesign> designs,
+                      std::span<const Figure* const> figures, const SweepChartOptions& options) {
+    if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
+        return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
+    }
+    double largest = 0;
+    for (const SurveyedDesign& design : designs) {
+        for (const Figure* figure : figures) {
+            const double value = figure->value(design.summary);
+            largest = std::isnan(value) ? largest : std::max(largest, value);
+        }
+    }
+    return scaleFor(largest);
+}
+
+std::string sweepValueTitle(const SweepRange& range, std::int16_t value,
+                            const SurveyedDesign& design, std::span<const Figure* const> figures) {
+    std::string title =
+        joined({kInputNumberNames[range.number].column, " ", std::to_string(value), ": "});
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        title += joined({i == 0 ? "" : ", ", figureName(*figures[i]), " ",
+                         figureText(*figures[i], figures[i]->value(design.summary))});
+    }
+    return title;
+}
+
+std::string sweepTitle(const SweepRange& range) {
+    return joined({"Figures as ", kInputNumberNames[range.number].column, " runs from ",
+                   std::to_string(range.from), " to ", std::to_string(range.to)});
+}
+
 void writeSweepChart(std::ostream& out, const Design& design, const SweepRange& range,
                      std::span<const SurveyedDesign> designs,
                      std::span<const Figure* const> figures, const SweepChartOptions& options) {
     const std::vector<std::int16_t> values = sweepValues(range);
     const ValueAxis axis = valueAxis(values);
-    const Scale scale = chooseScale(designs, figures, options);
+    const Scale scale = sweepChartScale(designs, figures, options);
     beginSvgDocument(out, kWidth, kHeight);
     writeHeading(out, design, range, axis);
     writeLegend(out, figures);

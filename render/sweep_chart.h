@@ -3,7 +3,9 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 
+#include "render/chart_scale.h"
 #include "render/design.h"
 #include "render/design_sweep.h"
 #include "render/figures.h"
@@ -28,5 +30,21 @@ struct SweepChartOptions {
 void writeSweepChart(std::ostream& out, const Design& design, const SweepRange& range,
                      std::span<const SurveyedDesign> designs,
                      std::span<const Figure* const> figures, const SweepChartOptions& options);
+
+// The parts of the chart a viewer that draws it itself (the design page) takes from here, so the
+// two charts agree.
+
+// The scale of the value axis: the top of options' when given, otherwise the first tick at or
+// above the largest value of `figures` over `designs`.
+Scale sweepChartScale(std::span<const SurveyedDesign> designs,
+                      std::span<const Figure* const> figures, const SweepChartOptions& options);
+
+// A swept value's tooltip: the number, the value and each figure rounded as the one-line summary
+// rounds it, "grav_bound_2 60: habitable 12.34%, average 5.67". Allocates.
+std::string sweepValueTitle(const SweepRange& range, std::int16_t value,
+                            const SurveyedDesign& design, std::span<const Figure* const> figures);
+
+// "Figures as grav_bound_2 runs from 0 to 100". Allocates.
+std::string sweepTitle(const SweepRange& range);
 
 }  // namespace habcalc

@@ -9,18 +9,30 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/batch_lines.h"
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
+#include "render/batch_text.h"
 #include "render/design.h"
+#include "render/design_change.h"
+#include "render/design_order.h"
+#include "render/design_sweep.h"
+#include "render/figures.h"
 #include "render/grid_map.h"
 #include "render/json_text.h"
+#include "render/map_slice.h"
 #include "render/planet_report.h"
 #include "render/read_messages.h"
+#include "render/sensitivity.h"
+#include "render/sensitivity_json.h"
 #include "render/statistic_rows.h"
 #include "render/svg_chart.h"
+#include "render/sweep_chart.h"
 #include "summary/survey_summary.h"
 #include "survey/grid.h"
+#include "survey/histogram.h"
 #include "survey/survey.h"
 
 namespace habcalc {
@@ -131,6 +143,71 @@ std::string readMessagesJson(std::string_view source, const InputRead& read) {
     return json + "]";
 }
 
+// The slice of `fixed` (0..2, clamped) at `value` (clamped to the grid).
+MapSlice sliceAt(std::int32_t fixed, std::int32_t value) {
+    constexpr auto kLast = static_cast<std::int32_t>(kDimensionCount) - 1;
+    return {static_cast<Dimension>(std::clamp<std::int32_t>(fixed, 0, kLast)), onGrid(value)};
+}
+
+// Each planet's chart bar, in the order of mapColours.
+void writeBuckets(const SliceValues& values, std::uint8_t* bucketsOut) {
+    if (bucketsOut == nullptr) {
+        return;
+    }
+    for (std::size_t row = values.size(); row-- > 0;) {
+        for (const std::int16_t value : values[row]) {
+            *bucketsOut++ = static_cast<std::uint8_t>(bucketOf(value));
+        }
+    }
+}
+
+std::string legendJson(const std::vector<MapBand>& legend) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        json += i == 0 ? "{" : ",{";
+        json += "\"colour\":" + jsonString(legend[i].colour);
+        json += ",\"label\":" + jsonString(legend[i].label) + "}";
+    }
+    return json + "]";
+}
+
+std::string sliceAxesJson(const MapSlice& slice) {
+    return ",\"across\":" + jsonString(kDimensionNames[acrossOf(slice)]) +
+           ",\"upward\":" + jsonString(kDimensionNames[upwardOf(slice)]);
+}
+
+// The figure of `column`; the habitable share for null or a column no figure has.
+const Figure& figureNamed(const char* column) {
+    const Figure* figure = column == nullptr ? nullptr : figureWithColumn(column);
+    return figure != nullptr ? *figure : habitableShareFigure();
+}
+
+std::string numbersJson(const InputNumbers& numbers) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        json += (i == 0 ? "" : ",") + std::to_string(numbers[i]);
+    }
+    return json + "]";
+}
+
+// `count` designs: nine numbers each from `numbers`, and the names one after the other.
+std::vector<Design> designsAt(const std::int16_t* numbers, const char* names, std::int32_t count) {
+    std::vector<Design> designs;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::string_view name = textAt(names);
+        designs.push_back({std::string(name), numbersAt(numbers + 9 * i)});
+        if (names != nullptr) {
+            names += name.size() + 1;
+        }
+    }
+    return designs;
+}
+
+std::string messageLineJson(std::string_view kind, std::uint64_t line, const std::string& text) {
+    return "{\"kind\":" + jsonString(kind) + ",\"line\":" + std::to_string(line) +
+           ",\"text\":" + jsonString(text) + "}";
+}
+
 }  // namespace
 }  // namespace habcalc
 
@@ -169,9 +246,17 @@ char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t*
     return copyOut(svg.str());
 }
 
-char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name) {
+char* habcalc_map_svg(const int16_t* numbers, int32_t fixed, int32_t value, const char* name) {
     std::ostringstream svg;
-    writeGridMap(svg, designAt(numbers, name), onGrid(rad));
+    writeSliceMap(svg, designAt(numbers, name), sliceAt(fixed, value));
+    return copyOut(svg.str());
+}
+
+char* habcalc_difference_map_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
+                                 const char* baselineName, int32_t fixed, int32_t value) {
+    std::ostringstream svg;
+    writeDifferenceMap(svg, designAt(numbers, name), designAt(baseline, baselineName),
+                       sliceAt(fixed, value));
     return copyOut(svg.str());
 }
 
@@ -210,20 +295,46 @@ char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline) {
     return copyOut(chartBarTitle(bar, share, baseline != 0));
 }
 
-char* habcalc_map_json(const int16_t* numbers, int32_t rad, const char* name, uint8_t* coloursOut) {
-    const MapSlice slice{kRad, onGrid(rad)};
-    const MapColours colours = mapColours(profileAt(numbers), slice);
+char* habcalc_map_json(const int16_t* numbers, int32_t fixed, int32_t value, const char* name,
+                       uint8_t* coloursOut, uint8_t* bucketsOut) {
+    const MapSlice slice = sliceAt(fixed, value);
+    const SliceValues values = sliceValues(profileAt(numbers), slice);
+    const MapColours colours = mapColours(values);
     std::copy(colours.colours.begin(), colours.colours.end(), coloursOut);
+    writeBuckets(values, bucketsOut);
     std::string json = "{\"title\":" + jsonString(mapTitle(slice));
     json += ",\"caption\":" + jsonString(designCaption(designAt(numbers, name)));
-    json += ",\"count\":" + jsonString(mapCountText(colours.habitable)) + ",\"legend\":[";
-    const std::vector<MapBand> legend = mapLegend();
-    for (std::size_t i = 0; i < legend.size(); ++i) {
-        json += i == 0 ? "{" : ",{";
-        json += "\"colour\":" + jsonString(legend[i].colour);
-        json += ",\"label\":" + jsonString(legend[i].label) + "}";
+    json += ",\"count\":" + jsonString(mapCountText(colours.habitable));
+    json += sliceAxesJson(slice);
+    json += ",\"legend\":" + legendJson(mapLegend());
+    return copyOut(json + "}");
+}
+
+char* habcalc_difference_map_json(const int16_t* numbers, const char* name, const int16_t* baseline,
+                                  const char* baselineName, int32_t fixed, int32_t value,
+                                  uint8_t* coloursOut, uint8_t* bucketsOut) {
+    const MapSlice slice = sliceAt(fixed, value);
+    const SliceValues values = sliceValues(profileAt(numbers), slice);
+    const SliceValues pinned = sliceValues(profileAt(baseline), slice);
+    const std::vector<std::uint8_t> colours = differenceColours(values, pinned);
+    std::copy(colours.begin(), colours.end(), coloursOut);
+    writeBuckets(values, bucketsOut);
+    const PlanetChangeCounts counts = planetChangeCounts(values, pinned);
+    std::string json = "{\"title\":" + jsonString(differenceTitle(slice));
+    json += ",\"caption\":" + jsonString(designCaption(designAt(numbers, name)));
+    json += ",\"note\":" + jsonString(differenceNote(designAt(baseline, baselineName)));
+    json += sliceAxesJson(slice);
+    json += ",\"legend\":" + legendJson(differenceLegend(counts)) + ",\"counts\":[";
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        json += (i == 0 ? "" : ",") + std::to_string(counts[i]);
     }
     return copyOut(json + "]}");
+}
+
+char* habcalc_planet_weight(int32_t grav, int32_t temp, int32_t rad) {
+    std::ostringstream text;
+    printPlanetWeight(text, {onScale(grav), onScale(temp), onScale(rad)});
+    return copyOut(text.str());
 }
 
 char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad) {
@@ -257,6 +368,148 @@ void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut) {
         profileOut[2 * i + 1] = profile.ranges[i].high;
         profileOut[2 * kDimensionCount + i] = profile.terraform[i];
     }
+}
+
+char* habcalc_figures_json() {
+    std::string json = "[";
+    for (const Figure* figure : recordedFigures()) {
+        json += json.size() == 1 ? "{" : ",{";
+        json += "\"column\":" + jsonString(figure->column);
+        json += ",\"label\":" + jsonString(figure->label);
+        json += ",\"word\":" + jsonString(figure->word);
+        json += ",\"chartWord\":" + jsonString(figure->chartWord);
+        json += ",\"better\":" + jsonString(betterWord(figure->better));
+        json += ",\"meaning\":" + jsonString(figure->meaning()) + "}";
+    }
+    return copyOut(json + "]");
+}
+
+char* habcalc_numbers_json() {
+    std::string json = "[";
+    for (std::size_t number = 0; number < kInputNumberCount; ++number) {
+        const NumberScale scale = numberScale(number);
+        json += number == 0 ? "{" : ",{";
+        json += "\"column\":" + jsonString(kInputNumberNames[number].column);
+        json += ",\"meaning\":" + jsonString(kInputNumberNames[number].meaning);
+        json += ",\"lowest\":" + std::to_string(scale.lowest);
+        json += ",\"highest\":" + std::to_string(scale.highest) + "}";
+    }
+    return copyOut(json + "]");
+}
+
+char* habcalc_sensitivity_json(const int16_t* numbers, const char* figure) {
+    const Sensitivity sensitivity = surveySensitivity(surveyDesign(designAt(numbers, nullptr)));
+    return copyOut(sensitivityJson(sensitivity, figureNamed(figure)));
+}
+
+char* habcalc_sweep_json(const int16_t* numbers, int32_t number, int32_t from, int32_t to,
+                         int32_t step, const char* figure) {
+    const auto swept = static_cast<std::size_t>(
+        std::clamp<std::int32_t>(number, 0, static_cast<std::int32_t>(kInputNumberCount) - 1));
+    const NumberScale scale = numberScale(swept);
+    const auto onNumberScale = [&scale](std::int32_t value) {
+        return static_cast<std::int16_t>(
+            std::clamp<std::int32_t>(value, scale.lowest, scale.highest));
+    };
+    const SweepRange range{
+        swept, onNumberScale(from), onNumberScale(to),
+        static_cast<std::int16_t>(std::clamp<std::int32_t>(step, 1, scale.highest))};
+    const Design design = designAt(numbers, nullptr);
+    const std::vector<SurveyedDesign> designs = surveySweep(design, range);
+    const Figure* const figures[] = {&figureNamed(figure)};
+    const Scale axis = sweepChartScale(designs, figures, {});
+    std::string json = "{\"title\":" + jsonString(sweepTitle(range));
+    json += ",\"column\":" + jsonString(kInputNumberNames[swept].column);
+    json += ",\"current\":" + std::to_string(design.numbers[swept]);
+    json += ",\"figure\":" + jsonString(figures[0]->column);
+    json += ",\"top\":" + jsonNumber(axis.top) + ",\"ticks\":[";
+    const std::vector<Tick> ticks = ticksOf(axis);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        json += i == 0 ? "{" : ",{";
+        json += "\"value\":" + jsonNumber(ticks[i].value);
+        json += ",\"label\":" + jsonString(ticks[i].label) + "}";
+    }
+    json += "],\"points\":[";
+    const std::vector<std::int16_t> values = sweepValues(range);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double value = figures[0]->value(designs[i].summary);
+        json += i == 0 ? "{" : ",{";
+        json += "\"value\":" + std::to_string(values[i]);
+        json += ",\"figure\":" + jsonNumber(value);
+        json += ",\"text\":" + jsonString(roundedText(*figures[0], value));
+        json += ",\"title\":" + jsonString(sweepValueTitle(range, values[i], designs[i], figures)) +
+                "}";
+    }
+    return copyOut(json + "]}");
+}
+
+char* habcalc_batch_text(const int16_t* numbers, const char* names, int32_t count) {
+    return copyOut(batchTextOf(designsAt(numbers, names, count)));
+}
+
+char* habcalc_shelf_json(const int16_t* numbers, const char* names, int32_t count,
+                         const char* figure) {
+    std::vector<SurveyedDesign> designs;
+    for (Design& design : designsAt(numbers, names, count)) {
+        designs.push_back(surveyDesign(std::move(design)));
+    }
+    std::string json = "{\"designs\":[";
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        json += i == 0 ? "{" : ",{";
+        json += "\"caption\":" + jsonString(designCaption({"", designs[i].design.numbers}));
+        json += ",\"figures\":{";
+        bool first = true;
+        for (const Figure* shown : recordedFigures()) {
+            json += first ? "" : ",";
+            first = false;
+            json += jsonString(shown->column) + ":" +
+                    jsonString(roundedText(*shown, shown->value(designs[i].summary)));
+        }
+        json += "}}";
+    }
+    json += "],\"order\":[";
+    const std::vector<std::size_t> order = bestFirst(designs, figureNamed(figure));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        json += (i == 0 ? "" : ",") + std::to_string(order[i]);
+    }
+    return copyOut(json + "]}");
+}
+
+char* habcalc_read_batch(const char* text, const char* source) {
+    std::stringbuf buffer{std::string(textAt(text))};
+    BatchLineReader lines(buffer, startingNumbers(kDefaultProfile));
+    BatchNames names;
+    const std::string_view sourceName = textAt(source);
+    std::string designs;
+    std::string messages;
+    const auto say = [&messages](std::string_view kind, std::uint64_t line,
+                                 const std::string& words) {
+        messages += (messages.empty() ? "" : ",") + messageLineJson(kind, line, words);
+    };
+    while (std::optional<BatchLine> line = lines.next()) {
+        std::optional<std::string> name = names.nameOf(*line);
+        if (line->kind == BatchLineKind::kTooLong) {
+            say("skipped", line->number, tooLongLineMessage(sourceName, line->number));
+            continue;
+        }
+        if (line->kind == BatchLineKind::kNoProfile) {
+            continue;
+        }
+        for (std::size_t i = 0; i < line->read.warningCount; ++i) {
+            say("warning", line->number,
+                readWarningMessage(sourceName, line->read, line->read.warnings[i]));
+        }
+        if (line->kind == BatchLineKind::kUnreadable) {
+            say("skipped", line->number,
+                skippedLineMessage(sourceName, line->number, *name, line->read));
+            continue;
+        }
+        designs += designs.empty() ? "{" : ",{";
+        designs += "\"line\":" + std::to_string(line->number);
+        designs += ",\"name\":" + jsonString(*name);
+        designs += ",\"numbers\":" + numbersJson(line->read.numbers) + "}";
+    }
+    return copyOut("{\"designs\":[" + designs + "],\"messages\":[" + messages + "]}");
 }
 
 void habcalc_default_numbers(int16_t* numbersOut) {

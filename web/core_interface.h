@@ -36,9 +36,18 @@ char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline);
 char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
                         const char* baselineName, double yMaxPercent);
 
-// The Grav x Temp map (SVG) of the design's planet values at Rad `rad` (clamped to the grid's
-// 1..99), captioned with its numbers and `name` (may be null or empty).
-char* habcalc_map_svg(const int16_t* numbers, int32_t rad, const char* name);
+// A slice of the grid is given as the dimension it holds fixed, `fixed` (0 Grav, 1 Temp, 2 Rad;
+// clamped to them), and that dimension's value, `value` (clamped to the grid's 1..99): Grav x
+// Temp at a Rad value, Grav x Rad at a Temp value, Temp x Rad at a Grav value.
+
+// The map (SVG) of the design's planet values on a slice, captioned with its numbers and `name`
+// (may be null or empty): what `habcalc --map` writes.
+char* habcalc_map_svg(const int16_t* numbers, int32_t fixed, int32_t value, const char* name);
+
+// The difference map (SVG) of the design against the baseline on a slice, each captioned with
+// its numbers and name: what `habcalc --difference-map` writes.
+char* habcalc_difference_map_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
+                                 const char* baselineName, int32_t fixed, int32_t value);
 
 // The chart as the page draws it, the same as habcalc_chart_svg's, as JSON: {"top": the top of
 // the share axis in percent, "ticks": [{"share", "label"}], "designs": [the design, then the
@@ -53,10 +62,27 @@ char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t
 char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline);
 
 // The map as the page draws it, the same as habcalc_map_svg's: writes to `coloursOut` (99 x 99
-// bytes) each planet's colour, an index into the legend, row by row from Temp 99 down to Temp 1,
-// each row from Grav 1 to 99, and returns its texts and legend as JSON: {"title", "caption",
-// "count", "legend": [{"colour", "label"}]}.
-char* habcalc_map_json(const int16_t* numbers, int32_t rad, const char* name, uint8_t* coloursOut);
+// bytes) each planet's colour, an index into the legend, row by row from the highest upward value
+// (99) down to the lowest, each row from the lowest across value (1) up, and to `bucketsOut`
+// (the same, when not null) the bar of the chart each planet counts in (its value, 0 for an
+// uninhabitable one); returns its texts and legend as JSON: {"title", "caption", "count",
+// "across", "upward" (the dimensions' names), "legend": [{"colour", "label"}]}.
+char* habcalc_map_json(const int16_t* numbers, int32_t fixed, int32_t value, const char* name,
+                       uint8_t* coloursOut, uint8_t* bucketsOut);
+
+// The difference map as the page draws it, the same as habcalc_difference_map_svg's: the
+// colours (indices into its legend, each planet's change against the baseline: gained, better,
+// the same, worse, lost, uninhabitable in both) and the design's buckets as habcalc_map_json
+// writes them, and as JSON {"title", "caption", "note" (the baseline's line), "across", "upward",
+// "legend": [{"colour", "label" (with its count of planets: "gained: 120")}], "counts": [the
+// six counts]}.
+char* habcalc_difference_map_json(const int16_t* numbers, const char* name, const int16_t* baseline,
+                                  const char* baselineName, int32_t fixed, int32_t value,
+                                  uint8_t* coloursOut, uint8_t* bucketsOut);
+
+// How common a planet is, the line a map's explanation adds: "Weight: 90 (Grav 10 x Temp 9 x Rad
+// 1) of the grid's 80190000". Each value is clamped to 0..100.
+char* habcalc_planet_weight(int32_t grav, int32_t temp, int32_t rad);
 
 // One planet's value with its working, the text `habcalc --planet G T R` prints for the same
 // design. Each value is clamped to 0..100.
@@ -83,6 +109,54 @@ char* habcalc_design_in_words(const int16_t* numbers, const char* name);
 // low and high (-1 and -1 when immune, otherwise ordered and capped at 100), then the amounts
 // as they are.
 void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut);
+
+// What lies around a design. A figure is named by its column in the batch's records
+// ("habitable_percent", "tenth_3"); null, or a column no figure has, names the habitable share.
+
+// The figures a design can be weighed by, those with a column, in the records' order, as JSON:
+// [{"column", "label" (the console's), "word" (the one-line summary's), "chartWord" (the chart
+// legend's; "" for a figure not among the key figures), "better" ("higher", "lower" or ""),
+// "meaning"}].
+char* habcalc_figures_json(void);
+
+// The nine numbers, as JSON: [{"column" ("grav_bound_1"), "meaning" ("Grav lower bound"),
+// "lowest", "highest" (the values it can take while it stays a bound or an amount)}].
+char* habcalc_numbers_json(void);
+
+// The design's sensitivity in `figure`: each change of one number by -5, -1, +1 and +5, each
+// dimension made immune and each amount's terraforming switched, surveyed as a design of its
+// own, and the steps worth most and costing least; the JSON of render/sensitivity_json.h.
+char* habcalc_sensitivity_json(const int16_t* numbers, const char* figure);
+
+// The sweep of number `number` (0..8) of the design from `from` to `to` in steps of `step`
+// (values kept to what the number can take, a step of at least 1), as a page draws it, the same
+// as `habcalc --sweep` surveys it: {"title", "column" (the number's), "current" (the design's
+// value of it), "figure" (its column), "top", "ticks": [{"value", "label"}] (the figure's axis),
+// "points": [{"value", "figure" (null when not a number), "text" (rounded as the one-line summary
+// rounds it), "title" (the tooltip)}]}.
+char* habcalc_sweep_json(const int16_t* numbers, int32_t number, int32_t from, int32_t to,
+                         int32_t step, const char* figure);
+
+// Several designs are given as `count` designs' nine numbers one after the other in `numbers`
+// and their names as `count` NUL-terminated texts one after the other in `names` (null: none has
+// a name).
+
+// The designs as a batch file that `habcalc --batch` reads back as the same designs with the
+// same names.
+char* habcalc_batch_text(const int16_t* numbers, const char* names, int32_t count);
+
+// Each design's figures, each rounded as the one-line summary rounds it, and their order best
+// first by `figure` (as `habcalc --batch --sort` orders them): {"designs": [{"caption" (its
+// numbers, as the chart's caption writes them), "figures": {column: text}}], "order": [positions
+// in "designs"]}.
+char* habcalc_shelf_json(const int16_t* numbers, const char* names, int32_t count,
+                         const char* figure);
+
+// Reads a batch file's text (null counts as empty) as `habcalc --batch` reads it, line by line
+// with the calculator's own reader, and names its designs as it does: {"designs": [{"line",
+// "name", "numbers"}], "messages": [{"kind": "warning" or "skipped", "line", "text": the
+// console's line, its source named `source`}]}, each in the console's order.
+char* habcalc_read_batch(const char* text, const char* source);
 
 // The calculator's own defaults and limits, so a page need keep no copies of them.
 

@@ -6,14 +6,25 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/habitat_profile.h"
 #include "model/input_numbers.h"
+#include "render/batch_text.h"
 #include "render/design.h"
+#include "render/design_change.h"
+#include "render/figures.h"
 #include "render/grid_map.h"
+#include "render/json_text.h"
+#include "render/map_slice.h"
 #include "render/planet_report.h"
+#include "render/sensitivity.h"
+#include "render/sensitivity_json.h"
+#include "render/text_join.h"
 #include "survey/grid.h"
+#include "survey/histogram.h"
 
 namespace habcalc {
 namespace {
@@ -154,7 +165,8 @@ TEST(CoreInterface, GivesThePageTheChartAndTheMapItDraws) {
               "value 0 (uninhabitable or scored 0): <0.01% of the grid");
 
     std::array<std::uint8_t, 99 * 99> colours{};
-    const std::string map = take(habcalc_map_json(kSample.data(), 37, "s", colours.data()));
+    const std::string map =
+        take(habcalc_map_json(kSample.data(), 2, 37, "s", colours.data(), nullptr));
     const MapColours slice = mapColours(profileFromNumbers(kSample), {kRad, 37});
     EXPECT_TRUE(std::equal(colours.begin(), colours.end(), slice.colours.begin()));
     EXPECT_EQ(map.find("{\"title\":\"Planet values at Rad 37\",\"caption\":\"s: Grav 15 85"), 0U)
@@ -177,7 +189,7 @@ TEST(CoreInterface, KeepsThePlanetAndTheSliceOnTheGrid) {
                   {37, ">Planet values at Rad 37<"},
                   {500, ">Planet values at Rad 99<"}};
     for (const auto& slice : slices) {
-        const std::string svg = take(habcalc_map_svg(kSample.data(), slice.rad, nullptr));
+        const std::string svg = take(habcalc_map_svg(kSample.data(), 2, slice.rad, nullptr));
         EXPECT_NE(svg.find(slice.title), std::string::npos) << "Rad " << slice.rad;
     }
 }
@@ -212,6 +224,208 @@ TEST(CoreInterface, GivesEachFigureWithItsBaseline) {
               std::string::npos)
         << compared;
     EXPECT_TRUE(compared.ends_with("}]"));
+}
+
+// Every slice, and the difference map, as the command line draws them; each planet's bar is the
+// histogram's bucket of its value. A slice's dimension out of 0..2 is held to them.
+TEST(CoreInterface, GivesThePageEachSliceAndTheDifferenceMap) {
+    const Numbers defaults{30, 70, 30, 70, 30, 70, 0, 0, 0};
+    const Design design{"s", kSample};
+    const Design baseline{"d", defaults};
+    const struct {
+        std::int32_t fixed;
+        MapSlice slice;
+    } cases[] = {{0, {kGrav, 20}}, {1, {kTemp, 20}}, {2, {kRad, 20}}, {7, {kRad, 20}}};
+    for (const auto& c : cases) {
+        const SliceValues values = sliceValues(profileFromNumbers(kSample), c.slice);
+        const SliceValues pinned = sliceValues(profileFromNumbers(defaults), c.slice);
+        std::vector<std::uint8_t> buckets;
+        for (std::size_t row = values.size(); row-- > 0;) {
+            for (const std::int16_t value : values[row]) {
+                buckets.push_back(static_cast<std::uint8_t>(bucketOf(value)));
+            }
+        }
+        std::array<std::uint8_t, 99 * 99> colours{};
+        std::array<std::uint8_t, 99 * 99> bars{};
+        const std::string map =
+            take(habcalc_map_json(kSample.data(), c.fixed, 20, "s", colours.data(), bars.data()));
+        EXPECT_TRUE(std::equal(bars.begin(), bars.end(), buckets.begin())) << c.fixed;
+        const MapColours expected = mapColours(values);
+        EXPECT_TRUE(std::equal(colours.begin(), colours.end(), expected.colours.begin()))
+            << c.fixed;
+        EXPECT_NE(map.find(jsonString(mapTitle(c.slice))), std::string::npos) << map;
+        EXPECT_NE(map.find(joined({"\"across\":\"", kDimensionNames[acrossOf(c.slice)],
+                                   "\",\"upward\":\"", kDimensionNames[upwardOf(c.slice)], "\""})),
+                  std::string::npos)
+            << map;
+        std::ostringstream svg;
+        writeSliceMap(svg, design, c.slice);
+        EXPECT_EQ(take(habcalc_map_svg(kSample.data(), c.fixed, 20, "s")), svg.str());
+
+        bars.fill(0);
+        const std::string difference = take(habcalc_difference_map_json(
+            kSample.data(), "s", defaults.data(), "d", c.fixed, 20, colours.data(), bars.data()));
+        EXPECT_TRUE(std::equal(bars.begin(), bars.end(), buckets.begin())) << c.fixed;
+        const std::vector<std::uint8_t> changes = differenceColours(values, pinned);
+        EXPECT_TRUE(std::equal(colours.begin(), colours.end(), changes.begin())) << c.fixed;
+        const PlanetChangeCounts counts = planetChangeCounts(values, pinned);
+        std::string countsJson = "\"counts\":[";
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            countsJson += joined({i == 0 ? "" : ",", std::to_string(counts[i])});
+        }
+        EXPECT_TRUE(difference.ends_with(countsJson + "]}")) << difference;
+        EXPECT_NE(difference.find(jsonString(differenceLegend(counts)[0].label)),
+                  std::string::npos);
+        EXPECT_NE(difference.find("\"note\":\"against the baseline d: Grav 30 70,"),
+                  std::string::npos);
+        std::ostringstream differenceSvg;
+        writeDifferenceMap(differenceSvg, design, baseline, c.slice);
+        EXPECT_EQ(take(habcalc_difference_map_svg(kSample.data(), "s", defaults.data(), "d",
+                                                  c.fixed, 20)),
+                  differenceSvg.str());
+    }
+}
+
+TEST(CoreInterface, SaysHowCommonAPlanetIs) {
+    EXPECT_EQ(take(habcalc_planet_weight(9, 50, 37)),
+              "Weight: 90 (Grav 9 x Temp 10 x Rad 1) of the grid's 80190000\n");
+    EXPECT_EQ(take(habcalc_planet_weight(-4, 50, 150)),
+              "Weight: 0 (Grav 0 x Temp 10 x Rad 0) of the grid's 80190000\n");
+}
+
+// The figures and numbers the page offers to weigh and sweep are the records' and the reader's.
+TEST(CoreInterface, NamesTheFiguresAndTheNumbers) {
+    const std::string figures = take(habcalc_figures_json());
+    std::size_t at = 0;
+    for (const Figure* figure : recordedFigures()) {
+        at = figures.find(joined({"{\"column\":\"", figure->column, "\""}), at);
+        ASSERT_NE(at, std::string::npos) << figure->column << " in order in " << figures;
+    }
+    EXPECT_TRUE(figures.starts_with(
+        "[{\"column\":\"habitable_percent\",\"label\":\"livable\",\"word\":\"habitable\","
+        "\"chartWord\":\"habitable\",\"better\":\"higher\",\"meaning\":"))
+        << figures;
+    const std::string numbers = take(habcalc_numbers_json());
+    EXPECT_TRUE(
+        numbers.starts_with("[{\"column\":\"grav_bound_1\",\"meaning\":\"Grav lower "
+                            "bound\",\"lowest\":0,\"highest\":100},"))
+        << numbers;
+    EXPECT_TRUE(
+        numbers.ends_with("{\"column\":\"rad_terraform\",\"meaning\":\"Rad terraforming "
+                          "amount\",\"lowest\":0,\"highest\":32767}]"))
+        << numbers;
+}
+
+TEST(CoreInterface, GivesTheSensitivityInAnyFigure) {
+    const Sensitivity sensitivity = surveySensitivity(surveyDesign({"", kSample}));
+    EXPECT_EQ(take(habcalc_sensitivity_json(kSample.data(), "average_habitable")),
+              sensitivityJson(sensitivity, *figureWithColumn("average_habitable")));
+    const std::string habitable = sensitivityJson(sensitivity, habitableShareFigure());
+    for (const char* unnamed : {static_cast<const char*>(nullptr), "", "no_such_figure"}) {
+        EXPECT_EQ(take(habcalc_sensitivity_json(kSample.data(), unnamed)), habitable)
+            << (unnamed ? unnamed : "null");
+    }
+}
+
+// Each point is a design of its own, as a run of it would print its figure; the values are kept
+// to the number's scale and the step to at least 1.
+TEST(CoreInterface, SweepsANumberOverItsScale) {
+    const std::string sweep = take(habcalc_sweep_json(kSample.data(), 1, 97, 120, 0, "average"));
+    EXPECT_TRUE(
+        sweep.starts_with("{\"title\":\"Figures as grav_bound_2 runs from 97 to 100\","
+                          "\"column\":\"grav_bound_2\",\"current\":85,"
+                          "\"figure\":\"average\",\"top\":"))
+        << sweep;
+    std::string points = "\"points\":[";
+    for (std::int16_t value = 97; value <= 100; ++value) {
+        InputNumbers numbers = kSample;
+        numbers[1] = value;
+        const double average =
+            figureWithColumn("average")->value(surveyDesign({"", numbers}).summary);
+        points +=
+            joined({value == 97 ? "{" : ",{", "\"value\":", std::to_string(value),
+                    ",\"figure\":", jsonNumber(average),
+                    ",\"text\":", jsonString(roundedText(*figureWithColumn("average"), average)),
+                    ",\"title\":\"grav_bound_2 ", std::to_string(value), ": average ",
+                    roundedText(*figureWithColumn("average"), average), "\"}"});
+    }
+    EXPECT_NE(sweep.find(points + "]}"), std::string::npos) << sweep;
+
+    const std::string amounts = take(habcalc_sweep_json(kSample.data(), 12, -3, 2, 1, nullptr));
+    EXPECT_NE(amounts.find("\"column\":\"rad_terraform\",\"current\":0,"
+                           "\"figure\":\"habitable_percent\""),
+              std::string::npos)
+        << amounts;
+    EXPECT_NE(amounts.find("{\"value\":0,"), std::string::npos);
+    EXPECT_EQ(amounts.find("{\"value\":3,"), std::string::npos) << amounts;
+}
+
+// The names the page gives its designs as C texts one after the other.
+std::string namesText(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += name;
+        text += '\0';
+    }
+    return text;
+}
+
+// A shelf exported and imported again is the same shelf, its names kept as the reader keeps them;
+// what the reader says of a batch is what the console says of it.
+TEST(CoreInterface, WritesAndReadsABatchAsTheCommandLineDoes) {
+    const std::vector<std::int16_t> numbers{15, 85, -1, -1, 10, 90, 5, 0, 0,
+                                            30, 70, 30, 70, 30, 70, 0, 0, 0};
+    const std::string names = namesText({"sample", " two\nlines "});
+    const std::string text = take(habcalc_batch_text(numbers.data(), names.c_str(), 2));
+    EXPECT_EQ(text, batchTextOf(
+                        std::vector<Design>{{"sample", {15, 85, -1, -1, 10, 90, 5, 0, 0}},
+                                            {" two\nlines ", {30, 70, 30, 70, 30, 70, 0, 0, 0}}}));
+    EXPECT_EQ(
+        take(habcalc_read_batch(text.c_str(), "shelf.txt")),
+        "{\"designs\":[{\"line\":2,\"name\":\"sample\",\"numbers\":[15,85,-1,-1,10,90,5,0,0]},"
+        "{\"line\":3,\"name\":\"two lines\",\"numbers\":[30,70,30,70,30,70,0,0,0]}],"
+        "\"messages\":[]}");
+    EXPECT_EQ(take(habcalc_batch_text(numbers.data(), nullptr, 1)),
+              batchTextOf(std::vector<Design>{{"", {15, 85, -1, -1, 10, 90, 5, 0, 0}}}));
+
+    const char* batch =
+        "# name: first\n"
+        "10 90 20 80 30 70 0 0 0\n"
+        "1 2 3 4 5 6 7 8 # short\n"
+        "10 90 20 80 30 70 0 0 0 11 # long\n"
+        "15-85 20 80 30 70 0 0 0 # name: minus\n";
+    EXPECT_EQ(take(habcalc_read_batch(batch, "in.txt")),
+              "{\"designs\":[{\"line\":2,\"name\":\"first\",\"numbers\":[10,90,20,80,30,70,0,0,0]},"
+              "{\"line\":4,\"name\":\"long\",\"numbers\":[10,90,20,80,30,70,0,0,0]},"
+              "{\"line\":5,\"name\":\"minus\",\"numbers\":[15,-85,20,80,30,70,0,0,0]}],"
+              "\"messages\":[{\"kind\":\"skipped\",\"line\":3,\"text\":\"in.txt:3 'short': "
+              "skipped, could not read number 9 (the Rad terraforming amount): no number left\"},"
+              "{\"kind\":\"warning\",\"line\":4,\"text\":\"in.txt:4: warning: more than nine "
+              "numbers: \\\"11\\\" and everything after it are ignored\"},"
+              "{\"kind\":\"warning\",\"line\":5,\"text\":\"in.txt:5: warning: \\\"15-85\\\" "
+              "reads as 15 and -85: a minus sign right after a digit is the sign of the next "
+              "number\"}]}");
+    EXPECT_EQ(take(habcalc_read_batch(nullptr, nullptr)), "{\"designs\":[],\"messages\":[]}");
+}
+
+// The shelf's figures are those the one-line summary rounds, and its order --sort's.
+TEST(CoreInterface, GivesTheShelfsFiguresBestFirst) {
+    const std::vector<std::int16_t> numbers{30, 70, 30, 70, 30, 70, 0,  0,  0,  15, 85, -1, -1, 10,
+                                            90, 5,  0,  0,  40, 60, 45, 55, 40, 60, 0,  0,  0};
+    const std::string names = namesText({"defaults", "sample", "narrow"});
+    const std::string shelf =
+        take(habcalc_shelf_json(numbers.data(), names.c_str(), 3, "marginal_percent"));
+    EXPECT_TRUE(
+        shelf.starts_with("{\"designs\":[{\"caption\":\"Grav 30 70, Temp 30 70, Rad 30 70, "
+                          "Terra 0 0 0\",\"figures\":{\"habitable_percent\":\"8.58%\","
+                          "\"average\":\"3.28\","))
+        << shelf;
+    EXPECT_NE(shelf.find("\"tenth_10\":\"92.53\"}}"), std::string::npos) << shelf;
+    EXPECT_TRUE(shelf.ends_with("\"order\":[1,0,2]}")) << shelf;
+    EXPECT_TRUE(take(habcalc_shelf_json(numbers.data(), names.c_str(), 3, nullptr))
+                    .ends_with("\"order\":[1,0,2]}"));
+    EXPECT_EQ(take(habcalc_shelf_json(nullptr, nullptr, 0, nullptr)),
+              "{\"designs\":[],\"order\":[]}");
 }
 
 }  // namespace

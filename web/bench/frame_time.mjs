@@ -7,8 +7,9 @@
 // measures the main thread's work: the input handler (the core in WebAssembly, the key figures,
 // the chart and the map drawn) plus the browser's own style, layout and paint of the frame that
 // follows, up to the point where the frame is handed to the compositor; and apart, the time
-// until the views the page paints once that frame is out (the table of figures, the planet's
-// working) are painted too. It prints the median, the 95th percentile and the largest of each,
+// until the views the page paints once that frame is out (what each step is worth, a sweep, the
+// table of figures, the planet's working) are painted too, and how long the longest of those
+// take on their own. It prints the median, the 95th percentile and the largest of each,
 // in milliseconds, how many changes took more than a frame, the renderer main thread's
 // processor time per change, which a busy machine does not inflate, and the load average.
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -88,6 +89,32 @@ async function measure(context, url) {
     };
 }
 
+// The longest pieces of work the page does once the frame is out, each one task: what a step of
+// each number is worth (37 designs surveyed) and a sweep of 101 values, on the widest profile,
+// timed on a core of their own. A change that comes while one runs waits for it, so each must
+// stay well under a frame.
+async function afterFrameWork(context, url) {
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="true"]');
+    const times = await page.evaluate(async (numbers) => {
+        const core = await createHabcalcCore();
+        const design = core._malloc(2 * numbers.length);
+        core.HEAP16.set(numbers, design >> 1);
+        const timed = (call) => Array.from({ length: 41 }, () => {
+            const start = performance.now();
+            core._free(call());
+            return performance.now() - start;
+        });
+        return {
+            sensitivity: timed(() => core._habcalc_sensitivity_json(design, 0)),
+            sweep: timed(() => core._habcalc_sweep_json(design, 1, 0, 100, 1, 0)),
+        };
+    }, WIDEST.split(',').map(Number));
+    await page.close();
+    return times;
+}
+
 async function metrics(session) {
     const { metrics: list } = await session.send('Performance.getMetrics');
     return Object.fromEntries(list.map(({ name, value }) => [name, value]));
@@ -125,6 +152,10 @@ try {
         console.log(`  main thread processor time per change (includes the test's own`);
         console.log(`  key presses and waits): ${threadTime.toFixed(2)}`);
     }
+    const work = await afterFrameWork(context, base);
+    console.log('work after the frame, one task each, 41 times');
+    console.log(summary('  what each step is worth', work.sensitivity));
+    console.log(summary('  a sweep of 101 values', work.sweep));
     console.log(`Chromium ${context.browser()?.version() ?? ''}`.trim());
     console.log(`load average afterwards ${load()}`);
 } finally {

@@ -1,6 +1,7 @@
-// The design outside the page: in its address (design=<nine numbers>, and optionally name, rad
-// and a baseline), so a link reproduces it, and in an input.txt downloaded, or opened or dropped
-// on the page and read by the calculator's reader, whose messages show beside the controls.
+// The design outside the page: in its address (design=<nine numbers>, and optionally its name,
+// the map's slice, a baseline, the figure weighed, the sweep open and the shelf), so a link
+// reproduces it, and in an input.txt downloaded, or opened or dropped on the page and read by the
+// calculator's reader, whose messages show beside the controls.
 'use strict';
 
 (() => {
@@ -11,18 +12,33 @@
     let addressTimer = 0;
 
     studio.address = {
-        // The address of {numbers, name, rad, baseline: null or {numbers, name}}.
+        // The address of {numbers, name, slice: {dimension (its name), value}, baseline: null or
+        // {numbers, name}, difference (the map shows the change against the baseline), figure
+        // (the column weighed, '' for the habitable share), sweep (the column swept, or null),
+        // shelf (the shelf as a batch file, or null)}.
         of(state) {
             const parts = [`design=${state.numbers.join(',')}`];
             if (state.name !== '') {
                 parts.push(`name=${encodeURIComponent(state.name)}`);
             }
-            parts.push(`rad=${state.rad}`);
+            parts.push(`${state.slice.dimension.toLowerCase()}=${state.slice.value}`);
             if (state.baseline !== null) {
                 parts.push(`baseline=${state.baseline.numbers.join(',')}`);
                 if (state.baseline.name !== '') {
                     parts.push(`baseline-name=${encodeURIComponent(state.baseline.name)}`);
                 }
+            }
+            if (state.difference) {
+                parts.push('map=difference');
+            }
+            if (state.figure !== '') {
+                parts.push(`figure=${state.figure}`);
+            }
+            if (state.sweep !== null) {
+                parts.push(`sweep=${state.sweep}`);
+            }
+            if (state.shelf !== null) {
+                parts.push(`shelf=${encodeURIComponent(state.shelf)}`);
             }
             return `#${parts.join('&')}`;
         },
@@ -80,11 +96,15 @@
                 'of the reader, shown beside the controls they concern.';
             summary.prepend(note);
         }
+        // The messages describe the controls they concern, before what a step is worth.
         for (const box of boxes) {
             const fieldset = box.closest('fieldset');
             for (const control of fieldset.querySelectorAll('input')) {
-                if (box.children.length > 0) {
-                    control.setAttribute('aria-describedby', box.id);
+                const others = (control.getAttribute('aria-describedby') ?? '').split(' ')
+                    .filter((id) => id !== '' && id !== box.id);
+                const ids = box.children.length > 0 ? [box.id, ...others] : others;
+                if (ids.length > 0) {
+                    control.setAttribute('aria-describedby', ids.join(' '));
                 } else {
                     control.removeAttribute('aria-describedby');
                 }

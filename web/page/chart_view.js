@@ -1,7 +1,9 @@
 // The chart of the distribution, drawn on a canvas the size of its box from what the core gives
 // (the scale, the shares, the words and colours of the SVG chart, a bar's tooltip), with its legend
-// in HTML, where a long name wraps, and a tooltip for the bar under the pointer. The SVG chart,
-// the same picture for files, is made only when downloaded.
+// in HTML, where a long name wraps, and a tooltip for the bar under the pointer. The bar pointed
+// at (or chosen with the arrow keys) is told to the map, which lights its planets, and a bar can
+// be marked from outside: the map marks the bar of the planet pointed at. The SVG chart, the same
+// picture for files, is made only when downloaded.
 'use strict';
 
 (() => {
@@ -224,10 +226,26 @@
     }
 
     // The chart in `canvas`, its legend in `legend` and its tooltip in `tip`, whose text for a
-    // bar `barTitle(value, share, baseline)` gives.
-    studio.chartView = function chartView(canvas, legend, tip, barTitle) {
+    // bar `barTitle(value, share, baseline)` gives; `mark` is the element that marks a bar, and
+    // `onBar(value)` hears of the bar pointed at or chosen, null when there is none.
+    studio.chartView = function chartView(canvas, legend, tip, barTitle, { mark, onBar }) {
         let chart = null;
         let layout = null;
+        let marked = null;  // the bar marked from outside, or null
+
+        function showMark() {
+            mark.hidden = marked === null || layout === null;
+            if (mark.hidden) {
+                return;
+            }
+            const left = marked === 0 ? layout.zeroLeft : layout.plotLeft + (marked - 1) * layout.slot;
+            const width = marked === 0 ? layout.zeroRight - layout.zeroLeft : layout.slot;
+            mark.style.width = `${Math.max(width, 3) + 4}px`;
+            mark.style.height = `${layout.bottom - layout.top + 4}px`;
+            mark.style.transform = `translate(${left - 2 - Math.max(0, 3 - width) / 2}px, ` +
+                `${layout.top - 2}px)`;
+            mark.dataset.value = String(marked);
+        }
 
         function valueAt(event) {
             const box = canvas.getBoundingClientRect();
@@ -252,13 +270,22 @@
         }
 
         let chosen = null;  // the bar the arrow keys tell, once they have been used
+        let told = null;  // the bar last told to onBar
+        function tell(value) {
+            if (value !== told) {
+                told = value;
+                onBar(value);
+            }
+        }
         canvas.addEventListener('pointermove', (event) => {
             const box = canvas.getBoundingClientRect();
-            showTip(chart === null ? null : valueAt(event), event.clientX - box.left,
-                event.clientY - box.top);
+            const value = chart === null ? null : valueAt(event);
+            showTip(value, event.clientX - box.left, event.clientY - box.top);
+            tell(value);
         });
         canvas.addEventListener('pointerleave', () => {
             tip.hidden = true;
+            tell(document.activeElement === canvas ? chosen : null);
         });
         canvas.addEventListener('keydown', (event) => {
             const step = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
@@ -270,9 +297,11 @@
             const x = chosen === 0 ? layout.zeroRight
                 : layout.plotLeft + (chosen - 0.5) * layout.slot;
             showTip(chosen, x, layout.top + (layout.bottom - layout.top) / 3);
+            tell(chosen);
         });
         canvas.addEventListener('blur', () => {
             tip.hidden = true;
+            tell(null);
         });
         // The box's size, kept from the resize observer: reading it while painting would make
         // the browser lay out the page then and there.
@@ -281,6 +310,7 @@
             size = { width: entry.contentRect.width, height: entry.contentRect.height };
             if (chart !== null) {
                 layout = draw(canvas, chart, size);
+                showMark();
             }
         }).observe(canvas);
 
@@ -291,6 +321,12 @@
                 layout = draw(canvas, chart, size);
                 showLegend(legend, chart);
                 tip.hidden = true;
+                showMark();
+            },
+            // Marks the bar of `value` (0..100), or none (null).
+            mark(value) {
+                marked = value;
+                showMark();
             },
         };
     };

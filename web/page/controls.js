@@ -1,5 +1,6 @@
 // The design's controls: per dimension a slider and a number box for either bound and for the
-// terraforming amount, and the immune and terraforming-off switches.
+// terraforming amount, each with room for what a step of it is worth and a button that opens its
+// sweep, and the immune and terraforming-off switches.
 'use strict';
 
 (() => {
@@ -55,9 +56,20 @@
         fieldset.querySelector('legend').textContent = name;
         const part = (role) => fieldset.querySelector(`[data-role="${role}"]`);
         for (const role of ['immune', 'low', 'high', 'amount', 'off', 'low-slider',
-            'high-slider', 'amount-slider', 'messages']) {
+            'high-slider', 'amount-slider', 'messages', 'immune-sense', 'off-sense', 'low-sense',
+            'high-sense', 'amount-sense', 'low-sweep', 'high-sweep', 'amount-sweep']) {
             part(role).id = `${id}-${role}`;
         }
+        // What a step is worth describes each control of the number.
+        for (const role of ['immune', 'off', 'low', 'high', 'amount']) {
+            const described = [part(role), fieldset.querySelector(`#${id}-${role}-slider`)];
+            for (const control of described.filter((c) => c !== null)) {
+                control.setAttribute('aria-describedby', `${id}-${role}-sense`);
+            }
+        }
+        part('low-sweep').setAttribute('aria-label', `Sweep the ${name} lower bound`);
+        part('high-sweep').setAttribute('aria-label', `Sweep the ${name} upper bound`);
+        part('amount-sweep').setAttribute('aria-label', `Sweep the ${name} terraforming amount`);
         for (const label of fieldset.querySelectorAll('label[data-for]')) {
             label.htmlFor = `${id}-${label.dataset.for}`;
         }
@@ -95,6 +107,9 @@
             low.disabled = immune.checked;
             high.disabled = immune.checked;
             amount.disabled = off.checked;
+            part('low-sweep').disabled = immune.checked;
+            part('high-sweep').disabled = immune.checked;
+            part('amount-sweep').disabled = off.checked;
             fieldset.classList.toggle('is-immune', immune.checked);
         };
         immune.addEventListener('change', () => {
@@ -110,6 +125,10 @@
             fragment,
             fieldset,
             messages: part('messages'),
+            // The controls of the bounds and the amount, in the order of the numbers.
+            low,
+            high,
+            amount,
             // This dimension's bound pair and amount as an input file holds them.
             numbers() {
                 const bounds = immune.checked ? [-1, -1] : [low.value, high.value];
@@ -155,6 +174,23 @@
             show(numbers) {
                 calls.profile(numbers).forEach(({ bounds, amount }, i) =>
                     dimensions[i].show(bounds, amount));
+            },
+            // Sets number `number` of the nine (a bound or an amount that can take a value) to
+            // `value`, as its control would, and says so.
+            setNumber(number, value) {
+                const count = dimensions.length;
+                const dimension = dimensions[number < 2 * count ? Math.floor(number / 2)
+                    : number - 2 * count];
+                const control = number >= 2 * count ? dimension.amount
+                    : number % 2 === 0 ? dimension.low : dimension.high;
+                control.value = value;
+                onChange();
+            },
+            // The fieldset of number `number`'s dimension.
+            fieldsetOf(number) {
+                const count = dimensions.length;
+                return dimensions[number < 2 * count ? Math.floor(number / 2)
+                    : number - 2 * count].fieldset;
             },
             // The element for the reader's messages about number `number` of the nine (its
             // dimension's), or null for a number beyond them.

@@ -27,6 +27,11 @@
         },
     };
 
+    // How the page names a figure of facts.figures: the one-line summary's word ("habitable",
+    // "average habitable"), a decile by its range ("decile 0% to 10%").
+    studio.figureName = (figure) =>
+        (figure.word === 'deciles' ? `decile ${figure.label}` : figure.word);
+
     studio.coreCalls = function coreCalls(core) {
         function withNumbers(numbers, use) {
             if (numbers === null) {
@@ -41,6 +46,9 @@
             }
         }
         function withText(text, use) {
+            if (text === null) {
+                return use(0);
+            }
             const size = core.lengthBytesUTF8(text) + 1;
             const address = core._malloc(size);
             core.stringToUTF8(text, address, size);
@@ -72,7 +80,44 @@
                 core._free(address);
             }
         }
-        // The calculator's own defaults and limits.
+        // Several designs ({numbers, name}) as the core takes them: their numbers one after the
+        // other, and their names as NUL-terminated texts one after the other.
+        function withDesigns(designs, use) {
+            const numbers = core._malloc(Math.max(1, designs.length) * NUMBER_COUNT * 2);
+            const texts = designs.map((design) => design.name);
+            const size = texts.reduce((sum, text) => sum + core.lengthBytesUTF8(text) + 1, 1);
+            const names = core._malloc(size);
+            try {
+                let at = names;
+                designs.forEach((design, i) => {
+                    core.HEAP16.set(design.numbers, (numbers >> 1) + i * NUMBER_COUNT);
+                    const length = core.lengthBytesUTF8(texts[i]) + 1;
+                    core.stringToUTF8(texts[i], at, length);
+                    at += length;
+                });
+                return use(numbers, names, designs.length);
+            } finally {
+                core._free(numbers);
+                core._free(names);
+            }
+        }
+        // Writes the map's colours and each planet's bar into two buffers for `fill(colours,
+        // buckets)`, which returns the map's texts as JSON.
+        function sliceData(fill) {
+            const count = (core._habcalc_grid_last() - core._habcalc_grid_first() + 1) ** 2;
+            const colours = core._malloc(count);
+            const buckets = core._malloc(count);
+            try {
+                const data = JSON.parse(takeText(fill(colours, buckets)));
+                data.colours = core.HEAPU8.slice(colours, colours + count);
+                data.buckets = core.HEAPU8.slice(buckets, buckets + count);
+                return data;
+            } finally {
+                core._free(colours);
+                core._free(buckets);
+            }
+        }
+        // The calculator's own defaults and limits, and the figures and numbers it names.
         const facts = {
             defaultNumbers: numbersOut((n) => core._habcalc_default_numbers(n)).numbers,
             gridFirst: core._habcalc_grid_first(),
@@ -80,6 +125,10 @@
             scaleMax: core._habcalc_scale_max(),
             largestNumber: core._habcalc_largest_number(),
             defaultMapRad: core._habcalc_default_map_rad(),
+            // [{column, label, word, chartWord, better, meaning}]
+            figures: JSON.parse(takeText(core._habcalc_figures_json())),
+            // [{column, meaning, lowest, highest}], one per number of the nine
+            numbers: JSON.parse(takeText(core._habcalc_numbers_json())),
         };
         return {
             facts,
@@ -102,23 +151,62 @@
             barTitle(value, share, baseline) {
                 return takeText(core._habcalc_chart_bar_title(value, share, baseline ? 1 : 0));
             },
-            // The map as the page draws it: its texts and legend, and per planet the index of
-            // its colour in the legend, row by row from the top (see habcalc_map_json).
-            mapData(numbers, rad, name) {
-                const count = (facts.gridLast - facts.gridFirst + 1) ** 2;
-                const address = core._malloc(count);
-                try {
-                    const data = JSON.parse(withNumbers(numbers, (n) => withText(name, (nm) =>
-                        takeText(core._habcalc_map_json(n, rad, nm, address)))));
-                    data.colours = core.HEAPU8.slice(address, address + count);
-                    return data;
-                } finally {
-                    core._free(address);
-                }
-            },
-            map(numbers, rad, name) {
+            // The map of a slice (`fixed`: 0 Grav, 1 Temp, 2 Rad, at `value`) as the page draws
+            // it: its texts and legend, and per planet the index of its colour in the legend and
+            // its bar of the chart, row by row from the top (see habcalc_map_json).
+            mapData(numbers, fixed, value, name) {
                 return withNumbers(numbers, (n) => withText(name, (nm) =>
-                    takeText(core._habcalc_map_svg(n, rad, nm))));
+                    sliceData((c, b) => core._habcalc_map_json(n, fixed, value, nm, c, b))));
+            },
+            // The same for the difference map against the baseline, whose legend counts the
+            // planets gained, better, the same, worse and lost (habcalc_difference_map_json).
+            differenceMapData(numbers, name, baseline, baselineName, fixed, value) {
+                return withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
+                    withText(name, (nm) => withText(baselineName, (bn) => sliceData((c, k) =>
+                        core._habcalc_difference_map_json(n, nm, b, bn, fixed, value, c, k))))));
+            },
+            map(numbers, fixed, value, name) {
+                return withNumbers(numbers, (n) => withText(name, (nm) =>
+                    takeText(core._habcalc_map_svg(n, fixed, value, nm))));
+            },
+            differenceMap(numbers, name, baseline, baselineName, fixed, value) {
+                return withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
+                    withText(name, (nm) => withText(baselineName, (bn) => takeText(
+                        core._habcalc_difference_map_svg(n, nm, b, bn, fixed, value))))));
+            },
+            // "Weight: 90 (Grav 10 x Temp 9 x Rad 1) of the grid's 80190000"
+            planetWeight(grav, temp, rad) {
+                return takeText(core._habcalc_planet_weight(grav, temp, rad)).trim();
+            },
+            // What each change of one number does to `figure` (a column of facts.figures), see
+            // render/sensitivity_json.h.
+            sensitivity(numbers, figure) {
+                return JSON.parse(withNumbers(numbers, (n) => withText(figure, (f) =>
+                    takeText(core._habcalc_sensitivity_json(n, f)))));
+            },
+            // `figure` for number `number` set to each value from `from` to `to` by `step`
+            // (see habcalc_sweep_json).
+            sweep(numbers, number, from, to, step, figure) {
+                return JSON.parse(withNumbers(numbers, (n) => withText(figure, (f) =>
+                    takeText(core._habcalc_sweep_json(n, number, from, to, step, f)))));
+            },
+            // Designs ({numbers, name}) as a batch file that habcalc --batch reads back.
+            batchText(designs) {
+                return withDesigns(designs, (n, names, count) =>
+                    takeText(core._habcalc_batch_text(n, names, count)));
+            },
+            // Each design's figures as the one-line summary rounds them, and their order best
+            // first by `figure`: {designs: [{caption, figures: {column: text}}], order}.
+            shelf(designs, figure) {
+                return JSON.parse(withDesigns(designs, (n, names, count) => withText(figure,
+                    (f) => takeText(core._habcalc_shelf_json(n, names, count, f)))));
+            },
+            // A batch file's designs, as habcalc --batch reads and names them, and what the
+            // console says of its lines: {designs: [{line, name, numbers}],
+            // messages: [{kind, line, text}]}.
+            readBatch(text, source = '') {
+                return JSON.parse(withText(text, (t) => withText(source, (s) =>
+                    takeText(core._habcalc_read_batch(t, s)))));
             },
             explain(numbers, grav, temp, rad) {
                 return withNumbers(numbers, (n) =>

@@ -3,9 +3,10 @@
 // the browser has said otherwise, so the first paint shows them all.
 //
 // A view in sight is painted at once, in the task of the change, so the next frame shows it; one
-// added as `later` (a long table, an explanation) is painted once that frame is out and the
-// browser is idle instead, so its work does not hold the frame up. A change that comes before
-// then replaces its paint.
+// added as `later` (a long table, an explanation, what the steps of each number are worth, a
+// sweep) is painted once that frame is out and the browser is idle instead, so its work does not
+// hold the frame up: one view after the other while the idle time lasts, the rest in the next idle
+// time. A change that comes before then replaces their paint.
 'use strict';
 
 (() => {
@@ -28,20 +29,31 @@
             }
         });
 
+        // Paints the views waiting, first to last, while the idle time lasts (at least one), or
+        // all of them once changes have kept the browser busy for too long.
+        function paintWhileIdle(deadline) {
+            let painted = 0;
+            while (afterFrame.length > 0 && (painted === 0 || deadline.didTimeout ||
+                deadline.timeRemaining() > 0)) {
+                const view = afterFrame.shift();
+                if (view.stale && view.visible) {
+                    view.stale = false;
+                    view.paint();
+                    ++painted;
+                }
+            }
+            if (afterFrame.length > 0) {
+                requestIdleCallback(paintWhileIdle, { timeout: LATER_AT_THE_LATEST_MS });
+            } else {
+                afterFrame = null;
+            }
+        }
+
         function paintAfterFrame(later) {
             const waiting = afterFrame === null;
             afterFrame = later;
             if (waiting) {
-                requestIdleCallback(() => {
-                    const due = afterFrame;
-                    afterFrame = null;
-                    for (const view of due) {
-                        if (view.stale && view.visible) {
-                            view.stale = false;
-                            view.paint();
-                        }
-                    }
-                }, { timeout: LATER_AT_THE_LATEST_MS });
+                requestIdleCallback(paintWhileIdle, { timeout: LATER_AT_THE_LATEST_MS });
             }
         }
 

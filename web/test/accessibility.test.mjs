@@ -65,6 +65,19 @@ describe('the accessibility checker finds nothing wrong', () => {
         });
     });
 
+    test('with a sweep open, designs on the shelf and the difference map', async () => {
+        const url = fileUrl() + designHash(SAMPLE, '&name=sample&sweep=grav_bound_2' +
+            '&baseline=30,70,30,70,30,70,0,0,0&map=difference');
+        await withBrowserPage(desktop, {}, url, async (page) => {
+            await page.click('#save-design');
+            await page.fill('#grav-low', '40');
+            await page.fill('#design-name', 'narrower');
+            await page.click('#save-design');
+            await page.selectOption('#shelf-sort', 'average');
+            await assertNoViolations(page, 'the decision tools in use');
+        });
+    });
+
     test('at the width of a phone', async () => {
         await withBrowserPage({ width: 390, height: 844 }, { hasTouch: true, isMobile: true },
             fileUrl() + designHash(SAMPLE, '&baseline=30,70,30,70,30,70,0,0,0'), (page) =>
@@ -79,7 +92,9 @@ describe('keyboard', () => {
         await withBrowserPage({ width: 1280, height: 900 }, {}, url, async (page) => {
                 const expected = await page.$$eval(
                     'input:not([disabled]):not([type="file"]), button:not([disabled]), ' +
-                    '[tabindex="0"]', (elements) => elements.map((element) => element.id));
+                    '[tabindex="0"]', (elements) => elements
+                        .filter((element) => element.closest('[hidden]') === null)
+                        .map((element) => element.id));
                 const reached = new Map();
                 const missing = () => expected.some((id) => !reached.has(id));
                 for (let i = 0; i < 3 * expected.length && missing(); ++i) {

@@ -100,6 +100,7 @@ describe('controls', () => {
     test('a bound dragged with the mouse changes the chart and the figures', async () => {
         await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
             const chartBefore = await chartPicture(page);
+            await page.locator('#rad-high-slider').scrollIntoViewIfNeeded();
             const box = await page.locator('#rad-high-slider').boundingBox();
             const y = box.y + box.height / 2;
             await page.mouse.move(box.x + box.width * 0.9, y);
@@ -163,7 +164,7 @@ describe('sharing and files', () => {
             await page.click('#temp-immune');
             await page.fill('#temp-low', '20');
             await page.fill('#temp-high', '80');
-            await page.fill('#map-rad', '33');
+            await page.fill('#map-at', '33');
             const address = await pageAddress(page);
             const shown = {
                 figures: await pageFigures(page),
@@ -173,7 +174,7 @@ describe('sharing and files', () => {
             };
             await withPage(address, async (copy) => {
                 assert.equal(await copy.inputValue('#design-name'), 'wide & <odd>');
-                assert.equal(await copy.inputValue('#map-rad'), '33');
+                assert.equal(await copy.inputValue('#map-at'), '33');
                 assert.deepEqual(await pageNumbers(copy), [15, 85, 20, 80, 10, 90, 5, 0, 0]);
                 assertSameFigures(await pageFigures(copy), shown.figures, 'figures');
                 assertSameFigures(await pageFigures(copy, 'baseline'), shown.baselines,
@@ -327,7 +328,7 @@ describe('map of the grid', () => {
             }
             assert.equal(await page.textContent('#explanation'),
                 nativeExplanation(WIDEST, 52, 41, 50));
-            await page.fill('#map-rad', '7');
+            await page.fill('#map-at', '7');
             await bringIntoView(page, '#explanation');
             assert.equal(await page.textContent('#explanation'),
                 nativeExplanation(WIDEST, 52, 41, 7));

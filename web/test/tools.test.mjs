@@ -1,0 +1,502 @@
+// The page's tools for deciding what to change: what a step of each number is worth, a sweep of
+// one number, the shelf of designs and the linked chart and map, each held to what the native
+// program prints and writes for the same designs.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+    bringIntoView, designHash, downloadedText, fileUrl, launchBrowser, mapCellPosition,
+    openPage, pageAddress, pageFigures, pageNumbers,
+} from './browser.mjs';
+import { inputText, nativeExplanation, nativeFigures, runNative } from './native.mjs';
+
+const SAMPLE = [15, 85, -1, -1, 10, 90, 5, 0, 0];
+const WIDEST = [0, 100, 0, 100, 0, 100, 0, 0, -1];
+const DEFAULTS = [30, 70, 30, 70, 30, 70, 0, 0, 0];
+const COLUMNS = ['grav_bound_1', 'grav_bound_2', 'temp_bound_1', 'temp_bound_2', 'rad_bound_1',
+    'rad_bound_2', 'grav_terraform', 'temp_terraform', 'rad_terraform'];
+const DIMENSIONS = ['grav', 'temp', 'rad'];
+// The control of each of the nine numbers, in their order.
+const CONTROLS = ['grav-low', 'grav-high', 'temp-low', 'temp-high', 'rad-low', 'rad-high',
+    'grav-amount', 'temp-amount', 'rad-amount'];
+
+let browser;
+let scratch;
+
+before(async () => {
+    browser = await launchBrowser();
+    scratch = mkdtempSync(join(tmpdir(), 'habcalc-tools-test-'));
+});
+
+after(async () => {
+    try {
+        await browser?.close();
+    } finally {
+        rmSync(scratch, { recursive: true, force: true });
+    }
+});
+
+async function withPage(url, use, context = browser.context) {
+    const page = await openPage(context, url);
+    try {
+        await use(page);
+        assert.deepEqual(page.errors, [], 'errors on the page');
+    } finally {
+        await page.close();
+    }
+}
+
+// A browser of its own, for what lives in the browser's storage.
+async function withOwnBrowser(url, use) {
+    const own = await launchBrowser();
+    try {
+        await withPage(url, (page) => use(page, own.context), own.context);
+    } finally {
+        await own.close();
+    }
+}
+
+// The page's address once it holds `field` ("&shelf="), which it takes a moment to show.
+async function addressWith(page, field) {
+    await page.waitForFunction((f) => location.hash.includes(f), field);
+    return pageAddress(page);
+}
+
+function assertSameFigures(shown, expected, what) {
+    assert.deepEqual(Object.fromEntries(shown), Object.fromEntries(expected), what);
+}
+
+// `habcalc --sensitivity FIGURE` for a design: per column its -1 and +1 texts, per dimension its
+// immune and terraforming texts, and the worth-most and costs-least lines ("0 to 1: +1.82").
+function nativeSensitivity(numbers, figure) {
+    const run = runNative(inputText(numbers), ['--sensitivity', figure]);
+    assert.equal(run.status, 0, run.err);
+    const steps = new Map();
+    const switches = new Map();
+    const key = {};
+    for (const line of run.out.split('\n')) {
+        const fields = line.trim().split(/\s+/);
+        let match;
+        if (COLUMNS.includes(fields[0])) {
+            steps.set(fields[0], { down: fields[3], up: fields[4] });
+        } else if (['Grav', 'Temp', 'Rad'].includes(fields[0])) {
+            switches.set(fields[0].toLowerCase(), { immune: fields[1], terraforming: fields[3] });
+        } else if ((match = /^(Worth most|Costs least):\s+(\w+) (.*)$/.exec(line))) {
+            key[match[1]] = { column: match[2], step: match[3] };
+        }
+    }
+    assert.equal(steps.size, 9, run.out);
+    return { steps, switches, key };
+}
+
+// What the page shows beside the controls, in the same shape.
+async function pageSensitivity(page, numbers, figure) {
+    await bringIntoView(page, '#dimensions');
+    await page.waitForFunction((expected) => document.body.dataset.sensitivity === expected,
+        `${numbers.join(',')} ${figure}`);
+    return page.evaluate(([controls, dimensions]) => {
+        const text = (id) => document.getElementById(id).textContent;
+        const steps = controls.map((control) => Array.from(
+            document.querySelectorAll(`#${control}-sense .step`), (span) => span.textContent));
+        const switches = dimensions.map((d) => ({
+            immune: text(`${d}-immune-sense`), terraforming: text(`${d}-off-sense`),
+        }));
+        return { steps, switches, worthMost: text('worth-most'), costsLeast: text('costs-least') };
+    }, [CONTROLS, DIMENSIONS]);
+}
+
+// The page words a step as "-1: -0.09", and leaves a number that cannot move (immune, off)
+// without one; the console words that "immune" or "off".
+const stepShown = (step, native) => (['immune', 'off'].includes(native) ? '' : `${step}: ${native}`);
+
+async function assertSensitivityMatchesNative(page, numbers, figure) {
+    const native = nativeSensitivity(numbers, figure);
+    const shown = await pageSensitivity(page, numbers, figure);
+    COLUMNS.forEach((column, i) => {
+        const { down, up } = native.steps.get(column);
+        assert.deepEqual(shown.steps[i], [stepShown('-1', down), stepShown('+1', up)],
+            `${column} of ${numbers.join(' ')} in ${figure}`);
+    });
+    DIMENSIONS.forEach((dimension, d) => {
+        const { immune, terraforming } = native.switches.get(dimension);
+        assert.deepEqual(shown.switches[d], {
+            immune: immune === 'unchanged' ? '' : immune, terraforming,
+        }, `${dimension}'s switches of ${numbers.join(' ')} in ${figure}`);
+    });
+    // "Worth most: Rad terraforming amount 0 to 1 (+1.82)." for "rad_terraform 0 to 1: +1.82"
+    for (const [label, line] of [['Worth most', shown.worthMost],
+        ['Costs least', shown.costsLeast]]) {
+        const { column, step } = native.key[label];
+        const [, dimension] = /^(\w+?)_/.exec(column);
+        const [, from, to, change] = /^(\d+) to (\d+): (\S+)$/.exec(step);
+        assert.match(line, new RegExp(`^${label}: ${dimension[0].toUpperCase()}` +
+            `${dimension.slice(1)} \\D+ ${from} to ${to} \\(\\${change}\\)\\.$`),
+        `${label} of ${numbers.join(' ')} in ${figure}`);
+    }
+}
+
+describe('what a step of each number is worth', () => {
+    test('beside each control, as habcalc --sensitivity says, for the figure weighed and ' +
+        'after each change', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+            await assertSensitivityMatchesNative(page, SAMPLE, 'habitable_percent');
+            await page.selectOption('#weigh-figure', 'average');
+            await assertSensitivityMatchesNative(page, SAMPLE, 'average');
+            await page.fill('#grav-low', '40');
+            await page.click('#rad-off');
+            const changed = [40, 85, -1, -1, 10, 90, 5, 0, -1];
+            assert.deepEqual(await pageNumbers(page), changed);
+            await assertSensitivityMatchesNative(page, changed, 'average');
+            await page.selectOption('#weigh-figure', 'marginal_percent');
+            await assertSensitivityMatchesNative(page, changed, 'marginal_percent');
+        });
+    });
+
+    test('is worked out after the frame that shows a change, not in the change\'s task',
+        async () => {
+            await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+                await pageSensitivity(page, SAMPLE, 'habitable_percent');
+                const seen = await page.evaluate(() => new Promise((resolve) => {
+                    const slider = document.getElementById('grav-low-slider');
+                    slider.value = '20';
+                    slider.dispatchEvent(new Event('input', { bubbles: true }));
+                    const inTask = document.body.dataset.sensitivity;
+                    requestAnimationFrame(() => resolve({
+                        inTask, beforeFrame: document.body.dataset.sensitivity,
+                        design: document.body.dataset.design,
+                    }));
+                }));
+                assert.deepEqual(seen, {
+                    inTask: '15,85,-1,-1,10,90,5,0,0 habitable_percent',
+                    beforeFrame: '15,85,-1,-1,10,90,5,0,0 habitable_percent',
+                    design: '20,85,-1,-1,10,90,5,0,0',
+                });
+                await assertSensitivityMatchesNative(page, [20, 85, -1, -1, 10, 90, 5, 0, 0],
+                    'habitable_percent');
+            });
+        });
+
+    test('at the edges of the scale, where a step leaves the design as it is', async () => {
+        await withPage(fileUrl() + designHash(WIDEST, '&figure=tenth_3'), async (page) => {
+            await assertSensitivityMatchesNative(page, WIDEST, 'tenth_3');
+        });
+    });
+});
+
+// `habcalc --sweep COLUMN=FROM:TO --summary`: the one-line summary of each value, by value.
+function nativeSweep(numbers, column, from, to) {
+    const run = runNative(inputText(numbers), ['--sweep', `${column}=${from}:${to}`, '--summary']);
+    assert.equal(run.status, 0, run.err);
+    const lines = run.out.trim().split('\n');
+    assert.equal(lines.length, to - from + 1, run.out);
+    return new Map(lines.map((line, i) => [from + i, line]));
+}
+
+// Where on the screen the sweep's point of `value` is, from the geometry its canvas carries.
+function sweepPointX(page, value) {
+    return page.$eval('#sweep-chart', (canvas, v) => {
+        const box = canvas.getBoundingClientRect();
+        const { left, right, first, last } = canvas.dataset;
+        return { x: box.left + Number(left) + (Number(right) - Number(left)) *
+            (v - Number(first)) / (Number(last) - Number(first)), y: box.top + box.height / 2 };
+    }, value);
+}
+
+describe('a sweep of one number', () => {
+    test('tells each value\'s figure as habcalc --sweep does; the keys and a click set the ' +
+        'number', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
+            await page.click('#grav-high-sweep');
+            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
+                '15,85,-1,-1,10,90,5,0,0 habitable_percent');
+            // An upper bound runs from its lower bound to the top of the scale.
+            const sweep = nativeSweep(SAMPLE, 'grav_bound_2', 15, 100);
+            const habitable = (value) => /habitable (\S+%)/.exec(sweep.get(value))[1];
+            assert.equal(await page.textContent('#sweep-readout'),
+                `design: grav_bound_2 85: habitable ${habitable(85)}`);
+            await page.focus('#sweep-chart');
+            // The first arrow chooses the design's own value, the next ones move from it.
+            for (const key of ['ArrowLeft', 'ArrowLeft', 'Shift+ArrowLeft', 'ArrowRight']) {
+                await page.keyboard.press(key);
+            }
+            assert.equal(await page.textContent('#sweep-readout'),
+                `grav_bound_2 75: habitable ${habitable(75)}`);
+            await page.keyboard.press('Enter');
+            const byKeys = [15, 75, -1, -1, 10, 90, 5, 0, 0];
+            assert.deepEqual(await pageNumbers(page), byKeys);
+            assert.equal(await page.inputValue('#grav-high'), '75');
+            assertSameFigures(await pageFigures(page), nativeFigures(byKeys), 'set by the keys');
+
+            await page.locator('#sweep-chart').scrollIntoViewIfNeeded();
+            const point = await sweepPointX(page, 40);
+            await page.mouse.click(point.x, point.y);
+            const byClick = [15, 40, -1, -1, 10, 90, 5, 0, 0];
+            assert.deepEqual(await pageNumbers(page), byClick);
+            assertSameFigures(await pageFigures(page), nativeFigures(byClick), 'set by a click');
+            await addressWith(page, '&sweep=grav_bound_2');
+        });
+    });
+
+    test('of an amount in another figure, opened from the address', async () => {
+        const url = fileUrl() + designHash(SAMPLE, '&figure=average&sweep=rad_terraform');
+        await withPage(url, async (page) => {
+            await bringIntoView(page, '#sweep');
+            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
+                '15,85,-1,-1,10,90,5,0,0 average');
+            assert.equal(await page.textContent('#sweep-heading'),
+                'Sweep: average by Rad terraforming amount');
+            const sweep = nativeSweep(SAMPLE, 'rad_terraform', 0, 100);
+            await page.focus('#sweep-chart');
+            await page.keyboard.press('End');
+            assert.equal(await page.textContent('#sweep-readout'),
+                `rad_terraform 100: average ${/average (\S+),/.exec(sweep.get(100))[1]}`);
+            // An amount whose terraforming is off takes no value: nothing to sweep or choose.
+            await page.click('#rad-off');
+            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
+                '15,85,-1,-1,10,90,5,0,-1 average');
+            assert.equal(await page.textContent('#sweep-readout'),
+                'Rad\'s terraforming is off: its amount takes no value until it is on.');
+            assert.ok(await page.isHidden('#sweep-chart'));
+            await page.click('#rad-off');
+            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
+                '15,85,-1,-1,10,90,5,0,0 average');
+            assert.match(await page.textContent('#sweep-readout'), /^design: rad_terraform 0: /);
+        });
+    });
+});
+
+// `habcalc --batch FILE --summary [--sort FIGURE]`: per design its name and its three key
+// figures as the one-line summary rounds them, in the order written.
+function nativeBatch(file, sort) {
+    const run = runNative(null, ['--batch', file, '--summary', ...(sort ? ['--sort', sort] : [])]);
+    const designs = [];
+    for (const line of run.out.trim().split('\n')) {
+        const match = /^line \d+, (.*) \(Grav [^)]*\): habitable (\S+), average (\S+), average habitable (\S+);/
+            .exec(line);
+        assert.ok(match, `a named design in: ${line}`);
+        designs.push({ name: match[1], figures: [match[2], match[3], match[4]] });
+    }
+    return { designs, err: run.err };
+}
+
+// The shelf's designs as the page lists them, with their three key figures.
+function shelfShown(page) {
+    return page.$$eval('#shelf .shelf-item', (items) => items.map((item) => ({
+        name: item.dataset.name,
+        figures: ['habitable_percent', 'average', 'average_habitable'].map((column) =>
+            item.querySelector(`[data-column="${column}"] dd`).textContent),
+    })));
+}
+
+async function showDesign(page, numbers, name) {
+    await page.evaluate(([n, nm]) => {
+        location.hash = `#design=${n.join(',')}&name=${encodeURIComponent(nm)}`;
+    }, [numbers, name]);
+    await page.waitForFunction((n) => document.body.dataset.design === n.join(','), numbers);
+}
+
+describe('the shelf of designs', () => {
+    test('saved, sorted, loaded, pinned, downloaded and opened as habcalc --batch reads it, and ' +
+        'kept in the browser', async () => {
+        await withOwnBrowser(fileUrl(), async (page, context) => {
+            const saved = [[SAMPLE, 'the sample'], [WIDEST, 'wide & "odd"'],
+                [DEFAULTS, 'defaults']];
+            for (const [numbers, name] of saved) {
+                await showDesign(page, numbers, name);
+                await page.click('#save-design');
+            }
+            // Saving a design of a name already on the shelf replaces it.
+            await showDesign(page, [20, 80, 30, 70, 30, 70, 0, 0, 0], 'defaults');
+            await page.click('#save-design');
+            await bringIntoView(page, '#shelf');
+
+            const shelfFile = join(scratch, 'shelf.txt');
+            writeFileSync(shelfFile, await downloadedText(page, '#export-shelf'));
+            assert.deepEqual(await shelfShown(page), nativeBatch(shelfFile).designs,
+                'as saved');
+            assert.deepEqual((await shelfShown(page)).map((design) => design.name),
+                ['the sample', 'wide & "odd"', 'defaults']);
+            for (const figure of ['average', 'marginal_percent', 'tenth_3']) {
+                await page.selectOption('#shelf-sort', figure);
+                assert.deepEqual(await shelfShown(page), nativeBatch(shelfFile, figure).designs,
+                    `sorted by ${figure}`);
+            }
+            // The download is the shelf as shown, in that order.
+            const sortedFile = join(scratch, 'sorted.txt');
+            writeFileSync(sortedFile, await downloadedText(page, '#export-shelf'));
+            assert.deepEqual(nativeBatch(sortedFile).designs, await shelfShown(page));
+
+            await page.click('#shelf button[aria-label="Load wide & \\"odd\\""]');
+            assert.deepEqual(await pageNumbers(page), WIDEST);
+            assert.equal(await page.inputValue('#design-name'), 'wide & "odd"');
+            await page.click('#shelf button[aria-label="Pin as baseline: the sample"]');
+            assertSameFigures(await pageFigures(page, 'baseline'), nativeFigures(SAMPLE),
+                'the pinned design is the baseline');
+            assert.equal(await page.textContent('#shelf .shelf-item.baseline .shelf-name'),
+                'the sample (baseline)');
+
+            // A batch file opened: its designs added, its skipped line told as the console
+            // tells it.
+            const batch = join(scratch, 'more.txt');
+            writeFileSync(batch, '# name: narrow\n40 60 40 60 40 60 0 0 0\nGrav 5\n' +
+                '10 90 -1 -1 10 90 5 5 5 # rich\n');
+            const native = nativeBatch(batch);
+            await page.setInputFiles('#import-shelf', batch);
+            await page.waitForFunction(() =>
+                document.querySelectorAll('#shelf .shelf-item').length === 5);
+            const messages = await page.$$eval('#shelf-messages p', (lines) =>
+                lines.map((line) => line.textContent));
+            assert.deepEqual(messages, ['more.txt: 2 designs read, 2 added to the shelf.',
+                ...native.err.trim().split('\n').map((line) => line.replace(/^.*?more\.txt/,
+                    'more.txt'))]);
+            const shown = await shelfShown(page);
+            for (const design of native.designs) {
+                assert.deepEqual(shown.find((item) => item.name === design.name), design);
+            }
+
+            // The shelf stays in the browser: a page opened later shows it.
+            await withPage(fileUrl(), async (later) => {
+                await bringIntoView(later, '#shelf');
+                assert.deepEqual((await shelfShown(later)).map((design) => design.name),
+                    ['the sample', 'wide & "odd"', 'defaults', 'narrow', 'rich']);
+            }, context);
+        });
+    });
+
+    test('shared in the address, a link opens the shelf in another browser', async () => {
+        let address;
+        await withOwnBrowser(fileUrl() + designHash(SAMPLE, '&name=mine'), async (page) => {
+            await page.click('#save-design');
+            await showDesign(page, [20, 80, -1, -1, 5, 95, 0, 3, 0], 'other');
+            await page.click('#save-design');
+            await page.check('#share-shelf');
+            address = await addressWith(page, '&shelf=');
+        });
+        await withOwnBrowser(address, async (page) => {
+            await bringIntoView(page, '#shelf');
+            assert.deepEqual(await pageNumbers(page), [20, 80, -1, -1, 5, 95, 0, 3, 0]);
+            assert.ok(await page.isChecked('#share-shelf'));
+            const file = join(scratch, 'shared.txt');
+            writeFileSync(file, await downloadedText(page, '#export-shelf'));
+            assert.deepEqual(await shelfShown(page), nativeBatch(file).designs);
+            assert.deepEqual((await shelfShown(page)).map((design) => design.name),
+                ['mine', 'other']);
+        });
+    });
+});
+
+// The counts in the legend of `habcalc --difference-map` ("gained: 120") by change.
+function legendCounts(texts) {
+    return new Map(texts.map((text) => /^(.*): (\d+)$/.exec(text)).filter(Boolean)
+        .map((match) => [match[1], match[2]]));
+}
+
+describe('linked views of the grid', () => {
+    test('a planet pointed at marks its bar, a bar pointed at lights its planets', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE, '&rad=37'), async (page) => {
+            await page.locator('#map').scrollIntoViewIfNeeded();
+            for (const [grav, temp] of [[50, 50], [30, 80], [5, 5]]) {
+                const { x, y } = await mapCellPosition(page, grav, temp);
+                await page.mouse.move(x, y);
+                const value = Number(/Value: (-?\d+)\n$/.exec(
+                    nativeExplanation(SAMPLE, grav, temp, 37))[1]);
+                assert.equal(await page.getAttribute('#chart-mark', 'data-value'),
+                    String(Math.max(value, 0)), `the bar of planet ${grav} ${temp} 37`);
+                assert.ok(await page.isVisible('#chart-mark'));
+            }
+            const lit = await page.$eval('#chart', (canvas) => {
+                const box = canvas.getBoundingClientRect();
+                return { x: box.left + Number(canvas.dataset.plotLeft) +
+                    (40 - 0.5) * Number(canvas.dataset.slot),
+                y: box.top + Number(canvas.dataset.bottom) - 2 };
+            });
+            await page.mouse.move(lit.x, lit.y);
+            assert.equal(await page.getAttribute('#map-canvas', 'data-lit'), '40');
+            // Only the planets of value 40 keep their colour: their cell's pixel, and no other.
+            const cells = await page.evaluate(() => {
+                const canvas = document.getElementById('map-canvas');
+                const size = Number(canvas.dataset.cellSize) * (window.devicePixelRatio || 1);
+                const context = canvas.getContext('2d');
+                const colour = (grav, temp) => Array.from(context.getImageData(
+                    Math.round(Number(canvas.dataset.left) * (window.devicePixelRatio || 1) +
+                        (grav - 0.5) * size),
+                    Math.round(Number(canvas.dataset.top) * (window.devicePixelRatio || 1) +
+                        (99 - temp + 0.5) * size), 1, 1).data).join();
+                return Array.from({ length: 99 }, (_, i) => colour(i + 1, 50));
+            });
+            const values = Array.from({ length: 99 }, (_, i) => Number(/Value: (-?\d+)\n$/.exec(
+                nativeExplanation(SAMPLE, i + 1, 50, 37))[1]));
+            const litColours = new Set(cells.filter((_, i) => values[i] === 40));
+            assert.ok(litColours.size > 0, 'some planet of value 40 on the row');
+            cells.forEach((colour, i) => {
+                assert.equal(litColours.has(colour), values[i] === 40,
+                    `planet ${i + 1} 50 37 of value ${values[i]} is lit or not`);
+            });
+            await page.mouse.move(0, 0);
+            assert.equal(await page.getAttribute('#map-canvas', 'data-lit'), '');
+        });
+    });
+
+    test('the difference map against the baseline is the one habcalc --difference-map draws, ' +
+        'its counts in the legend', async () => {
+        const design = [20, 80, -1, -1, 10, 60, 5, 0, 3];
+        const baselineFile = join(scratch, 'baseline.txt');
+        writeFileSync(baselineFile, inputText(SAMPLE));
+        const native = runNative(inputText(design), ['--no-pause', '--baseline', baselineFile,
+            '--difference-map', 'difference.svg', '--rad', '42'],
+        ['difference.svg']);
+        const svg = native.files['difference.svg'];
+        const counts = legendCounts(Array.from(svg.matchAll(/<text[^>]*>([^<]*: \d+)<\/text>/g),
+            (match) => match[1]));
+        assert.equal(counts.size, 6, svg);
+        const url = fileUrl() + designHash(design, `&name=input.txt&rad=42&baseline=${SAMPLE.join(',')}` +
+            `&baseline-name=${encodeURIComponent(baselineFile)}&map=difference`);
+        await withPage(url, async (page) => {
+            await bringIntoView(page, '#map');
+            assert.ok(await page.isChecked('#map-difference'));
+            const legend = await page.$$eval('#map-legend li', (items) =>
+                items.map((item) => item.textContent));
+            assert.deepEqual(legendCounts(legend), counts);
+            assert.equal(await downloadedText(page, '#download-map'), svg);
+            // Back to the values, and the difference is offered only with a baseline.
+            await page.uncheck('#map-difference');
+            assert.match(await page.textContent('#map-title'), /^Planet values at Rad 42$/);
+            await page.click('#clear-baseline');
+            assert.ok(await page.isDisabled('#map-difference'));
+        });
+    });
+
+    test('each of the three slices is the map the command line draws, with the design\'s ' +
+        'range on its axis and a planet\'s weight', async () => {
+        const design = [20, 80, 25, 75, -1, -1, 3, -1, 7];
+        for (const [slice, option, value] of [['1', '--temp', 33], ['0', '--grav', 61]]) {
+            const native = runNative(inputText(design), ['--no-pause', '--map', 'map.svg',
+                option, `${value}`], ['map.svg']);
+            await withPage(fileUrl() + designHash(design, '&name=input.txt'), async (page) => {
+                await page.selectOption('#map-slice', slice);
+                await page.fill('#map-at', `${value}`);
+                assert.equal(await downloadedText(page, '#download-map'),
+                    native.files['map.svg'], `the map at ${option} ${value}`);
+                const dimension = slice === '1' ? 'Temp' : 'Grav';
+                const range = slice === '1' ? '25 to 75' : '20 to 80';
+                assert.equal(await page.textContent('#map-range-text'),
+                    `The design's ${dimension} range, ${range}, is marked on the slider.`);
+                await addressWith(page, `&${dimension.toLowerCase()}=${value}`);
+                await bringIntoView(page, '#explanation');
+                const planet = await page.getAttribute('#explanation', 'data-planet');
+                const [grav, temp, rad] = planet.split(' ').map(Number);
+                assert.equal(slice === '1' ? temp : grav, value);
+                assert.equal(await page.textContent('#explanation'),
+                    nativeExplanation(design, grav, temp, rad));
+                // The weight is the product of the planet's three values' weights.
+                const weight = /^Weight: (\d+) \(Grav (\d+) x Temp (\d+) x Rad (\d+)\) of the grid's \d+$/
+                    .exec(await page.textContent('#planet-weight'));
+                assert.ok(weight, 'the planet\'s weight');
+                assert.equal(Number(weight[1]), weight[2] * weight[3] * weight[4]);
+            });
+        }
+    });
+});
