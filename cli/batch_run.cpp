@@ -72,7 +72,7 @@ std::optional<BatchEntry> nextLine(BatchLineReader& lines, BatchNames& names) {
         return BatchEntry{line->number,
                           line->kind,
                           line->read,
-                          {{std::move(*name), line->read.numbers}, std::nullopt, false}};
+                          {{std::move(*name), line->read.numbers}, line->number, {}, {}, false}};
     }
     return std::nullopt;
 }
@@ -112,6 +112,8 @@ void sayEntry(BatchSaying& saying, BatchEntry& entry) {
     if (entry.kind == BatchLineKind::kProfile && saying.held != nullptr) {
         saying.held->designs.push_back(std::move(*entry.job.surveyed));
         saying.held->lines.push_back(entry.number);
+    } else if (entry.kind == BatchLineKind::kProfile && !entry.job.record.empty()) {
+        writeRecordText(saying.out, saying.records, entry.job.record);
     } else if (entry.kind == BatchLineKind::kProfile) {
         writeRecord(saying.out, saying.records, *entry.job.surveyed, entry.number);
     } else {
@@ -135,6 +137,17 @@ void sayEachInTurn(BatchReading& reading, BatchSaying& saying) {
     }
 }
 
+// The window's survey to wait for when it is full: the last one in its first half (the front,
+// which is always a survey not yet done, at the latest). Waiting for the middle rather than the
+// front wakes the caller once for half a window of records instead of once for each.
+std::size_t middleSurvey(const std::deque<BatchEntry>& window) {
+    std::size_t at = window.size() / 2;
+    while (at > 0 && window[at].kind != BatchLineKind::kProfile) {
+        --at;
+    }
+    return at;
+}
+
 // Lines read ahead into a window and surveyed by the pool's threads, then said in their order.
 // A line is said before the next one is read whenever its survey is done, so rows keep coming
 // as the lines do.
@@ -142,7 +155,9 @@ void sayInTurnFromThreads(BatchReading& reading, BatchSaying& saying, unsigned j
     const std::size_t mostAhead = 16 * static_cast<std::size_t>(jobs);
     std::ostream& out = saying.out;
     std::deque<BatchEntry> window;
-    SurveyPool pool(jobs);  // after the window, so that it ends first, with no job left running
+    // After the window, so that it ends first, with no job left running. Records held for
+    // sorting are written at the end, so the pool makes them only for a batch said in turn.
+    SurveyPool pool(jobs, saying.held == nullptr ? &saying.records : nullptr);
     const auto ready = [&pool](const BatchEntry& entry) {
         return entry.kind != BatchLineKind::kProfile || pool.isDone(entry.job);
     };
@@ -155,8 +170,12 @@ void sayInTurnFromThreads(BatchReading& reading, BatchSaying& saying, unsigned j
         if (!out || (ended && window.empty())) {
             break;
         }
-        if (ended || window.size() >= mostAhead) {
+        if (ended) {
             pool.waitFor(window.front().job);
+            continue;
+        }
+        if (window.size() >= mostAhead) {
+            pool.waitFor(window[middleSurvey(window)].job);
             continue;
         }
         std::optional<BatchEntry> entry = nextEntry(reading);

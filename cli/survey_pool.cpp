@@ -2,7 +2,10 @@
 
 namespace habcalc {
 
-SurveyPool::SurveyPool(unsigned threads) {
+SurveyPool::SurveyPool(unsigned threads, const RecordSequence* records) {
+    if (records != nullptr) {
+        records_ = *records;
+    }
     for (unsigned i = 0; i < threads; ++i) {
         threads_.emplace_back([this] { work(); });
     }
@@ -13,7 +16,7 @@ SurveyPool::~SurveyPool() {
         const std::lock_guard lock(mutex_);
         closing_ = true;
     }
-    changed_.notify_all();
+    jobWaiting_.notify_all();
     for (std::thread& thread : threads_) {
         thread.join();
     }
@@ -24,7 +27,7 @@ void SurveyPool::submit(SurveyJob& job) {
         const std::lock_guard lock(mutex_);
         queue_.push_back(&job);
     }
-    changed_.notify_all();
+    jobWaiting_.notify_one();
 }
 
 bool SurveyPool::isDone(const SurveyJob& job) {
@@ -34,13 +37,15 @@ bool SurveyPool::isDone(const SurveyJob& job) {
 
 void SurveyPool::waitFor(const SurveyJob& job) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&job] { return job.done; });
+    awaited_ = &job;
+    jobDone_.wait(lock, [&job] { return job.done; });
+    awaited_ = nullptr;
 }
 
 void SurveyPool::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+        jobWaiting_.wait(lock, [this] { return closing_ || !queue_.empty(); });
         if (closing_) {
             return;
         }
@@ -48,10 +53,14 @@ void SurveyPool::work() {
         queue_.pop_front();
         lock.unlock();
         SurveyedDesign surveyed = surveyDesign(job.design);
+        std::string record = records_ ? recordText(*records_, surveyed, job.line) : std::string();
         lock.lock();
         job.surveyed = std::move(surveyed);
+        job.record = std::move(record);
         job.done = true;
-        changed_.notify_all();
+        if (&job == awaited_) {
+            jobDone_.notify_one();
+        }
     }
 }
 

@@ -54,20 +54,26 @@ std::string jsonText(const FieldValue& value) {
     return "null";
 }
 
-void writeCsvRow(std::ostream& out, const std::vector<RecordField>& fields) {
+std::string csvRow(const std::vector<RecordField>& fields) {
+    std::string row;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        out << (i == 0 ? "" : ",") << csvText(fields[i].value);
+        row += i == 0 ? "" : ",";
+        row += csvText(fields[i].value);
     }
-    out << std::endl;
+    row += '\n';
+    return row;
 }
 
-void writeJsonObject(std::ostream& out, const std::vector<RecordField>& fields) {
-    out << '{';
+std::string jsonObject(const std::vector<RecordField>& fields) {
+    std::string object = "{";
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        out << (i == 0 ? "" : ",") << jsonString(fields[i].column) << ':'
-            << jsonText(fields[i].value);
+        object += i == 0 ? "" : ",";
+        object += jsonString(fields[i].column);
+        object += ':';
+        object += jsonText(fields[i].value);
     }
-    out << '}' << std::flush;
+    object += '}';
+    return object;
 }
 
 // "; changed grav_bound_1, step -5": the extra fields of a readable line.
@@ -136,6 +142,25 @@ void beginRecords(std::ostream& out, const RecordSequence& sequence) {
     }
 }
 
+std::string recordText(const RecordSequence& sequence, const SurveyedDesign& design,
+                       std::optional<std::size_t> batchLine,
+                       const std::vector<RecordField>& extra) {
+    if (sequence.format == RecordFormat::kText) {
+        return designLine(design, batchLine, sequence.baseline) + readableFields(extra) + '\n';
+    }
+    std::vector<RecordField> fields = recordFields(design, batchLine, sequence.baseline);
+    fields.insert(fields.end(), extra.begin(), extra.end());
+    return sequence.format == RecordFormat::kCsv ? csvRow(fields) : jsonObject(fields);
+}
+
+void writeRecordText(std::ostream& out, RecordSequence& sequence, std::string_view text) {
+    if (sequence.format == RecordFormat::kJson) {
+        out << (sequence.written == 0 ? "\n" : ",\n");
+    }
+    out << text << std::flush;
+    ++sequence.written;
+}
+
 void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesign& design,
                  std::optional<std::size_t> batchLine) {
     writeRecord(out, sequence, design, batchLine, {});
@@ -143,25 +168,7 @@ void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesi
 
 void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesign& design,
                  std::optional<std::size_t> batchLine, const std::vector<RecordField>& extra) {
-    std::vector<RecordField> fields;
-    if (sequence.format != RecordFormat::kText) {
-        fields = recordFields(design, batchLine, sequence.baseline);
-        fields.insert(fields.end(), extra.begin(), extra.end());
-    }
-    switch (sequence.format) {
-        case RecordFormat::kCsv:
-            writeCsvRow(out, fields);
-            break;
-        case RecordFormat::kJson:
-            out << (sequence.written == 0 ? "\n" : ",\n");
-            writeJsonObject(out, fields);
-            break;
-        case RecordFormat::kText:
-            out << designLine(design, batchLine, sequence.baseline) << readableFields(extra)
-                << std::endl;
-            break;
-    }
-    ++sequence.written;
+    writeRecordText(out, sequence, recordText(sequence, design, batchLine, extra));
 }
 
 void endRecords(std::ostream& out, const RecordSequence& sequence) {

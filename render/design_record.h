@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -50,6 +51,16 @@ struct RecordSequence {
 
 // What comes before the first record: the CSV header, the JSON array's opening.
 void beginRecords(std::ostream& out, const RecordSequence& sequence);
+
+// The text of one record as writeRecord writes it, with the extra columns' fields after the
+// others, but without what goes between records (JSON's comma and line end): it depends on the
+// sequence's format and baseline only, so it can be made on another thread. Allocates.
+std::string recordText(const RecordSequence& sequence, const SurveyedDesign& design,
+                       std::optional<std::size_t> batchLine,
+                       const std::vector<RecordField>& extra = {});
+
+// A record's text from recordText, written as the sequence's next record and flushed.
+void writeRecordText(std::ostream& out, RecordSequence& sequence, std::string_view text);
 
 // One record, flushed so that a long batch shows its rows as they are computed.
 void writeRecord(std::ostream& out, RecordSequence& sequence, const SurveyedDesign& design,

@@ -180,7 +180,8 @@ TEST(BatchJobs, SayWhatOneJobSaysOnDrawnBatches) {
     const SurveyedDesign baseline = surveyDesign({"base", {20, 80, -1, -1, 10, 90, 5, 0, 0}});
     for (const std::uint32_t seed : {1U, 2U, 3U}) {
         const std::string text = drawnBatch(seed, 120);
-        for (const RecordFormat format : {RecordFormat::kCsv, RecordFormat::kJson}) {
+        for (const RecordFormat format :
+             {RecordFormat::kCsv, RecordFormat::kJson, RecordFormat::kText}) {
             for (const SurveyedDesign* base :
                  {static_cast<const SurveyedDesign*>(nullptr), &baseline}) {
                 const Said one = runWith(text, format, base, 1);
@@ -193,6 +194,22 @@ TEST(BatchJobs, SayWhatOneJobSaysOnDrawnBatches) {
                 }
             }
         }
+    }
+}
+
+// A window of read-ahead lines that is mostly skipped lines, so that the survey a full window
+// waits for is seldom in its middle.
+TEST(BatchJobs, SayWhatOneJobSaysWhenFewLinesAreProfiles) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) {
+        text +=
+            i % 23 == 0 ? "10 90 20 80 30 70 1 2 3 # line " + std::to_string(i) + "\n" : "1 2\n";
+    }
+    const Said one = runWith(text, RecordFormat::kCsv, nullptr, 1);
+    for (const unsigned jobs : {2U, 5U}) {
+        const Said many = runWith(text, RecordFormat::kCsv, nullptr, jobs);
+        EXPECT_EQ(many.out, one.out) << jobs << " jobs";
+        EXPECT_EQ(many.err, one.err) << jobs << " jobs";
     }
 }
 
