@@ -147,8 +147,11 @@
         context.fillText(chart.ownScale, Math.max(centre, 24), layout.bottom + 20);
     }
 
-    // Draws `chart` on `canvas`, whose box is `size` CSS pixels.
-    function draw(canvas, chart, size) {
+    // The 2D context of `canvas`, whose box is `size` CSS pixels, cleared and scaled so that one
+    // unit is one CSS pixel and lines stay sharp on any screen. The canvas is resized (and so
+    // allocated again) only when its box or the screen's pixel ratio changes. The sweep's chart
+    // draws on it too.
+    studio.clearedContext = function clearedContext(canvas, size) {
         const { width, height } = size;
         const ratio = window.devicePixelRatio || 1;
         if (canvas.width !== Math.round(width * ratio) ||
@@ -159,6 +162,13 @@
         const context = canvas.getContext('2d');
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
         context.clearRect(0, 0, width, height);
+        return context;
+    };
+
+    // Draws `chart` on `canvas`, whose box is `size` CSS pixels.
+    function draw(canvas, chart, size) {
+        const { width, height } = size;
+        const context = studio.clearedContext(canvas, size);
         const layout = layoutOf(context, chart, width, height);
         drawAxes(context, chart, layout);
         const [design, baseline] = chart.designs;

@@ -56,15 +56,7 @@
 
     function draw(canvas, data, size, chosen) {
         const { width, height } = size;
-        const ratio = window.devicePixelRatio || 1;
-        if (canvas.width !== Math.round(width * ratio) ||
-            canvas.height !== Math.round(height * ratio)) {
-            canvas.width = Math.round(width * ratio);
-            canvas.height = Math.round(height * ratio);
-        }
-        const context = canvas.getContext('2d');
-        context.setTransform(ratio, 0, 0, ratio, 0, 0);
-        context.clearRect(0, 0, width, height);
+        const context = studio.clearedContext(canvas, size);
         const layout = layoutOf(context, data, width, height);
         const { left, right, top, bottom, x, y } = layout;
         context.font = FONT;
