@@ -208,15 +208,6 @@ std::string messageLineJson(std::string_view kind, std::uint64_t line, const std
            ",\"text\":" + jsonString(text) + "}";
 }
 
-// The chart's options for the page's "Chart top (%)" box: 0 or less leaves the top to the data.
-ChartOptions chartOptions(double yMaxPercent) {
-    ChartOptions options{};
-    if (yMaxPercent > 0) {
-        options.yMaxPercent = yMaxPercent;
-    }
-    return options;
-}
-
 }  // namespace
 }  // namespace habcalc
 
@@ -241,7 +232,10 @@ char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline) {
 char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
                         const char* baselineName, double yMaxPercent) {
     const SurveyedDesign current = surveyDesign(designAt(numbers, name));
-    const ChartOptions options = chartOptions(yMaxPercent);
+    ChartOptions options{};
+    if (yMaxPercent > 0) {
+        options.yMaxPercent = yMaxPercent;
+    }
     std::ostringstream svg;
     if (baseline == nullptr) {
         writeSvgChart(svg, current, nullptr, options);
@@ -269,7 +263,10 @@ char* habcalc_difference_map_svg(const int16_t* numbers, const char* name, const
 char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
                          const char* baselineName, double yMaxPercent) {
     const SurveyedDesign current = surveyDesign(designAt(numbers, name));
-    const ChartOptions options = chartOptions(yMaxPercent);
+    ChartOptions options{};
+    if (yMaxPercent > 0) {
+        options.yMaxPercent = yMaxPercent;
+    }
     std::optional<SurveyedDesign> pinned;
     if (baseline != nullptr) {
         pinned = surveyDesign(designAt(baseline, baselineName));

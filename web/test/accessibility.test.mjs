@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { accessibilityViolations } from './accessibility.mjs';
-import { designHash, fileUrl, nextFrames, withBrowserPage } from './browser.mjs';
+import { designHash, fileUrl, launchBrowser, nextFrames, openPage } from './browser.mjs';
 
 const SAMPLE = [15, 85, -1, -1, 10, 90, 5, 0, 0];
 
@@ -20,6 +20,17 @@ before(() => {
 after(() => {
     rmSync(scratch, { recursive: true, force: true });
 });
+
+async function withBrowserPage(viewport, device, url, use) {
+    const browser = await launchBrowser(viewport, device);
+    try {
+        const page = await openPage(browser.context, url);
+        await use(page);
+        assert.deepEqual(page.errors, [], 'errors on the page');
+    } finally {
+        await browser.close();
+    }
+}
 
 async function assertNoViolations(page, state) {
     await nextFrames(page);

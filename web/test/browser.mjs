@@ -1,6 +1,5 @@
 // Debian's Chromium driven by playwright-core, and the built page, opened from the file system
 // or served over http from this machine.
-import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -92,19 +91,6 @@ export async function openPage(context, url) {
     await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
     page.errors = errors;
     return page;
-}
-
-// Runs `use(page)` on the page at `url` in a browser of its own of that viewport and device, then
-// checks that the page reported no error; the browser is closed whatever happens.
-export async function withBrowserPage(viewport, device, url, use) {
-    const browser = await launchBrowser(viewport, device);
-    try {
-        const page = await openPage(browser.context, url);
-        await use(page);
-        assert.deepEqual(page.errors, [], 'errors on the page');
-    } finally {
-        await browser.close();
-    }
 }
 
 // Waits for the browser to render `count` frames and then to be idle, by which time the views

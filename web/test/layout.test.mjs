@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    bringIntoView, designHash, fileUrl, mapCellPosition, nextFrames, pageNumbers, testOutput,
-    withBrowserPage,
+    bringIntoView, designHash, fileUrl, launchBrowser, mapCellPosition, nextFrames, openPage,
+    pageNumbers, testOutput,
 } from './browser.mjs';
 import { nativeExplanation } from './native.mjs';
 
@@ -29,6 +29,17 @@ function assertInWindow(where, viewport, what) {
     `${what} at ${JSON.stringify(where)} is not wholly inside ${viewport.width} x ${viewport.height}`);
 }
 
+async function withSizedPage(viewport, device, url, use) {
+    const browser = await launchBrowser(viewport, device);
+    try {
+        const page = await openPage(browser.context, url);
+        await use(page);
+        assert.deepEqual(page.errors, [], 'errors on the page');
+    } finally {
+        await browser.close();
+    }
+}
+
 async function keepScreenshot(page, name) {
     await nextFrames(page);
     await page.screenshot({ path: testOutput('screenshots', `${name}.png`) });
@@ -39,7 +50,7 @@ describe('on a wide window', () => {
         const size = `${viewport.width}x${viewport.height}`;
         test(`at ${size} the key figures, the chart and the map are in sight beside the controls`,
             async () => {
-                await withBrowserPage(viewport, {}, fileUrl() + COMPARED, async (page) => {
+                await withSizedPage(viewport, {}, fileUrl() + COMPARED, async (page) => {
                     const controls = await box(page, '.controls');
                     for (const [selector, what] of [['#key-figures', 'the key figures'],
                         ['#chart', 'the chart'], ['#map', 'the map']]) {
@@ -59,7 +70,7 @@ describe('on a phone', () => {
     const phone = { hasTouch: true, isMobile: true };
 
     test('the key figures stay in sight while a control changes, and follow it', async () => {
-        await withBrowserPage(viewport, phone, fileUrl() + COMPARED, async (page) => {
+        await withSizedPage(viewport, phone, fileUrl() + COMPARED, async (page) => {
             await keepScreenshot(page, 'phone-390x844-top');
             await bringIntoView(page, '#rad-high-slider');
             const before = await page.textContent('#key-figures');
@@ -75,7 +86,7 @@ describe('on a phone', () => {
     });
 
     test('nothing is wider than the window, and the chart fits its width', async () => {
-        await withBrowserPage(viewport, phone, fileUrl() + COMPARED, async (page) => {
+        await withSizedPage(viewport, phone, fileUrl() + COMPARED, async (page) => {
             // Every view painted: each is drawn when it comes into sight.
             for (const selector of ['#map', '#explanation', '#statistics', '#chart']) {
                 await bringIntoView(page, selector);
@@ -96,7 +107,7 @@ describe('on a phone', () => {
     });
 
     test('a planet is chosen by touch, and by dragging the finger', async () => {
-        await withBrowserPage(viewport, phone, fileUrl() + designHash(SAMPLE, '&rad=37'),
+        await withSizedPage(viewport, phone, fileUrl() + designHash(SAMPLE, '&rad=37'),
             async (page) => {
                 await bringIntoView(page, '#map');
                 const cell = (grav, temp) => mapCellPosition(page, grav, temp);
@@ -144,7 +155,7 @@ describe('a long name', () => {
             async () => {
                 const url = fileUrl() + designHash(SAMPLE, `&name=${encodeURIComponent(name)}` +
                     `&baseline=${DEFAULTS.join(',')}&baseline-name=${encodeURIComponent(name)}`);
-                await withBrowserPage(viewport, device, url, async (page) => {
+                await withSizedPage(viewport, device, url, async (page) => {
                     await bringIntoView(page, '#chart');
                     const items = await page.$$eval('#chart-legend li', (lines) => lines.map(
                         (line) => [...line.children].map((part) => {
