@@ -1,0 +1,265 @@
+#include "explore/design_search.h"
+
+#include <algorithm>
+#include <array>
+#include <queue>
+#include <tuple>
+#include <vector>
+
+#include "explore/level_survey.h"
+#include "model/input_numbers.h"
+#include "summary/survey_summary.h"
+#include "survey/grid.h"
+
+namespace habcalc {
+namespace {
+
+// What the planets of some Grav and Temp level pairs add to the objective for one unit of Rad
+// weight at each level, worked out the first time a level is asked for.
+class RadScorer {
+  public:
+    RadScorer(const SearchObjective& objective)
+        : objective_(objective),
+          known_(outcomeLevels().size(), false),
+          worth_(outcomeLevels().size(), 0),
+          tails_(addsUpOverPlanets(objective) ? 0 : outcomeLevels().size()) {}
+
+    void start(std::vector<LevelPair> pairs) {
+        pairs_ = std::move(pairs);
+        std::fill(known_.begin(), known_.end(), false);
+    }
+
+    // The objective's number for the design of these pairs and `rad`.
+    std::int64_t score(const LevelWeights& rad) {
+        if (addsUpOverPlanets(objective_)) {
+            std::int64_t total = 0;
+            for (const LevelWeight& w : rad) {
+                total += w.level == kOutsideLevel ? 0 : w.weight * worthAt(w.level);
+            }
+            return total;
+        }
+        std::array<std::int64_t, kHistogramSize> tail{};
+        for (const LevelWeight& w : rad) {
+            if (w.level != kOutsideLevel) {
+                const ValueTail& unit = tailAt(w.level);
+                for (std::size_t v = 1; v < kHistogramSize; ++v) {
+                    tail[v] += w.weight * unit[v];
+                }
+            }
+        }
+        return decileSum(tail);
+    }
+
+  private:
+    using ValueTail = std::array<std::int64_t, kHistogramSize>;  // weight of value v or more
+
+    std::int64_t worthAt(OutcomeLevel level) {
+        if (!known_[level]) {
+            std::int64_t worth = 0;
+            for (const LevelPair& pair : pairs_) {
+                worth += pair.weight * planetWorth(objective_, valueWithRad(pair, level));
+            }
+            worth_[level] = worth;
+            known_[level] = true;
+        }
+        return worth_[level];
+    }
+
+    const ValueTail& tailAt(OutcomeLevel level) {
+        ValueTail& tail = tails_[level];
+        if (!known_[level]) {
+            tail.fill(0);
+            for (const LevelPair& pair : pairs_) {
+                tail[valueWithRad(pair, level)] += pair.weight;
+            }
+            for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
+                tail[v] += tail[v + 1];
+            }
+            known_[level] = true;
+        }
+        return tail;
+    }
+
+    // The sum of value x weight in the decile: for each value v, the part of the decile whose
+    // planets have value v or more (see decileTable).
+    std::int64_t decileSum(const ValueTail& tail) const {
+        const std::int64_t below = kSurveyWeight - (objective_.parameter + 1) * kDecileWeight;
+        std::int64_t sum = 0;
+        for (std::size_t v = 1; v < kHistogramSize; ++v) {
+            sum += std::clamp<std::int64_t>(tail[v] - below, 0, kDecileWeight);
+        }
+        return sum;
+    }
+
+    SearchObjective objective_;
+    std::vector<LevelPair> pairs_;
+    std::vector<bool> known_;
+    std::vector<std::int64_t> worth_;
+    std::vector<ValueTail> tails_;
+};
+
+// One family of designs: a family of Grav options, one of Temp options, and any Rad option.
+struct Family {
+    std::int64_t bound;
+    Cost cheapest;
+    std::uint32_t grav;
+    std::uint32_t temp;
+};
+
+// The most promising family first: the higher bound, then the cheaper, then the first built.
+bool lessPromising(const Family& a, const Family& b) {
+    return std::tuple(a.bound, -a.cheapest, -static_cast<std::int64_t>(a.grav),
+                      -static_cast<std::int64_t>(a.temp)) <
+           std::tuple(b.bound, -b.cheapest, -static_cast<std::int64_t>(b.grav),
+                      -static_cast<std::int64_t>(b.temp));
+}
+
+// How many of the cheapest of `costs` cost at most `limit`.
+std::size_t affordable(const std::vector<Cost>& costs, Cost limit) {
+    return static_cast<std::size_t>(std::upper_bound(costs.begin(), costs.end(), limit) -
+                                    costs.begin());
+}
+
+class Search {
+  public:
+    Search(const SearchSpace& space, const SearchObjective& objective, Cost budget)
+        : space_(space), objective_(objective), budget_(budget), scorer_(objective) {
+        for (const DimensionOption& option : space.options[kRad]) {
+            radCosts_.push_back(option.cost);
+        }
+    }
+
+    SearchResult run() {
+        if (space_.options[kGrav].empty() || space_.options[kTemp].empty() || radCosts_.empty()) {
+            return {};
+        }
+        std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)> queue(
+            lessPromising);
+        if (const std::optional<Family> root = bounded(0, 0)) {
+            queue.push(*root);
+        }
+        while (!queue.empty()) {
+            const Family family = queue.top();
+            queue.pop();
+            if (cannotWin(family)) {
+                break;
+            }
+            const OptionFamily& grav = gravFamily(family.grav);
+            const OptionFamily& temp = tempFamily(family.temp);
+            if (grav.count == 1 && temp.count == 1) {
+                offer(designOf(family));
+                continue;
+            }
+            const bool splitGrav = grav.count >= temp.count;
+            const auto& children = splitGrav ? grav.children : temp.children;
+            for (const std::int32_t child : children) {
+                const auto index = static_cast<std::uint32_t>(child);
+                const std::optional<Family> split =
+                    splitGrav ? bounded(index, family.temp) : bounded(family.grav, index);
+                if (split && !cannotWin(*split)) {
+                    queue.push(*split);
+                }
+            }
+        }
+        return {best_, counts_};
+    }
+
+  private:
+    const OptionFamily& gravFamily(std::uint32_t i) const { return space_.trees[0].families[i]; }
+    const OptionFamily& tempFamily(std::uint32_t i) const { return space_.trees[1].families[i]; }
+
+    bool cannotWin(const Family& family) const {
+        return best_ && (family.bound < best_->score ||
+                         (family.bound == best_->score && family.cheapest > best_->cost));
+    }
+
+    // The family's bound, or none when none of its designs is within the budget.
+    std::optional<Family> bounded(std::uint32_t gravIndex, std::uint32_t tempIndex) {
+        const OptionFamily& grav = gravFamily(gravIndex);
+        const OptionFamily& temp = tempFamily(tempIndex);
+        const Cost cheapestRad = radCosts_.front();
+        const std::size_t gravCount =
+            affordable(grav.costs, budget_ - temp.costs.front() - cheapestRad);
+        const std::size_t tempCount =
+            affordable(temp.costs, budget_ - grav.costs.front() - cheapestRad);
+        const std::size_t radCount =
+            affordable(radCosts_, budget_ - grav.costs.front() - temp.costs.front());
+        if (gravCount == 0 || tempCount == 0 || radCount == 0) {
+            return std::nullopt;
+        }
+        const bool exact = grav.count == 1 && temp.count == 1;
+        const auto& gravEnvelopes = exact ? grav.envelopes : grav.roundedEnvelopes;
+        const auto& tempEnvelopes = exact ? temp.envelopes : temp.roundedEnvelopes;
+        scorer_.start(levelPairs(gravEnvelopes[gravCount - 1], tempEnvelopes[tempCount - 1]));
+        ++counts_.familiesBounded;
+        std::int64_t bound = -1;
+        for (const std::uint32_t rad : space_.rad.unbeaten[radCount - 1]) {
+            const LevelWeights& weights =
+                exact ? space_.options[kRad][rad].weights : space_.rad.rounded[rad];
+            bound = std::max(bound, scorer_.score(weights));
+        }
+        return Family{bound, grav.costs.front() + temp.costs.front() + cheapestRad, gravIndex,
+                      tempIndex};
+    }
+
+    // The first design of a family of one Grav and one Temp option (the scorer still holds their
+    // pairs): the cheapest Rad option that reaches the bound, of equal cost the first written.
+    FoundDesign designOf(const Family& family) {
+        const DimensionOption& grav =
+            space_.options[kGrav][space_.trees[0].order[gravFamily(family.grav).first]];
+        const DimensionOption& temp =
+            space_.options[kTemp][space_.trees[1].order[tempFamily(family.temp).first]];
+        scorer_.start(levelPairs(grav.weights, temp.weights));
+        const std::size_t radCount = affordable(radCosts_, budget_ - grav.cost - temp.cost);
+        for (std::size_t r = 0; r < radCount; ++r) {
+            const DimensionOption& rad = space_.options[kRad][r];
+            ++counts_.designsScored;
+            if (scorer_.score(rad.weights) == family.bound) {
+                return {{{grav.setting.range, temp.setting.range, rad.setting.range},
+                         {grav.setting.amount, temp.setting.amount, rad.setting.amount}},
+                        grav.cost + temp.cost + rad.cost,
+                        family.bound};
+            }
+        }
+        return {};  // not reached: the bound is the score of one of these options
+    }
+
+    void offer(const FoundDesign& design) {
+        if (!best_ || comesBefore(design, *best_)) {
+            best_ = design;
+        }
+    }
+
+    const SearchSpace& space_;
+    SearchObjective objective_;
+    Cost budget_;
+    RadScorer scorer_;
+    std::vector<Cost> radCosts_;
+    std::optional<FoundDesign> best_;
+    SearchCounts counts_;
+};
+
+}  // namespace
+
+bool comesBefore(const FoundDesign& a, const FoundDesign& b) {
+    if (a.score != b.score) {
+        return a.score > b.score;
+    }
+    if (a.cost != b.cost) {
+        return a.cost < b.cost;
+    }
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        const DimensionSetting first{a.profile.ranges[d], a.profile.terraform[d]};
+        const DimensionSetting second{b.profile.ranges[d], b.profile.terraform[d]};
+        if (tiedBefore(first, second) || tiedBefore(second, first)) {
+            return tiedBefore(first, second);
+        }
+    }
+    return false;
+}
+
+SearchResult searchBest(const SearchSpace& space, const SearchObjective& objective, Cost budget) {
+    return Search(space, objective, budget).run();
+}
+
+}  // namespace habcalc

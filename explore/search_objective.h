@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "survey/histogram.h"
+
+namespace habcalc {
+
+// What a search makes as large as it can: a figure of the survey that can only rise when any
+// planet's value rises (the weights staying as they are), held as an exact whole number so that
+// every comparison and tie comes out the same everywhere.
+enum class ObjectiveKind {
+    kHabitableShare,  // the weight of the planets of value 1 or more
+    kAverage,         // the sum of value x weight over the grid
+    kShareAtLeast,    // the weight of the planets of value `parameter` (1..100) or more
+    kDecileAverage,   // the sum of value x weight in decile `parameter` (0..9), lowest first
+};
+
+struct SearchObjective {
+    ObjectiveKind kind;
+    std::int32_t parameter;
+};
+
+// The objective's number for a survey's histogram: larger is better.
+std::int64_t objectiveScore(const SearchObjective& objective, const HabHistogram& histogram);
+
+// Whether the objective's number is a sum over the planets of a worth of each planet's value
+// (every kind but the deciles): its number for a design is then the sum of planetWorth over its
+// planets, weighted.
+bool addsUpOverPlanets(const SearchObjective& objective);
+
+// The worth of one planet of `value` (0..100) for an objective that adds up over the planets.
+std::int64_t planetWorth(const SearchObjective& objective, std::size_t value);
+
+}  // namespace habcalc

@@ -1,0 +1,135 @@
+#include "explore/search_space.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "survey/grid.h"
+
+namespace habcalc {
+namespace {
+
+// What makes two options alike: their cost and their weight at the top level and inside, each
+// with the scale it is compared on (the dimension's cost range and weight), so that a family is
+// split by the feature its members differ most in for their scale.
+struct Features {
+    std::array<std::vector<std::int64_t>, 3> values;
+    std::array<std::int64_t, 3> scales;
+};
+
+Features featuresOf(const std::vector<DimensionOption>& options, std::size_t dimension) {
+    Features features;
+    Cost cheapest = options.front().cost;
+    Cost dearest = options.front().cost;
+    for (const DimensionOption& option : options) {
+        cheapest = std::min(cheapest, option.cost);
+        dearest = std::max(dearest, option.cost);
+        features.values[0].push_back(option.cost);
+        features.values[1].push_back(topWeight(option.weights));
+        features.values[2].push_back(insideWeight(option.weights));
+    }
+    features.scales = {std::max<Cost>(dearest - cheapest, 1), dimensionWeight(dimension),
+                       dimensionWeight(dimension)};
+    return features;
+}
+
+void addEnvelopes(OptionFamily& family, const OptionTree& tree,
+                  const std::vector<DimensionOption>& options) {
+    std::vector<std::uint32_t> byCost(tree.order.begin() + family.first,
+                                      tree.order.begin() + family.first + family.count);
+    std::sort(byCost.begin(), byCost.end());  // options are cheapest first already
+    std::vector<std::int32_t> envelope(outcomeLevels().size() + 1, 0);
+    for (const std::uint32_t index : byCost) {
+        const std::vector<std::int32_t> tail = tailOf(options[index].weights);
+        for (std::size_t level = 0; level < tail.size(); ++level) {
+            envelope[level] = std::max(envelope[level], tail[level]);
+        }
+        family.costs.push_back(options[index].cost);
+        family.envelopes.push_back(weightsOfTail(envelope));
+        family.roundedEnvelopes.push_back(roundedUpWeights(family.envelopes.back()));
+    }
+}
+
+// Splits the stretch in two by the feature its members differ most in.
+std::int32_t addFamily(OptionTree& tree, const std::vector<DimensionOption>& options,
+                       const Features& features, std::uint32_t first, std::uint32_t count) {
+    const auto id = static_cast<std::int32_t>(tree.families.size());
+    tree.families.push_back({first, count, {-1, -1}, {}, {}, {}});
+    addEnvelopes(tree.families.back(), tree, options);
+    if (count == 1) {
+        return id;
+    }
+    const auto begin = tree.order.begin() + first;
+    const auto end = begin + count;
+    std::size_t widest = 0;
+    std::int64_t widestSpread = -1;
+    for (std::size_t f = 0; f < features.values.size(); ++f) {
+        const std::vector<std::int64_t>& value = features.values[f];
+        const auto [low, high] = std::minmax_element(
+            begin, end, [&value](std::uint32_t a, std::uint32_t b) { return value[a] < value[b]; });
+        const std::int64_t spread = value[*high] - value[*low];
+        // spread / scale > widestSpread / widest's scale, without division
+        if (widestSpread < 0 ||
+            spread * features.scales[widest] > widestSpread * features.scales[f]) {
+            widest = f;
+            widestSpread = spread;
+        }
+    }
+    const std::vector<std::int64_t>& value = features.values[widest];
+    std::sort(begin, end, [&value](std::uint32_t a, std::uint32_t b) {
+        return value[a] < value[b] || (value[a] == value[b] && a < b);
+    });
+    const std::uint32_t half = count / 2;
+    const std::int32_t left = addFamily(tree, options, features, first, half);
+    const std::int32_t right = addFamily(tree, options, features, first + half, count - half);
+    tree.families[static_cast<std::size_t>(id)].children = {left, right};
+    return id;
+}
+
+OptionTree treeOf(const std::vector<DimensionOption>& options, std::size_t dimension) {
+    OptionTree tree;
+    if (options.empty()) {
+        return tree;
+    }
+    tree.order.resize(options.size());
+    std::iota(tree.order.begin(), tree.order.end(), 0u);
+    addFamily(tree, options, featuresOf(options, dimension), 0,
+              static_cast<std::uint32_t>(options.size()));
+    return tree;
+}
+
+RadChoices radChoicesOf(const std::vector<DimensionOption>& options) {
+    RadChoices choices;
+    std::vector<std::vector<std::int32_t>> tails;
+    std::vector<std::uint32_t> unbeaten;
+    for (std::uint32_t k = 0; k < options.size(); ++k) {
+        tails.push_back(tailOf(options[k].weights));
+        const auto beats = [&](std::uint32_t a, std::uint32_t b) {
+            return tailAtLeast(tails[a], options[b].weights);
+        };
+        const bool beaten = std::any_of(unbeaten.begin(), unbeaten.end(),
+                                        [&](std::uint32_t other) { return beats(other, k); });
+        if (!beaten) {
+            std::erase_if(unbeaten, [&](std::uint32_t other) { return beats(k, other); });
+            unbeaten.push_back(k);
+        }
+        choices.unbeaten.push_back(unbeaten);
+        choices.rounded.push_back(roundedUpWeights(options[k].weights));
+    }
+    return choices;
+}
+
+}  // namespace
+
+SearchSpace prepareSearchSpace(const CostModel& model) {
+    SearchSpace space;
+    space.designCount = 1;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        space.options[d] = dimensionOptions(model, d);
+        space.designCount *= settingCount(model, d);
+    }
+    space.trees = {treeOf(space.options[kGrav], kGrav), treeOf(space.options[kTemp], kTemp)};
+    space.rad = radChoicesOf(space.options[kRad]);
+    return space;
+}
+
+}  // namespace habcalc

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "explore/cost_model.h"
+#include "explore/dimension_options.h"
+
+namespace habcalc {
+
+// Everything a search over the designs of one cost model prepares once, whatever the budget and
+// the objective: each dimension's options (see dimensionOptions), Grav's and Temp's grouped into
+// families of alike options, and Rad's ready to be chosen from by cost.
+
+// A family of Grav or Temp options: the members `order[first]` .. `order[first + count - 1]` of
+// its tree. For every count k of its cheapest members it holds their envelope: at every level,
+// the most weight any of them puts at or above it. Every member with k cheapest members or fewer
+// in reach gives outcomes no higher than the envelope's, so a survey of envelopes bounds every
+// design of the families' members.
+struct OptionFamily {
+    std::uint32_t first;
+    std::uint32_t count;
+    std::array<std::int32_t, 2> children;        // -1 for a family of one option
+    std::vector<Cost> costs;                     // of the members, cheapest first
+    std::vector<LevelWeights> envelopes;         // envelopes[k]: of the k + 1 cheapest members
+    std::vector<LevelWeights> roundedEnvelopes;  // the same, levels rounded up (roundedUp)
+};
+
+// Families split in two again and again until each holds one option, so that a family's
+// members are alike: of near cost and near shape (the weight at the top level and inside).
+struct OptionTree {
+    std::vector<std::uint32_t> order;    // option indices; each family a stretch of it
+    std::vector<OptionFamily> families;  // families[0]: every option
+};
+
+// Rad's options, cheapest first (as dimensionOptions gives them), and for every count k of the
+// cheapest the ones among them that no other of them beats (outcomesAtLeast): whatever Grav and
+// Temp are, the best of the k cheapest for any monotone figure is as good as the best of these.
+struct RadChoices {
+    std::vector<std::vector<std::uint32_t>> unbeaten;  // unbeaten[k]: among the k + 1 cheapest
+    std::vector<LevelWeights> rounded;                 // each option's weights, rounded up
+};
+
+struct SearchSpace {
+    std::array<std::vector<DimensionOption>, kDimensionCount> options;
+    std::array<OptionTree, 2> trees;  // Grav, Temp
+    RadChoices rad;
+    std::uint64_t designCount;  // every design the model sells and allows, as nine numbers write it
+};
+
+SearchSpace prepareSearchSpace(const CostModel& model);
+
+}  // namespace habcalc
