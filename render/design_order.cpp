@@ -10,7 +10,7 @@ std::vector<std::size_t> bestFirst(std::span<const SurveyedDesign> designs, cons
     std::vector<double> values;
     values.reserve(designs.size());
     for (const SurveyedDesign& design : designs) {
-        values.push_back(figure.value(design.summary));
+        values.push_back(figureValue(figure, design.summary));
     }
     std::vector<std::size_t> order(designs.size());
     std::iota(order.begin(), order.end(), std::size_t{0});

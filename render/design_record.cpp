@@ -24,7 +24,8 @@ void addDesignFields(std::vector<RecordField>& fields, std::string_view prefix,
                           std::int64_t{surveyed.design.numbers[i]}});
     }
     for (const Figure* figure : recordedFigures()) {
-        fields.push_back({prefixed(prefix, figure->column), figure->value(surveyed.summary)});
+        fields.push_back(
+            {prefixed(prefix, figure->column), figureValue(*figure, surveyed.summary)});
     }
 }
 
@@ -106,8 +107,9 @@ std::vector<RecordField> recordFields(const SurveyedDesign& design,
     if (baseline != nullptr) {
         addDesignFields(fields, "baseline_", *baseline);
         for (const Figure* figure : recordedFigures()) {
-            fields.push_back({prefixed("difference_", figure->column),
-                              figure->value(design.summary) - figure->value(baseline->summary)});
+            fields.push_back(
+                {prefixed("difference_", figure->column),
+                 figureValue(*figure, design.summary) - figureValue(*figure, baseline->summary)});
         }
     }
     return fields;

@@ -62,7 +62,8 @@ std::optional<double> figureChange(const Sensitivity& sensitivity, const Sensiti
     if (entry.result.outcome != ChangeOutcome::kChanged) {
         return std::nullopt;
     }
-    return figure.value(entry.changed.summary) - figure.value(sensitivity.design.summary);
+    return figureValue(figure, entry.changed.summary) -
+           figureValue(figure, sensitivity.design.summary);
 }
 
 KeySteps keySteps(const Sensitivity& sensitivity, const Figure& figure) {

@@ -53,9 +53,9 @@ std::string positionJson(const Sensitivity& sensitivity, const SensitivityEntry*
 }  // namespace
 
 std::string sensitivityJson(const Sensitivity& sensitivity, const Figure& figure) {
-    std::string json = joined({"{\"figure\":", jsonString(figure.column),
-                               ",\"value\":", jsonNumber(figure.value(sensitivity.design.summary)),
-                               ",\"changes\":["});
+    std::string json =
+        joined({"{\"figure\":", jsonString(figure.column), ",\"value\":",
+                jsonNumber(figureValue(figure, sensitivity.design.summary)), ",\"changes\":["});
     for (std::size_t i = 0; i < sensitivity.entries.size(); ++i) {
         json +=
             joined({i == 0 ? "" : ",", changeJson(sensitivity, sensitivity.entries[i], figure)});

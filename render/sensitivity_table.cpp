@@ -36,7 +36,7 @@ const SensitivityEntry& entryOf(const Sensitivity& sensitivity, ChangeKind kind,
 }
 
 std::string heading(const Sensitivity& sensitivity, const Figure& figure) {
-    const double now = figure.value(sensitivity.design.summary);
+    const double now = figureValue(figure, sensitivity.design.summary);
     return joined({"Sensitivity of ", describeDesign(sensitivity.design.design), "\nThe change in ",
                    figure.column, " (now ", formatFixed(now, kRoundedDecimals), figure.form.unit,
                    ") for a step of each number:\n"});

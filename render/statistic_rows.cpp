@@ -20,7 +20,7 @@ int keyOrderOf(const Figure& figure) {
 
 StatisticRow rowOf(const Figure& figure, const SurveySummary& current,
                    const SurveySummary* baseline) {
-    const double value = figure.value(current);
+    const double value = figureValue(figure, current);
     StatisticRow row{sectionHeading(figure.form.section),
                      std::string(figure.label),
                      consoleText(figure, value),
@@ -28,7 +28,7 @@ StatisticRow rowOf(const Figure& figure, const SurveySummary& current,
                      {},
                      sectionMeaning(figure.form.section),
                      figure.meaning(),
-                     figure.better,
+                     betterWay(figure.id),
                      keyOrderOf(figure),
                      figure.word,
                      roundedText(figure, value),
@@ -36,7 +36,7 @@ StatisticRow rowOf(const Figure& figure, const SurveySummary& current,
     if (baseline == nullptr) {
         return row;
     }
-    const double pinned = figure.value(*baseline);
+    const double pinned = figureValue(figure, *baseline);
     row.baseline = consoleText(figure, pinned);
     row.difference = differenceText(figure, value, pinned);
     row.roundedBaseline = roundedText(figure, pinned);

@@ -125,7 +125,7 @@ std::string outlinedRect(const SvgBox& box, std::optional<std::string_view> titl
 std::string legendFigures(const SurveySummary& summary) {
     std::string text;
     for (const Figure& figure : figureTable()) {
-        const double value = figure.value(summary);
+        const double value = figureValue(figure, summary);
         if (figure.chartWord.empty() || std::isnan(value)) {
             continue;
         }

@@ -161,7 +161,7 @@ void writeFigureLine(std::ostream& out, const Figure& figure, const LineStyle& s
     std::string dots;
     bool drawing = false;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const double value = figure.value(designs[i].summary);
+        const double value = figureValue(figure, designs[i].summary);
         if (std::isnan(value)) {
             drawing = false;
             continue;
@@ -234,7 +234,7 @@ Scale sweepChartScale(std::span<const SurveyedDesign> designs,
     double largest = 0;
     for (const SurveyedDesign& design : designs) {
         for (const Figure* figure : figures) {
-            const double value = figure->value(design.summary);
+            const double value = figureValue(*figure, design.summary);
             largest = std::isnan(value) ? largest : std::max(largest, value);
         }
     }
@@ -247,7 +247,7 @@ std::string sweepValueTitle(const SweepRange& range, std::int16_t value,
         joined({kInputNumberNames[range.number].column, " ", std::to_string(value), ": "});
     for (std::size_t i = 0; i < figures.size(); ++i) {
         title += joined({i == 0 ? "" : ", ", figureName(*figures[i]), " ",
-                         figureText(*figures[i], figures[i]->value(design.summary))});
+                         figureText(*figures[i], figureValue(*figures[i], design.summary))});
     }
     return title;
 }

@@ -378,7 +378,7 @@ char* habcalc_figures_json() {
         json += ",\"label\":" + jsonString(figure->label);
         json += ",\"word\":" + jsonString(figure->word);
         json += ",\"chartWord\":" + jsonString(figure->chartWord);
-        json += ",\"better\":" + jsonString(betterWord(figure->better));
+        json += ",\"better\":" + jsonString(betterWord(betterWay(figure->id)));
         json += ",\"meaning\":" + jsonString(figure->meaning()) + "}";
     }
     return copyOut(json + "]");
@@ -432,7 +432,7 @@ char* habcalc_sweep_json(const int16_t* numbers, int32_t number, int32_t from, i
     json += "],\"points\":[";
     const std::vector<std::int16_t> values = sweepValues(range);
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const double value = figures[0]->value(designs[i].summary);
+        const double value = figureValue(*figures[0], designs[i].summary);
         json += i == 0 ? "{" : ",{";
         json += "\"value\":" + std::to_string(values[i]);
         json += ",\"figure\":" + jsonNumber(value);
@@ -463,7 +463,7 @@ char* habcalc_shelf_json(const int16_t* numbers, const char* names, int32_t coun
             json += first ? "" : ",";
             first = false;
             json += jsonString(shown->column) + ":" +
-                    jsonString(roundedText(*shown, shown->value(designs[i].summary)));
+                    jsonString(roundedText(*shown, figureValue(*shown, designs[i].summary)));
         }
         json += "}}";
     }

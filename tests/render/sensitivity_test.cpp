@@ -51,8 +51,8 @@ std::vector<InputNumbers> propertyDesigns(int drawn) {
 void expectSameSummary(const SurveySummary& actual, const SurveySummary& expected,
                        const std::string& what) {
     for (const Figure& figure : figureTable()) {
-        const double a = figure.value(actual);
-        const double e = figure.value(expected);
+        const double a = figureValue(figure, actual);
+        const double e = figureValue(figure, expected);
         EXPECT_TRUE(a == e || (std::isnan(a) && std::isnan(e))) << figure.label << ", " << what;
     }
 }
@@ -80,8 +80,8 @@ TEST(SurveySensitivity, SurveysEachChangedDesignAsADesignOfItsOwn) {
             EXPECT_EQ(entry.changed.design.name, "a design") << what;
             for (const Figure* figure : recordedFigures()) {
                 const double change = *figureChange(sensitivity, entry, *figure);
-                const double expected = figure->value(entry.changed.summary) -
-                                        figure->value(sensitivity.design.summary);
+                const double expected = figureValue(*figure, entry.changed.summary) -
+                                        figureValue(*figure, sensitivity.design.summary);
                 EXPECT_TRUE(change == expected || (std::isnan(change) && std::isnan(expected)))
                     << figure->column << ", " << what;
             }

@@ -105,7 +105,7 @@ TEST(SweepChart, DrawsEachFigureAtItsValuesBrokenWhereItIsNotANumber) {
         std::string expected;
         bool drawing = false;
         for (const SurveyedDesign& swept : chart.designs) {
-            const double value = figures[f]->value(swept.summary);
+            const double value = figureValue(*figures[f], swept.summary);
             if (std::isnan(value)) {
                 drawing = false;
                 continue;

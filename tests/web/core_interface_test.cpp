@@ -341,7 +341,7 @@ TEST(CoreInterface, SweepsANumberOverItsScale) {
         InputNumbers numbers = kSample;
         numbers[1] = value;
         const double average =
-            figureWithColumn("average")->value(surveyDesign({"", numbers}).summary);
+            figureValue(*figureWithColumn("average"), surveyDesign({"", numbers}).summary);
         points +=
             joined({value == 97 ? "{" : ",{", "\"value\":", std::to_string(value),
                     ",\"figure\":", jsonNumber(average),
