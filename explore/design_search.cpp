@@ -18,11 +18,15 @@ namespace {
 // weight at each level, worked out the first time a level is asked for.
 class RadScorer {
   public:
-    RadScorer(const SearchObjective& objective)
+    explicit RadScorer(const SearchObjective& objective)
         : objective_(objective),
           known_(outcomeLevels().size(), false),
           worth_(outcomeLevels().size(), 0),
-          tails_(addsUpOverPlanets(objective) ? 0 : outcomeLevels().size()) {}
+          tails_(addsUpOverPlanets(objective) ? 0 : outcomeLevels().size()) {
+        for (std::size_t value = 0; value < kHistogramSize; ++value) {
+            planetWorth_[value] = addsUpOverPlanets(objective) ? planetWorth(objective, value) : 0;
+        }
+    }
 
     void start(std::vector<LevelPair> pairs) {
         pairs_ = std::move(pairs);
@@ -55,9 +59,20 @@ class RadScorer {
 
     std::int64_t worthAt(OutcomeLevel level) {
         if (!known_[level]) {
+            const LevelEffect& rad = outcomeLevels()[level];
             std::int64_t worth = 0;
-            for (const LevelPair& pair : pairs_) {
-                worth += pair.weight * planetWorth(objective_, valueWithRad(pair, level));
+            if (rad.reduces) {
+                for (const LevelPair& pair : pairs_) {
+                    const std::int32_t factor = applyFactorStep(pair.factor, rad.step);
+                    worth +=
+                        pair.weight *
+                        planetWorth_[habitableValueInDomain(factor, pair.squares + rad.square)];
+                }
+            } else {
+                for (const LevelPair& pair : pairs_) {
+                    worth += pair.weight * planetWorth_[habitableValueInDomain(
+                                               pair.factor, pair.squares + rad.square)];
+                }
             }
             worth_[level] = worth;
             known_[level] = true;
@@ -92,6 +107,7 @@ class RadScorer {
     }
 
     SearchObjective objective_;
+    std::array<std::int64_t, kHistogramSize> planetWorth_{};
     std::vector<LevelPair> pairs_;
     std::vector<bool> known_;
     std::vector<std::int64_t> worth_;
@@ -135,7 +151,7 @@ class Search {
         }
         std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)> queue(
             lessPromising);
-        if (const std::optional<Family> root = bounded(0, 0)) {
+        if (const std::optional<Family> root = bounded(0, 0, budget_)) {
             queue.push(*root);
         }
         while (!queue.empty()) {
@@ -144,18 +160,24 @@ class Search {
             if (cannotWin(family)) {
                 break;
             }
+            if (best_ && family.bound == best_->score && !mayTie(family)) {
+                continue;
+            }
             const OptionFamily& grav = gravFamily(family.grav);
             const OptionFamily& temp = tempFamily(family.temp);
             if (grav.count == 1 && temp.count == 1) {
-                offer(designOf(family));
+                if (const std::optional<FoundDesign> design = designOf(family)) {
+                    offer(*design);
+                }
                 continue;
             }
             const bool splitGrav = grav.count >= temp.count;
             const auto& children = splitGrav ? grav.children : temp.children;
             for (const std::int32_t child : children) {
                 const auto index = static_cast<std::uint32_t>(child);
-                const std::optional<Family> split =
-                    splitGrav ? bounded(index, family.temp) : bounded(family.grav, index);
+                const std::optional<Family> split = splitGrav
+                                                        ? bounded(index, family.temp, budget_)
+                                                        : bounded(family.grav, index, budget_);
                 if (split && !cannotWin(*split)) {
                     queue.push(*split);
                 }
@@ -173,17 +195,51 @@ class Search {
                          (family.bound == best_->score && family.cheapest > best_->cost));
     }
 
-    // The family's bound, or none when none of its designs is within the budget.
-    std::optional<Family> bounded(std::uint32_t gravIndex, std::uint32_t tempIndex) {
+    // A family whose bound only reaches the best design's number holds a design before it only at
+    // a lower cost, or at the same cost first in the tie order.
+    bool mayTie(const Family& family) {
+        if (boundWithin(family, best_->cost - 1) >= best_->score) {
+            return true;
+        }
+        return boundWithin(family, best_->cost) >= best_->score && mayComeFirst(family);
+    }
+
+    std::int64_t boundWithin(const Family& family, Cost budget) {
+        const std::optional<Family> within = bounded(family.grav, family.temp, budget);
+        return within ? within->bound : -1;
+    }
+
+    // Whether a design of the family can come before the best design in the tie order: settings
+    // are compared Grav first, so a family whose first Grav setting comes after the best design's
+    // cannot.
+    bool mayComeFirst(const Family& family) const {
+        const DimensionSetting& grav = option(kGrav, gravFamily(family.grav).tiedFirst).setting;
+        const DimensionSetting& temp = option(kTemp, tempFamily(family.temp).tiedFirst).setting;
+        const DimensionSetting bestGrav{best_->profile.ranges[kGrav],
+                                        best_->profile.terraform[kGrav]};
+        const DimensionSetting bestTemp{best_->profile.ranges[kTemp],
+                                        best_->profile.terraform[kTemp]};
+        if (tiedBefore(grav, bestGrav) || tiedBefore(bestGrav, grav)) {
+            return tiedBefore(grav, bestGrav);
+        }
+        return !tiedBefore(bestTemp, temp);
+    }
+
+    const DimensionOption& option(Dimension dimension, std::uint32_t index) const {
+        return space_.options[dimension][index];
+    }
+
+    // The family's bound for designs that cost at most `budget`, or none when it has none.
+    std::optional<Family> bounded(std::uint32_t gravIndex, std::uint32_t tempIndex, Cost budget) {
         const OptionFamily& grav = gravFamily(gravIndex);
         const OptionFamily& temp = tempFamily(tempIndex);
         const Cost cheapestRad = radCosts_.front();
         const std::size_t gravCount =
-            affordable(grav.costs, budget_ - temp.costs.front() - cheapestRad);
+            affordable(grav.costs, budget - temp.costs.front() - cheapestRad);
         const std::size_t tempCount =
-            affordable(temp.costs, budget_ - grav.costs.front() - cheapestRad);
+            affordable(temp.costs, budget - grav.costs.front() - cheapestRad);
         const std::size_t radCount =
-            affordable(radCosts_, budget_ - grav.costs.front() - temp.costs.front());
+            affordable(radCosts_, budget - grav.costs.front() - temp.costs.front());
         if (gravCount == 0 || tempCount == 0 || radCount == 0) {
             return std::nullopt;
         }
@@ -204,24 +260,26 @@ class Search {
 
     // The first design of a family of one Grav and one Temp option (the scorer still holds their
     // pairs): the cheapest Rad option that reaches the bound, of equal cost the first written.
-    FoundDesign designOf(const Family& family) {
+    std::optional<FoundDesign> designOf(const Family& family) {
         const DimensionOption& grav =
             space_.options[kGrav][space_.trees[0].order[gravFamily(family.grav).first]];
         const DimensionOption& temp =
             space_.options[kTemp][space_.trees[1].order[tempFamily(family.temp).first]];
         scorer_.start(levelPairs(grav.weights, temp.weights));
-        const std::size_t radCount = affordable(radCosts_, budget_ - grav.cost - temp.cost);
+        // Where the bound only ties the best design, a dearer Rad option cannot come before it.
+        const Cost budget = best_ && family.bound == best_->score ? best_->cost : budget_;
+        const std::size_t radCount = affordable(radCosts_, budget - grav.cost - temp.cost);
         for (std::size_t r = 0; r < radCount; ++r) {
             const DimensionOption& rad = space_.options[kRad][r];
             ++counts_.designsScored;
             if (scorer_.score(rad.weights) == family.bound) {
-                return {{{grav.setting.range, temp.setting.range, rad.setting.range},
-                         {grav.setting.amount, temp.setting.amount, rad.setting.amount}},
-                        grav.cost + temp.cost + rad.cost,
-                        family.bound};
+                return FoundDesign{{{grav.setting.range, temp.setting.range, rad.setting.range},
+                                    {grav.setting.amount, temp.setting.amount, rad.setting.amount}},
+                                   grav.cost + temp.cost + rad.cost,
+                                   family.bound};
             }
         }
-        return {};  // not reached: the bound is the score of one of these options
+        return std::nullopt;  // not reached: some option within reach gives the bound
     }
 
     void offer(const FoundDesign& design) {

@@ -143,6 +143,19 @@ std::vector<DimensionOption> dimensionOptions(const CostModel& model, std::size_
     return undominated(std::move(options));
 }
 
+std::vector<DimensionOption> optionsAmong(const CostModel& model, std::size_t dimension,
+                                          const std::vector<DimensionSetting>& settings) {
+    std::vector<DimensionOption> options;
+    for (const DimensionSetting& setting : settings) {
+        if (const std::optional<Cost> cost =
+                settingCost(model.dimensions[dimension], setting.range, setting.amount)) {
+            options.push_back(
+                {setting, *cost, levelWeights(dimension, setting.range, setting.amount)});
+        }
+    }
+    return undominated(std::move(options));
+}
+
 }  // namespace habcalc
 
 namespace habcalc {

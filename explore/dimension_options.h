@@ -36,6 +36,11 @@ bool tiedBefore(const DimensionSetting& a, const DimensionSetting& b);
 // tiedBefore order).
 std::vector<DimensionOption> dimensionOptions(const CostModel& model, std::size_t dimension);
 
+// The same among the given settings alone (each with its range as rangeFromPair builds it and
+// an amount, -1 for off), those the model does not sell left out; limits are not consulted.
+std::vector<DimensionOption> optionsAmong(const CostModel& model, std::size_t dimension,
+                                          const std::vector<DimensionSetting>& settings);
+
 // How many settings of one dimension the model sells and allows: each pair of bounds (or
 // immunity) with each amount (or off), as the nine numbers write them.
 std::uint64_t settingCount(const CostModel& model, std::size_t dimension);

@@ -22,7 +22,7 @@ std::int64_t planetWorth(const SearchObjective& objective, std::size_t value) {
     return 0;
 }
 
-std::int64_t objectiveScore(const SearchObjective& objective, const HabHistogram& histogram) {
+std::int64_t searchScore(const SearchObjective& objective, const HabHistogram& histogram) {
     if (!addsUpOverPlanets(objective)) {
         return decileTable(histogram).sums[static_cast<std::size_t>(objective.parameter)];
     }

@@ -23,7 +23,7 @@ struct SearchObjective {
 };
 
 // The objective's number for a survey's histogram: larger is better.
-std::int64_t objectiveScore(const SearchObjective& objective, const HabHistogram& histogram);
+std::int64_t searchScore(const SearchObjective& objective, const HabHistogram& histogram);
 
 // Whether the objective's number is a sum over the planets of a worth of each planet's value
 // (every kind but the deciles): its number for a design is then the sum of planetWorth over its

@@ -8,12 +8,14 @@
 namespace habcalc {
 namespace {
 
-// What makes two options alike: their cost and their weight at the top level and inside, each
-// with the scale it is compared on (the dimension's cost range and weight), so that a family is
-// split by the feature its members differ most in for their scale.
+// What makes two options alike: their cost and their weight inside the range, each with the
+// scale it is compared on (the dimension's cost range and weight), so that a family is split by
+// the feature its members differ most in for their scale. (Grouping by the weight at the top
+// level as well, which terraforming raises, gave looser bounds in trials: more families to
+// bound before the best design was proved.)
 struct Features {
-    std::array<std::vector<std::int64_t>, 3> values;
-    std::array<std::int64_t, 3> scales;
+    std::array<std::vector<std::int64_t>, 2> values;
+    std::array<std::int64_t, 2> scales;
 };
 
 Features featuresOf(const std::vector<DimensionOption>& options, std::size_t dimension) {
@@ -24,11 +26,9 @@ Features featuresOf(const std::vector<DimensionOption>& options, std::size_t dim
         cheapest = std::min(cheapest, option.cost);
         dearest = std::max(dearest, option.cost);
         features.values[0].push_back(option.cost);
-        features.values[1].push_back(topWeight(option.weights));
-        features.values[2].push_back(insideWeight(option.weights));
+        features.values[1].push_back(insideWeight(option.weights));
     }
-    features.scales = {std::max<Cost>(dearest - cheapest, 1), dimensionWeight(dimension),
-                       dimensionWeight(dimension)};
+    features.scales = {std::max<Cost>(dearest - cheapest, 1), dimensionWeight(dimension)};
     return features;
 }
 
@@ -53,7 +53,12 @@ void addEnvelopes(OptionFamily& family, const OptionTree& tree,
 std::int32_t addFamily(OptionTree& tree, const std::vector<DimensionOption>& options,
                        const Features& features, std::uint32_t first, std::uint32_t count) {
     const auto id = static_cast<std::int32_t>(tree.families.size());
-    tree.families.push_back({first, count, {-1, -1}, {}, {}, {}});
+    const auto tiedFirst =
+        *std::min_element(tree.order.begin() + first, tree.order.begin() + first + count,
+                          [&options](std::uint32_t a, std::uint32_t b) {
+                              return tiedBefore(options[a].setting, options[b].setting);
+                          });
+    tree.families.push_back({first, count, tiedFirst, {-1, -1}, {}, {}, {}});
     addEnvelopes(tree.families.back(), tree, options);
     if (count == 1) {
         return id;
@@ -120,16 +125,22 @@ RadChoices radChoicesOf(const std::vector<DimensionOption>& options) {
 
 }  // namespace
 
-SearchSpace prepareSearchSpace(const CostModel& model) {
-    SearchSpace space;
-    space.designCount = 1;
-    for (std::size_t d = 0; d < kDimensionCount; ++d) {
-        space.options[d] = dimensionOptions(model, d);
-        space.designCount *= settingCount(model, d);
-    }
+SearchSpace searchSpaceOf(std::array<std::vector<DimensionOption>, kDimensionCount> options,
+                          std::uint64_t designCount) {
+    SearchSpace space{std::move(options), {}, {}, designCount};
     space.trees = {treeOf(space.options[kGrav], kGrav), treeOf(space.options[kTemp], kTemp)};
     space.rad = radChoicesOf(space.options[kRad]);
     return space;
+}
+
+SearchSpace prepareSearchSpace(const CostModel& model) {
+    std::array<std::vector<DimensionOption>, kDimensionCount> options;
+    std::uint64_t designCount = 1;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        options[d] = dimensionOptions(model, d);
+        designCount *= settingCount(model, d);
+    }
+    return searchSpaceOf(std::move(options), designCount);
 }
 
 }  // namespace habcalc

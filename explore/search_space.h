@@ -21,6 +21,7 @@ namespace habcalc {
 struct OptionFamily {
     std::uint32_t first;
     std::uint32_t count;
+    std::uint32_t tiedFirst;                     // the member first in tiedBefore order
     std::array<std::int32_t, 2> children;        // -1 for a family of one option
     std::vector<Cost> costs;                     // of the members, cheapest first
     std::vector<LevelWeights> envelopes;         // envelopes[k]: of the k + 1 cheapest members
@@ -28,7 +29,7 @@ struct OptionFamily {
 };
 
 // Families split in two again and again until each holds one option, so that a family's
-// members are alike: of near cost and near shape (the weight at the top level and inside).
+// members are alike: of near cost and near weight inside the range.
 struct OptionTree {
     std::vector<std::uint32_t> order;    // option indices; each family a stretch of it
     std::vector<OptionFamily> families;  // families[0]: every option
@@ -49,6 +50,12 @@ struct SearchSpace {
     std::uint64_t designCount;  // every design the model sells and allows, as nine numbers write it
 };
 
+// The space of every design the model sells and allows.
 SearchSpace prepareSearchSpace(const CostModel& model);
+
+// The space of the designs made of the given options of each dimension (optionsAmong), of
+// `designCount` designs in all.
+SearchSpace searchSpaceOf(std::array<std::vector<DimensionOption>, kDimensionCount> options,
+                          std::uint64_t designCount);
 
 }  // namespace habcalc

@@ -1,0 +1,239 @@
+#include "explore/design_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "explore/level_survey.h"
+#include "survey/survey.h"
+
+namespace habcalc {
+namespace {
+
+constexpr Cost points(Cost whole) {
+    return whole * kHundredthsPerPoint;
+}
+
+using Settings = std::array<std::vector<DimensionSetting>, kDimensionCount>;
+
+// Every setting of one dimension within `model`'s limits, as the nine numbers write it.
+std::vector<DimensionSetting> settingsWithin(const CostModel& model, std::size_t d) {
+    const NumberLimit& low = model.limits[kFirstBound + 2 * d];
+    const NumberLimit& high = model.limits[kFirstBound + 2 * d + 1];
+    const NumberLimit& amount = model.limits[kFirstAmount + d];
+    std::vector<ToleranceRange> ranges;
+    if (low.lowest <= -1 && high.lowest <= -1) {
+        ranges.push_back(kImmuneRange);
+    }
+    for (std::int32_t l = std::max<std::int32_t>(0, low.lowest); l <= low.highest; ++l) {
+        for (std::int32_t h = std::max<std::int32_t>(l, high.lowest); h <= high.highest; ++h) {
+            ranges.push_back({l, h});
+        }
+    }
+    std::vector<DimensionSetting> settings;
+    for (const ToleranceRange& range : ranges) {
+        for (std::int32_t a = amount.lowest; a <= amount.highest; ++a) {
+            settings.push_back({range, static_cast<std::int16_t>(a)});
+        }
+    }
+    return settings;
+}
+
+// Every range with both bounds in `bounds` (and immunity), with each of `amounts`.
+std::vector<DimensionSetting> lattice(const std::vector<std::int32_t>& bounds,
+                                      const std::vector<std::int16_t>& amounts) {
+    std::vector<ToleranceRange> ranges{kImmuneRange};
+    for (std::size_t i = 0; i < bounds.size(); ++i) {
+        for (std::size_t j = i; j < bounds.size(); ++j) {
+            ranges.push_back({bounds[i], bounds[j]});
+        }
+    }
+    std::vector<DimensionSetting> settings;
+    for (const ToleranceRange& range : ranges) {
+        for (const std::int16_t amount : amounts) {
+            settings.push_back({range, amount});
+        }
+    }
+    return settings;
+}
+
+struct TriedDesign {
+    HabitatProfile profile;
+    Cost cost;
+    HabHistogram histogram;
+};
+
+// Every design of the settings that the model sells and allows, surveyed one by one.
+std::vector<TriedDesign> everyDesign(const CostModel& model, const Settings& settings) {
+    std::vector<TriedDesign> designs;
+    for (const DimensionSetting& g : settings[kGrav]) {
+        for (const DimensionSetting& t : settings[kTemp]) {
+            for (const DimensionSetting& r : settings[kRad]) {
+                const HabitatProfile profile{{g.range, t.range, r.range},
+                                             {g.amount, t.amount, r.amount}};
+                const std::optional<Cost> cost = designCost(model, profile);
+                if (cost && withinLimits(model, profile)) {
+                    designs.push_back({profile, *cost, surveyHistogram(profile)});
+                }
+            }
+        }
+    }
+    return designs;
+}
+
+std::optional<FoundDesign> bestByTrying(const std::vector<TriedDesign>& designs,
+                                        const SearchObjective& objective, Cost budget) {
+    std::optional<FoundDesign> best;
+    for (const TriedDesign& tried : designs) {
+        const FoundDesign design{tried.profile, tried.cost,
+                                 searchScore(objective, tried.histogram)};
+        if (tried.cost <= budget && (!best || comesBefore(design, *best))) {
+            best = design;
+        }
+    }
+    return best;
+}
+
+std::string described(const std::optional<FoundDesign>& design) {
+    if (!design) {
+        return "none";
+    }
+    std::string text = std::to_string(design->score) + " for " + std::to_string(design->cost) + ":";
+    for (const std::int16_t number : numbersOfProfile(design->profile)) {
+        text += " " + std::to_string(number);
+    }
+    return text;
+}
+
+CostModel unusualCosts() {
+    CostModel model = defaultCostModel();
+    // Narrow ranges pay back, the width table dips, immunity is cheap in Temp and not for sale
+    // in Rad, terraforming off costs something in Grav and is not for sale in Rad.
+    for (DimensionCosts& costs : model.dimensions) {
+        costs.width = {{{0, points(-5)},
+                        {5, points(-1)},
+                        {8, points(3)},
+                        {10, points(2)},
+                        {60, points(40)},
+                        {100, points(90)}}};
+    }
+    model.dimensions[kGrav].terraformOff = points(2);
+    model.dimensions[kTemp].immune = points(4);
+    model.dimensions[kRad].immune = std::nullopt;
+    model.dimensions[kRad].terraformOff = std::nullopt;
+    return model;
+}
+
+const SearchObjective kObjectives[] = {
+    {ObjectiveKind::kHabitableShare, 0}, {ObjectiveKind::kAverage, 0},
+    {ObjectiveKind::kShareAtLeast, 60},  {ObjectiveKind::kShareAtLeast, 100},
+    {ObjectiveKind::kDecileAverage, 9},  {ObjectiveKind::kDecileAverage, 6},
+};
+
+// Budgets below the cheapest design, at the cost of designs spread over the space's costs, and
+// a little above some of them.
+std::vector<Cost> budgetsFor(const std::vector<TriedDesign>& designs) {
+    std::vector<Cost> costs;
+    for (const TriedDesign& design : designs) {
+        costs.push_back(design.cost);
+    }
+    std::sort(costs.begin(), costs.end());
+    std::vector<Cost> budgets{costs.front() - 1};
+    for (std::size_t step = 1; step <= 8; ++step) {
+        const Cost cost = costs[(costs.size() - 1) * step * step / 64];
+        budgets.push_back(cost);
+        budgets.push_back(cost + 37);
+    }
+    return budgets;
+}
+
+void expectSearchFindsTheBestOfAll(const CostModel& model, const Settings& settings,
+                                   const SearchSpace& space) {
+    const std::vector<TriedDesign> designs = everyDesign(model, settings);
+    ASSERT_EQ(space.designCount, designs.size());
+    for (const SearchObjective& objective : kObjectives) {
+        for (const Cost budget : budgetsFor(designs)) {
+            const SearchResult found = searchBest(space, objective, budget);
+            EXPECT_EQ(described(found.best), described(bestByTrying(designs, objective, budget)))
+                << "objective " << static_cast<int>(objective.kind) << " " << objective.parameter
+                << ", budget " << budget;
+        }
+    }
+}
+
+// The space of every design within the model's limits, the search's own way of finding its
+// options (one centred range of each width and amount).
+void expectBestWithinLimits(const CostModel& model) {
+    const Settings settings{settingsWithin(model, kGrav), settingsWithin(model, kTemp),
+                            settingsWithin(model, kRad)};
+    expectSearchFindsTheBestOfAll(model, settings, prepareSearchSpace(model));
+}
+
+// The space of the given settings alone.
+void expectBestAmong(const CostModel& model, const Settings& settings) {
+    std::array<std::vector<DimensionOption>, kDimensionCount> options;
+    std::uint64_t count = 1;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        options[d] = optionsAmong(model, d, settings[d]);
+        count *= static_cast<std::uint64_t>(
+            std::count_if(settings[d].begin(), settings[d].end(), [&](const DimensionSetting& s) {
+                return settingCost(model.dimensions[d], s.range, s.amount).has_value();
+            }));
+    }
+    expectSearchFindsTheBestOfAll(model, settings, searchSpaceOf(std::move(options), count));
+}
+
+// Narrow windows of every number: Grav near the middle with a little terraforming, Temp near the
+// bottom of the scale or immune, Rad wide.
+CostModel narrowWindows(CostModel model) {
+    model.limits = {{
+        {44, 47},
+        {52, 54},  // Grav's bounds
+        {-1, 2},
+        {-1, 4},  // Temp's: immune, or a range within 0..4
+        {8, 11},
+        {60, 61},  // Rad's
+        {-1, 1},
+        {-1, 1},
+        {-1, 0},  // the amounts
+    }};
+    return model;
+}
+
+// Bounds on a coarse lattice, a few amounts, each dimension its own.
+const Settings kLattice{
+    lattice({20, 40, 60, 80}, {-1, 0, 10}),
+    lattice({0, 30, 50, 70, 100}, {-1, 5}),
+    lattice({10, 50, 90}, {-1, 0, 20}),
+};
+
+TEST(SearchBest, FindsTheBestOfEveryDesignWithinNarrowLimits) {
+    expectBestWithinLimits(narrowWindows(defaultCostModel()));
+    expectBestWithinLimits(narrowWindows(unusualCosts()));
+    CostModel model = narrowWindows(defaultCostModel());
+    model.mustContain[kGrav] = 53;
+    model.mustContain[kTemp] = 1;
+    expectBestWithinLimits(model);
+}
+
+TEST(SearchBest, FindsTheBestOfEveryDesignOnALattice) {
+    expectBestAmong(defaultCostModel(), kLattice);
+    expectBestAmong(unusualCosts(), kLattice);
+}
+
+TEST(LevelSurvey, GivesTheSurveyOfEveryOptionItComesFrom) {
+    const SearchSpace space = prepareSearchSpace(defaultCostModel());
+    for (std::size_t k = 0; k < 40; ++k) {
+        const DimensionOption& g = space.options[kGrav][k * 37 % space.options[kGrav].size()];
+        const DimensionOption& t = space.options[kTemp][k * 91 % space.options[kTemp].size()];
+        const DimensionOption& r = space.options[kRad][k * 13 % space.options[kRad].size()];
+        const HabitatProfile profile{{g.setting.range, t.setting.range, r.setting.range},
+                                     {g.setting.amount, t.setting.amount, r.setting.amount}};
+        EXPECT_EQ(levelSurvey(g.weights, t.weights, r.weights), surveyHistogram(profile));
+    }
+}
+
+}  // namespace
+}  // namespace habcalc
