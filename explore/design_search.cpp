@@ -7,112 +7,13 @@
 #include <vector>
 
 #include "explore/level_survey.h"
+#include "explore/rad_scorer.h"
 #include "model/input_numbers.h"
 #include "summary/survey_summary.h"
 #include "survey/grid.h"
 
 namespace habcalc {
 namespace {
-
-// What the planets of some Grav and Temp level pairs add to the objective for one unit of Rad
-// weight at each level, worked out the first time a level is asked for.
-class RadScorer {
-  public:
-    explicit RadScorer(const SearchObjective& objective)
-        : objective_(objective),
-          known_(outcomeLevels().size(), false),
-          worth_(outcomeLevels().size(), 0),
-          tails_(addsUpOverPlanets(objective) ? 0 : outcomeLevels().size()) {
-        for (std::size_t value = 0; value < kHistogramSize; ++value) {
-            planetWorth_[value] = addsUpOverPlanets(objective) ? planetWorth(objective, value) : 0;
-        }
-    }
-
-    void start(std::vector<LevelPair> pairs) {
-        pairs_ = std::move(pairs);
-        std::fill(known_.begin(), known_.end(), false);
-    }
-
-    // The objective's number for the design of these pairs and `rad`.
-    std::int64_t score(const LevelWeights& rad) {
-        if (addsUpOverPlanets(objective_)) {
-            std::int64_t total = 0;
-            for (const LevelWeight& w : rad) {
-                total += w.level == kOutsideLevel ? 0 : w.weight * worthAt(w.level);
-            }
-            return total;
-        }
-        std::array<std::int64_t, kHistogramSize> tail{};
-        for (const LevelWeight& w : rad) {
-            if (w.level != kOutsideLevel) {
-                const ValueTail& unit = tailAt(w.level);
-                for (std::size_t v = 1; v < kHistogramSize; ++v) {
-                    tail[v] += w.weight * unit[v];
-                }
-            }
-        }
-        return decileSum(tail);
-    }
-
-  private:
-    using ValueTail = std::array<std::int64_t, kHistogramSize>;  // weight of value v or more
-
-    std::int64_t worthAt(OutcomeLevel level) {
-        if (!known_[level]) {
-            const LevelEffect& rad = outcomeLevels()[level];
-            std::int64_t worth = 0;
-            if (rad.reduces) {
-                for (const LevelPair& pair : pairs_) {
-                    const std::int32_t factor = applyFactorStep(pair.factor, rad.step);
-                    worth +=
-                        pair.weight *
-                        planetWorth_[habitableValueInDomain(factor, pair.squares + rad.square)];
-                }
-            } else {
-                for (const LevelPair& pair : pairs_) {
-                    worth += pair.weight * planetWorth_[habitableValueInDomain(
-                                               pair.factor, pair.squares + rad.square)];
-                }
-            }
-            worth_[level] = worth;
-            known_[level] = true;
-        }
-        return worth_[level];
-    }
-
-    const ValueTail& tailAt(OutcomeLevel level) {
-        ValueTail& tail = tails_[level];
-        if (!known_[level]) {
-            tail.fill(0);
-            for (const LevelPair& pair : pairs_) {
-                tail[valueWithRad(pair, level)] += pair.weight;
-            }
-            for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
-                tail[v] += tail[v + 1];
-            }
-            known_[level] = true;
-        }
-        return tail;
-    }
-
-    // The sum of value x weight in the decile: for each value v, the part of the decile whose
-    // planets have value v or more (see decileTable).
-    std::int64_t decileSum(const ValueTail& tail) const {
-        const std::int64_t below = kSurveyWeight - (objective_.parameter + 1) * kDecileWeight;
-        std::int64_t sum = 0;
-        for (std::size_t v = 1; v < kHistogramSize; ++v) {
-            sum += std::clamp<std::int64_t>(tail[v] - below, 0, kDecileWeight);
-        }
-        return sum;
-    }
-
-    SearchObjective objective_;
-    std::array<std::int64_t, kHistogramSize> planetWorth_{};
-    std::vector<LevelPair> pairs_;
-    std::vector<bool> known_;
-    std::vector<std::int64_t> worth_;
-    std::vector<ValueTail> tails_;
-};
 
 // One family of designs: a family of Grav options, one of Temp options, and any Rad option.
 struct Family {
@@ -130,23 +31,14 @@ bool lessPromising(const Family& a, const Family& b) {
                       -static_cast<std::int64_t>(b.temp));
 }
 
-// How many of the cheapest of `costs` cost at most `limit`.
-std::size_t affordable(const std::vector<Cost>& costs, Cost limit) {
-    return static_cast<std::size_t>(std::upper_bound(costs.begin(), costs.end(), limit) -
-                                    costs.begin());
-}
-
 class Search {
   public:
     Search(const SearchSpace& space, const SearchObjective& objective, Cost budget)
-        : space_(space), objective_(objective), budget_(budget), scorer_(objective) {
-        for (const DimensionOption& option : space.options[kRad]) {
-            radCosts_.push_back(option.cost);
-        }
-    }
+        : space_(space), objective_(objective), budget_(budget), scorer_(objective) {}
 
     SearchResult run() {
-        if (space_.options[kGrav].empty() || space_.options[kTemp].empty() || radCosts_.empty()) {
+        if (space_.options[kGrav].empty() || space_.options[kTemp].empty() ||
+            space_.options[kRad].empty()) {
             return {};
         }
         std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)> queue(
@@ -230,32 +122,19 @@ class Search {
     }
 
     // The family's bound for designs that cost at most `budget`, or none when it has none.
-    std::optional<Family> bounded(std::uint32_t gravIndex, std::uint32_t tempIndex, Cost budget) {
-        const OptionFamily& grav = gravFamily(gravIndex);
-        const OptionFamily& temp = tempFamily(tempIndex);
-        const Cost cheapestRad = radCosts_.front();
-        const std::size_t gravCount =
-            affordable(grav.costs, budget - temp.costs.front() - cheapestRad);
-        const std::size_t tempCount =
-            affordable(temp.costs, budget - grav.costs.front() - cheapestRad);
-        const std::size_t radCount =
-            affordable(radCosts_, budget - grav.costs.front() - temp.costs.front());
-        if (gravCount == 0 || tempCount == 0 || radCount == 0) {
+    std::optional<Family> bounded(std::uint32_t grav, std::uint32_t temp, Cost budget) {
+        const std::optional<FamilyReach> reach = familyReach(space_, grav, temp, budget);
+        if (!reach) {
             return std::nullopt;
         }
-        const bool exact = grav.count == 1 && temp.count == 1;
-        const auto& gravEnvelopes = exact ? grav.envelopes : grav.roundedEnvelopes;
-        const auto& tempEnvelopes = exact ? temp.envelopes : temp.roundedEnvelopes;
-        scorer_.start(levelPairs(gravEnvelopes[gravCount - 1], tempEnvelopes[tempCount - 1]));
         ++counts_.familiesBounded;
+        scorer_.start(levelPairs(*reach->grav, *reach->temp));
         std::int64_t bound = -1;
-        for (const std::uint32_t rad : space_.rad.unbeaten[radCount - 1]) {
-            const LevelWeights& weights =
-                exact ? space_.options[kRad][rad].weights : space_.rad.rounded[rad];
-            bound = std::max(bound, scorer_.score(weights));
+        for (const std::uint32_t rad : space_.rad.unbeaten[reach->radCount - 1]) {
+            bound = std::max(bound, scorer_.score(reach->single ? space_.options[kRad][rad].weights
+                                                                : space_.rad.rounded[rad]));
         }
-        return Family{bound, grav.costs.front() + temp.costs.front() + cheapestRad, gravIndex,
-                      tempIndex};
+        return Family{bound, reach->cheapest, grav, temp};
     }
 
     // The first design of a family of one Grav and one Temp option (the scorer still holds their
@@ -268,7 +147,7 @@ class Search {
         scorer_.start(levelPairs(grav.weights, temp.weights));
         // Where the bound only ties the best design, a dearer Rad option cannot come before it.
         const Cost budget = best_ && family.bound == best_->score ? best_->cost : budget_;
-        const std::size_t radCount = affordable(radCosts_, budget - grav.cost - temp.cost);
+        const std::size_t radCount = countWithin(space_.rad.costs, budget - grav.cost - temp.cost);
         for (std::size_t r = 0; r < radCount; ++r) {
             const DimensionOption& rad = space_.options[kRad][r];
             ++counts_.designsScored;
@@ -292,7 +171,6 @@ class Search {
     SearchObjective objective_;
     Cost budget_;
     RadScorer scorer_;
-    std::vector<Cost> radCosts_;
     std::optional<FoundDesign> best_;
     SearchCounts counts_;
 };

@@ -118,12 +118,42 @@ RadChoices radChoicesOf(const std::vector<DimensionOption>& options) {
             unbeaten.push_back(k);
         }
         choices.unbeaten.push_back(unbeaten);
+        choices.costs.push_back(options[k].cost);
         choices.rounded.push_back(roundedUpWeights(options[k].weights));
     }
     return choices;
 }
 
 }  // namespace
+
+std::size_t countWithin(const std::vector<Cost>& costs, Cost limit) {
+    return static_cast<std::size_t>(std::upper_bound(costs.begin(), costs.end(), limit) -
+                                    costs.begin());
+}
+
+std::optional<FamilyReach> familyReach(const SearchSpace& space, std::uint32_t grav,
+                                       std::uint32_t temp, Cost budget) {
+    const OptionFamily& g = space.trees[0].families[grav];
+    const OptionFamily& t = space.trees[1].families[temp];
+    const std::vector<Cost>& radCosts = space.rad.costs;
+    if (radCosts.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t gravCount = countWithin(g.costs, budget - t.costs.front() - radCosts.front());
+    const std::size_t tempCount = countWithin(t.costs, budget - g.costs.front() - radCosts.front());
+    const std::size_t radCount = countWithin(radCosts, budget - g.costs.front() - t.costs.front());
+    if (gravCount == 0 || tempCount == 0 || radCount == 0) {
+        return std::nullopt;
+    }
+    const bool single = g.count == 1 && t.count == 1;
+    return FamilyReach{
+        single ? &g.envelopes[gravCount - 1] : &g.roundedEnvelopes[gravCount - 1],
+        single ? &t.envelopes[tempCount - 1] : &t.roundedEnvelopes[tempCount - 1],
+        radCount,
+        g.costs.front() + t.costs.front() + radCosts.front(),
+        single,
+    };
+}
 
 SearchSpace searchSpaceOf(std::array<std::vector<DimensionOption>, kDimensionCount> options,
                           std::uint64_t designCount) {

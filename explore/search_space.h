@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "explore/cost_model.h"
@@ -39,6 +40,7 @@ struct OptionTree {
 // cheapest the ones among them that no other of them beats (outcomesAtLeast): whatever Grav and
 // Temp are, the best of the k cheapest for any monotone figure is as good as the best of these.
 struct RadChoices {
+    std::vector<Cost> costs;                           // of each option, as they are ordered
     std::vector<std::vector<std::uint32_t>> unbeaten;  // unbeaten[k]: among the k + 1 cheapest
     std::vector<LevelWeights> rounded;                 // each option's weights, rounded up
 };
@@ -49,6 +51,25 @@ struct SearchSpace {
     RadChoices rad;
     std::uint64_t designCount;  // every design the model sells and allows, as nine numbers write it
 };
+
+// What the designs of one family of Grav options, one of Temp options and any Rad option can
+// reach within a budget: the envelopes of the Grav and Temp options that leave enough for the
+// cheapest of the others (exact for a family of one option each, rounded up otherwise), and how
+// many of the cheapest Rad options are within reach. `cheapest` is the family's cheapest design.
+struct FamilyReach {
+    const LevelWeights* grav;
+    const LevelWeights* temp;
+    std::size_t radCount;
+    Cost cheapest;
+    bool single;  // one Grav and one Temp option
+};
+
+// None when no design of the family is within the budget.
+std::optional<FamilyReach> familyReach(const SearchSpace& space, std::uint32_t grav,
+                                       std::uint32_t temp, Cost budget);
+
+// How many of `costs` (ascending) are at most `limit`.
+std::size_t countWithin(const std::vector<Cost>& costs, Cost limit);
 
 // The space of every design the model sells and allows.
 SearchSpace prepareSearchSpace(const CostModel& model);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "explore/design_frontier.h"
 #include "explore/level_survey.h"
 #include "survey/survey.h"
 
@@ -96,15 +97,16 @@ std::optional<FoundDesign> bestByTrying(const std::vector<TriedDesign>& designs,
     return best;
 }
 
-std::string described(const std::optional<FoundDesign>& design) {
-    if (!design) {
-        return "none";
-    }
-    std::string text = std::to_string(design->score) + " for " + std::to_string(design->cost) + ":";
-    for (const std::int16_t number : numbersOfProfile(design->profile)) {
+std::string described(const FoundDesign& design) {
+    std::string text = std::to_string(design.score) + " for " + std::to_string(design.cost) + ":";
+    for (const std::int16_t number : numbersOfProfile(design.profile)) {
         text += " " + std::to_string(number);
     }
     return text;
+}
+
+std::string described(const std::optional<FoundDesign>& design) {
+    return design ? described(*design) : "none";
 }
 
 CostModel unusualCosts() {
@@ -149,16 +151,63 @@ std::vector<Cost> budgetsFor(const std::vector<TriedDesign>& designs) {
     return budgets;
 }
 
+// The designs best for some budget from `lowest` to `highest`, by trying them all.
+std::vector<std::string> frontierByTrying(const std::vector<TriedDesign>& designs,
+                                          const SearchObjective& objective, Cost lowest,
+                                          Cost highest) {
+    std::vector<FoundDesign> scored;
+    for (const TriedDesign& tried : designs) {
+        scored.push_back({tried.profile, tried.cost, searchScore(objective, tried.histogram)});
+    }
+    std::sort(scored.begin(), scored.end(), [](const FoundDesign& a, const FoundDesign& b) {
+        return a.cost < b.cost || (a.cost == b.cost && comesBefore(a, b));
+    });
+    std::vector<std::string> frontier;
+    const FoundDesign* best = nullptr;
+    for (const FoundDesign& design : scored) {
+        if (design.cost > highest) {
+            break;
+        }
+        if (best == nullptr || comesBefore(design, *best)) {
+            if (design.cost <= lowest) {
+                frontier.clear();
+            }
+            best = &design;
+            frontier.push_back(described(design));
+        }
+    }
+    return frontier;
+}
+
+std::vector<std::string> described(const std::vector<FoundDesign>& designs) {
+    std::vector<std::string> texts;
+    for (const FoundDesign& design : designs) {
+        texts.push_back(described(design));
+    }
+    return texts;
+}
+
 void expectSearchFindsTheBestOfAll(const CostModel& model, const Settings& settings,
                                    const SearchSpace& space) {
     const std::vector<TriedDesign> designs = everyDesign(model, settings);
     ASSERT_EQ(space.designCount, designs.size());
+    const std::vector<Cost> budgets = budgetsFor(designs);
     for (const SearchObjective& objective : kObjectives) {
-        for (const Cost budget : budgetsFor(designs)) {
+        SCOPED_TRACE(testing::Message() << "objective " << static_cast<int>(objective.kind) << " "
+                                        << objective.parameter);
+        for (const Cost budget : budgets) {
             const SearchResult found = searchBest(space, objective, budget);
             EXPECT_EQ(described(found.best), described(bestByTrying(designs, objective, budget)))
-                << "objective " << static_cast<int>(objective.kind) << " " << objective.parameter
-                << ", budget " << budget;
+                << "budget " << budget;
+        }
+        const Cost lowest = budgets[2];
+        const Cost highest = budgets[budgets.size() - 3];
+        const FrontierResult frontier = searchFrontier(space, objective, lowest, highest);
+        EXPECT_EQ(described(frontier.designs),
+                  frontierByTrying(designs, objective, lowest, highest));
+        for (const FoundDesign& point : frontier.designs) {
+            EXPECT_EQ(described(searchBest(space, objective, std::max(point.cost, lowest)).best),
+                      described(point));
         }
     }
 }

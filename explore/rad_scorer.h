@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "explore/level_survey.h"
+#include "explore/search_objective.h"
+
+namespace habcalc {
+
+// Scores Rad options against some Grav and Temp level pairs for an objective: what the planets of
+// the pairs add for one unit of Rad weight at each level is worked out the first time the level
+// is asked for, so scoring many options costs little more than scoring their levels once.
+class RadScorer {
+  public:
+    explicit RadScorer(const SearchObjective& objective);
+
+    // Starts over with other pairs.
+    void start(std::vector<LevelPair> pairs);
+
+    // The objective's number for the design of the pairs and a Rad option of these weights.
+    std::int64_t score(const LevelWeights& rad);
+
+  private:
+    using ValueTail = std::array<std::int64_t, kHistogramSize>;  // weight of value v or more
+
+    std::int64_t worthAt(OutcomeLevel level);
+    const ValueTail& tailAt(OutcomeLevel level);
+    std::int64_t decileSum(const ValueTail& tail) const;
+
+    SearchObjective objective_;
+    std::array<std::int64_t, kHistogramSize> planetWorth_{};
+    std::vector<LevelPair> pairs_;
+    std::vector<bool> known_;
+    std::vector<std::int64_t> worth_;
+    std::vector<ValueTail> tails_;
+};
+
+}  // namespace habcalc
