@@ -1,0 +1,89 @@
+#include "render/cost_messages.h"
+
+#include "render/text_join.h"
+
+namespace habcalc {
+namespace {
+
+std::string_view expectedForm(CostValue value) {
+    switch (value) {
+        case CostValue::kCost:
+            return "a cost is a number of points with at most two decimals, such as 12.5";
+        case CostValue::kWidthPoint:
+            return "a price is width:cost, a width from 0 to 100, such as 40:25";
+        case CostValue::kAmountPoint:
+            return "a price is amount:cost, an amount from 0 to 32767, such as 10:8";
+        case CostValue::kBoundLimit:
+            return "a bound is from -1 (immune) to 100, alone or as lowest..highest, such as 0..40";
+        case CostValue::kAmountLimit:
+            return "an amount is from -1 (off) to 32767, alone or as lowest..highest, such as "
+                   "0..20";
+        case CostValue::kValue:
+            return "a value is from 0 to 100";
+        case CostValue::kNone:
+            break;
+    }
+    return "";
+}
+
+std::string_view partOf(const CostError& error) {
+    return error.expected == CostValue::kAmountPoint ? "amount" : "width";
+}
+
+std::string describe(const CostError& error) {
+    const std::string quoted = joined({"'", error.text, "'"});
+    switch (error.kind) {
+        case CostErrorKind::kUnknownWord:
+            if (error.statement.empty()) {
+                return joined({"unknown word ", quoted,
+                               ": a line starts with budget, all, grav, temp, rad or the name of "
+                               "one of the nine numbers (grav_bound_1 to rad_terraform)"});
+            }
+            return joined({error.statement, " cannot go on with ", quoted,
+                           ": width, immune, terraform, terraform off or contains follow it"});
+        case CostErrorKind::kMissingValue:
+            return joined({error.statement, " needs a value: ", expectedForm(error.expected)});
+        case CostErrorKind::kBadNumber:
+        case CostErrorKind::kOutOfRange:
+            return joined(
+                {error.statement, ": ", quoted, " is not one: ", expectedForm(error.expected)});
+        case CostErrorKind::kTooManyDecimals:
+            return joined({error.statement, ": ", quoted, ": a cost has at most two decimals"});
+        case CostErrorKind::kPointsNotIncreasing:
+            return joined({error.statement, ": ", quoted, ": each price's ", partOf(error),
+                           " must be above the one before it"});
+        case CostErrorKind::kEmptyLimit:
+            return joined(
+                {error.statement, ": ", quoted, ": its first number is above its second"});
+        case CostErrorKind::kExtraText:
+            return joined({error.statement, ": ", quoted, " after its value: it takes one"});
+        case CostErrorKind::kGivenTwice:
+            return joined({error.statement, " is given twice: line ",
+                           std::to_string(error.earlierLine), " set it already"});
+        case CostErrorKind::kLineTooLong:
+            return joined({"longer than ", std::to_string(kLongestCostLine), " characters"});
+        case CostErrorKind::kNoWidthPrices:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string costErrorMessage(std::string_view source, const CostError& error) {
+    if (error.kind == CostErrorKind::kNoWidthPrices) {
+        const std::string_view name = kDimensionNames[error.dimension];
+        return joined({source, ": no width prices for ", name,
+                       ", so no range of it can be priced: give them with 'all width' or a line "
+                       "of its own"});
+    }
+    return joined({source, ":", std::to_string(error.line), ": ", describe(error)});
+}
+
+std::string costWarningMessage(std::string_view source, const CostWarning& warning) {
+    return joined({source, ":", std::to_string(warning.line), ": warning: ", warning.statement,
+                   ": ", warning.text, " costs less than ", warning.earlier,
+                   " before it, so the wider buys for less"});
+}
+
+}  // namespace habcalc

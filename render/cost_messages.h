@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "explore/cost_reader.h"
+
+namespace habcalc {
+
+// The words for what the reader of a costs file (readCostModel) could not read and what it
+// noted, for every front end: `source` names the text read, as "costs.txt".
+
+// The line (without its line end) that says why the file could not be read: "costs.txt:4:
+// 'budget 12.345': a cost has at most two decimals". Allocates.
+std::string costErrorMessage(std::string_view source, const CostError& error);
+
+// The line (without its line end) of a warning: "costs.txt:2: warning: all width: 60:20 costs
+// less than 40:30 before it". Allocates.
+std::string costWarningMessage(std::string_view source, const CostWarning& warning);
+
+}  // namespace habcalc

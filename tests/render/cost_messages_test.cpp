@@ -1,0 +1,61 @@
+#include "render/cost_messages.h"
+
+#include <gtest/gtest.h>
+
+namespace habcalc {
+namespace {
+
+// A costs file's faults as a player reads them: each bad text with the line it gets.
+TEST(CostMessages, SayWhereAndWhatIsWrong) {
+    const std::string widths = "all width 0:0 100:100\n";
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"gravity width 0:0\n",
+         "costs.txt:1: unknown word 'gravity': a line starts with budget, all, grav, temp, rad or "
+         "the name of one of the nine numbers (grav_bound_1 to rad_terraform)"},
+        {widths + "temp wide 3\n",
+         "costs.txt:2: temp cannot go on with 'wide': width, immune, terraform, terraform off or "
+         "contains follow it"},
+        {widths + "budget\n",
+         "costs.txt:2: budget needs a value: a cost is a number of points with at most two "
+         "decimals, such as 12.5"},
+        {widths + "budget 12.345\n",
+         "costs.txt:2: budget: '12.345': a cost has at most two decimals"},
+        {"grav width 0:0 101:5\n",
+         "costs.txt:1: grav width: '101:5' is not one: a price is width:cost, a width from 0 to "
+         "100, such as 40:25"},
+        {widths + "rad terraform 0:0 10:5 10:8\n",
+         "costs.txt:2: rad terraform: '10:8': each price's amount must be above the one before "
+         "it"},
+        {widths + "temp_bound_1 40..30\n",
+         "costs.txt:2: temp_bound_1: '40..30': its first number is above its second"},
+        {widths + "grav_terraform -5\n",
+         "costs.txt:2: grav_terraform: '-5' is not one: an amount is from -1 (off) to 32767, "
+         "alone or as lowest..highest, such as 0..20"},
+        {widths + "rad contains 50 60\n",
+         "costs.txt:2: rad contains: '60' after its value: it takes one"},
+        {widths + "\n# a remark\ngrav width 0:1\n",
+         "costs.txt:4: grav width is given twice: line 1 set it already"},
+        {"grav width 0:0\nrad width 0:0\n",
+         "costs.txt: no width prices for Temp, so no range of it can be priced: give them with "
+         "'all width' or a line of its own"},
+    };
+    for (const auto& c : cases) {
+        const CostRead read = readCostModel(c.text);
+        ASSERT_TRUE(read.error) << c.text;
+        EXPECT_EQ(costErrorMessage("costs.txt", *read.error), c.message);
+    }
+}
+
+TEST(CostMessages, WarnOfATableThatFalls) {
+    const CostRead read = readCostModel("all width 0:0 40:30 60:20 100:50\n");
+    ASSERT_EQ(read.warnings.size(), 1u);
+    EXPECT_EQ(costWarningMessage("costs.txt", read.warnings[0]),
+              "costs.txt:1: warning: all width: 60:20 costs less than 40:30 before it, so the "
+              "wider buys for less");
+}
+
+}  // namespace
+}  // namespace habcalc
