@@ -1,6 +1,7 @@
 #include "explore/design_frontier.h"
 
 #include <algorithm>
+#include <array>
 #include <queue>
 #include <tuple>
 
@@ -67,18 +68,35 @@ bool lessPromising(const Family& a, const Family& b) {
 
 class Frontier {
   public:
-    Frontier(const SearchSpace& space, const SearchObjective& objective, Cost lowest, Cost highest)
-        : space_(space), lowest_(lowest), highest_(highest), scorer_(objective) {}
+    Frontier(const SearchSpace& space, const SearchObjective& objective, Cost lowest, Cost highest,
+             const TaskRunner& runner)
+        : space_(space),
+          lowest_(lowest),
+          highest_(highest),
+          runner_(runner),
+          scorers_(runner.width, RadScorer(objective)) {}
 
     FrontierResult run() {
-        std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)> queue(
-            lessPromising);
+        Queue queue(lessPromising);
         if (!space_.options[kGrav].empty() && !space_.options[kTemp].empty()) {
-            if (std::optional<Family> root = reached(0, 0)) {
-                queue.push(std::move(*root));
-            }
+            reachAndQueue({{0, 0}}, queue);
         }
         while (!queue.empty()) {
+            reachAndQueue(splitsOfNext(queue), queue);
+        }
+        return {designsInRange(), counts_};
+    }
+
+  private:
+    using Queue = std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)>;
+    using Split = std::array<std::uint32_t, 2>;  // a Grav and a Temp family
+
+    // Takes the most promising families off the queue, as many as the runner can work out the
+    // reach of the halves of at once; offers the designs of those of one option each and gives
+    // the halves of the others.
+    std::vector<Split> splitsOfNext(Queue& queue) {
+        std::vector<Split> splits;
+        while (!queue.empty() && splits.size() < 8 * runner_.width) {
             const Family family = queue.top();
             queue.pop();
             if (beatenEverywhere(family.reach)) {
@@ -92,31 +110,38 @@ class Frontier {
             }
             const bool splitGrav = grav.count >= temp.count;
             for (const std::int32_t child : splitGrav ? grav.children : temp.children) {
-                const auto index = static_cast<std::uint32_t>(child);
-                std::optional<Family> split =
-                    splitGrav ? reached(index, family.temp) : reached(family.grav, index);
-                if (split && !beatenEverywhere(split->reach)) {
-                    queue.push(std::move(*split));
-                }
+                const auto half = static_cast<std::uint32_t>(child);
+                splits.push_back(splitGrav ? Split{half, family.temp} : Split{family.grav, half});
             }
         }
-        return {designsInRange(), counts_};
+        return splits;
     }
 
-  private:
+    void reachAndQueue(const std::vector<Split>& splits, Queue& queue) {
+        std::vector<std::optional<Family>> families(splits.size());
+        scoreInPieces(runner_, scorers_, splits.size(), [&](RadScorer& scorer, std::size_t i) {
+            families[i] = reached(scorer, splits[i][0], splits[i][1]);
+        });
+        for (std::optional<Family>& family : families) {
+            counts_.familiesBounded += family ? 1u : 0u;
+            if (family && !beatenEverywhere(family->reach)) {
+                queue.push(std::move(*family));
+            }
+        }
+    }
+
     // A family's reach at every cost up to the highest budget, or none when it has no design
     // that cheap.
-    std::optional<Family> reached(std::uint32_t grav, std::uint32_t temp) {
+    std::optional<Family> reached(RadScorer& scorer, std::uint32_t grav, std::uint32_t temp) const {
         const std::optional<FamilyReach> reach = familyReach(space_, grav, temp, highest_);
         if (!reach) {
             return std::nullopt;
         }
-        ++counts_.familiesBounded;
-        scorer_.start(levelPairs(*reach->grav, *reach->temp));
+        scorer.start(levelPairs(*reach->grav, *reach->temp));
         const Cost others = reach->cheapest - space_.rad.costs.front();
         Family family{{}, grav, temp};
         for (std::size_t rad = 0; rad < reach->radCount; ++rad) {
-            const std::int64_t bound = scorer_.score(
+            const std::int64_t bound = scorer.score(
                 reach->single ? space_.options[kRad][rad].weights : space_.rad.rounded[rad]);
             if (family.reach.empty() || bound > family.reach.back().bound) {
                 family.reach.push_back({others + space_.rad.costs[rad], bound});
@@ -144,14 +169,15 @@ class Frontier {
         const DimensionOption& temp =
             space_
                 .options[kTemp][space_.trees[1].order[space_.trees[1].families[family.temp].first]];
-        scorer_.start(levelPairs(grav.weights, temp.weights));
+        RadScorer& scorer = scorers_[0];
+        scorer.start(levelPairs(grav.weights, temp.weights));
         const std::size_t radCount =
             countWithin(space_.rad.costs, highest_ - grav.cost - temp.cost);
         std::int64_t best = -1;
         for (std::size_t r = 0; r < radCount; ++r) {
             const DimensionOption& rad = space_.options[kRad][r];
             ++counts_.designsScored;
-            const std::int64_t score = scorer_.score(rad.weights);
+            const std::int64_t score = scorer.score(rad.weights);
             if (score > best) {
                 best = score;
                 staircase_.offer({{{grav.setting.range, temp.setting.range, rad.setting.range},
@@ -179,7 +205,8 @@ class Frontier {
     const SearchSpace& space_;
     Cost lowest_;
     Cost highest_;
-    RadScorer scorer_;
+    TaskRunner runner_;
+    std::vector<RadScorer> scorers_;
     Staircase staircase_;
     SearchCounts counts_;
 };
@@ -187,8 +214,8 @@ class Frontier {
 }  // namespace
 
 FrontierResult searchFrontier(const SearchSpace& space, const SearchObjective& objective,
-                              Cost lowest, Cost highest) {
-    return Frontier(space, objective, lowest, highest).run();
+                              Cost lowest, Cost highest, const TaskRunner& runner) {
+    return Frontier(space, objective, lowest, highest, runner).run();
 }
 
 }  // namespace habcalc

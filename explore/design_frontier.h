@@ -15,7 +15,9 @@ struct FrontierResult {
     SearchCounts counts;
 };
 
+// The families are worked on with `runner` as searchBest works on them: the same designs with
+// every runner.
 FrontierResult searchFrontier(const SearchSpace& space, const SearchObjective& objective,
-                              Cost lowest, Cost highest);
+                              Cost lowest, Cost highest, const TaskRunner& runner = inTurn());
 
 }  // namespace habcalc

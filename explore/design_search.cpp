@@ -31,51 +31,83 @@ bool lessPromising(const Family& a, const Family& b) {
                       -static_cast<std::int64_t>(b.temp));
 }
 
+// A family of one option in each of Grav and Temp, whose best designs can be named.
+bool isSingle(const SearchSpace& space, std::uint32_t grav, std::uint32_t temp) {
+    return space.trees[0].families[grav].count == 1 && space.trees[1].families[temp].count == 1;
+}
+
 class Search {
   public:
-    Search(const SearchSpace& space, const SearchObjective& objective, Cost budget)
-        : space_(space), objective_(objective), budget_(budget), scorer_(objective) {}
+    Search(const SearchSpace& space, const SearchObjective& objective, Cost budget,
+           const TaskRunner& runner)
+        : space_(space),
+          budget_(budget),
+          runner_(runner),
+          scorers_(runner.width, RadScorer(objective)) {}
 
     SearchResult run() {
         if (space_.options[kGrav].empty() || space_.options[kTemp].empty() ||
             space_.options[kRad].empty()) {
             return {};
         }
-        std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)> queue(
-            lessPromising);
-        if (const std::optional<Family> root = bounded(0, 0, budget_)) {
+        Queue queue(lessPromising);
+        if (const std::optional<Family> root = bounded(scorers_[0], 0, 0, budget_)) {
+            ++counts_.familiesBounded;
             queue.push(*root);
         }
         while (!queue.empty()) {
+            boundAndQueue(splitsOfNext(queue), queue);
+        }
+        return {best_, counts_};
+    }
+
+  private:
+    using Queue = std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)>;
+    using Split = std::array<std::uint32_t, 2>;  // a Grav and a Temp family
+
+    // Takes the most promising families off the queue, as many as the runner can bound the
+    // halves of at once, names the best designs of those of one option each, and gives the halves
+    // of the others. Empties the queue when no family left can hold a better design.
+    std::vector<Split> splitsOfNext(Queue& queue) {
+        std::vector<Split> splits;
+        while (!queue.empty() && splits.size() < 8 * runner_.width) {
             const Family family = queue.top();
             queue.pop();
             if (cannotWin(family)) {
+                queue = Queue(lessPromising);
                 break;
             }
             if (best_ && family.bound == best_->score && !mayTie(family)) {
                 continue;
             }
-            const OptionFamily& grav = gravFamily(family.grav);
-            const OptionFamily& temp = tempFamily(family.temp);
-            if (grav.count == 1 && temp.count == 1) {
+            if (isSingle(space_, family.grav, family.temp)) {
                 if (const std::optional<FoundDesign> design = designOf(family)) {
                     offer(*design);
                 }
                 continue;
             }
+            const OptionFamily& grav = gravFamily(family.grav);
+            const OptionFamily& temp = tempFamily(family.temp);
             const bool splitGrav = grav.count >= temp.count;
-            const auto& children = splitGrav ? grav.children : temp.children;
-            for (const std::int32_t child : children) {
-                const auto index = static_cast<std::uint32_t>(child);
-                const std::optional<Family> split = splitGrav
-                                                        ? bounded(index, family.temp, budget_)
-                                                        : bounded(family.grav, index, budget_);
-                if (split && !cannotWin(*split)) {
-                    queue.push(*split);
-                }
+            for (const std::int32_t child : splitGrav ? grav.children : temp.children) {
+                const auto half = static_cast<std::uint32_t>(child);
+                splits.push_back(splitGrav ? Split{half, family.temp} : Split{family.grav, half});
             }
         }
-        return {best_, counts_};
+        return splits;
+    }
+
+    void boundAndQueue(const std::vector<Split>& splits, Queue& queue) {
+        std::vector<std::optional<Family>> families(splits.size());
+        scoreInPieces(runner_, scorers_, splits.size(), [&](RadScorer& scorer, std::size_t i) {
+            families[i] = bounded(scorer, splits[i][0], splits[i][1], budget_);
+        });
+        for (const std::optional<Family>& family : families) {
+            counts_.familiesBounded += family ? 1u : 0u;
+            if (family && !cannotWin(*family)) {
+                queue.push(*family);
+            }
+        }
     }
 
   private:
@@ -97,7 +129,8 @@ class Search {
     }
 
     std::int64_t boundWithin(const Family& family, Cost budget) {
-        const std::optional<Family> within = bounded(family.grav, family.temp, budget);
+        const std::optional<Family> within = bounded(scorers_[0], family.grav, family.temp, budget);
+        counts_.familiesBounded += within ? 1u : 0u;
         return within ? within->bound : -1;
     }
 
@@ -122,17 +155,17 @@ class Search {
     }
 
     // The family's bound for designs that cost at most `budget`, or none when it has none.
-    std::optional<Family> bounded(std::uint32_t grav, std::uint32_t temp, Cost budget) {
+    std::optional<Family> bounded(RadScorer& scorer, std::uint32_t grav, std::uint32_t temp,
+                                  Cost budget) const {
         const std::optional<FamilyReach> reach = familyReach(space_, grav, temp, budget);
         if (!reach) {
             return std::nullopt;
         }
-        ++counts_.familiesBounded;
-        scorer_.start(levelPairs(*reach->grav, *reach->temp));
+        scorer.start(levelPairs(*reach->grav, *reach->temp));
         std::int64_t bound = -1;
         for (const std::uint32_t rad : space_.rad.unbeaten[reach->radCount - 1]) {
-            bound = std::max(bound, scorer_.score(reach->single ? space_.options[kRad][rad].weights
-                                                                : space_.rad.rounded[rad]));
+            bound = std::max(bound, scorer.score(reach->single ? space_.options[kRad][rad].weights
+                                                               : space_.rad.rounded[rad]));
         }
         return Family{bound, reach->cheapest, grav, temp};
     }
@@ -144,14 +177,15 @@ class Search {
             space_.options[kGrav][space_.trees[0].order[gravFamily(family.grav).first]];
         const DimensionOption& temp =
             space_.options[kTemp][space_.trees[1].order[tempFamily(family.temp).first]];
-        scorer_.start(levelPairs(grav.weights, temp.weights));
+        RadScorer& scorer = scorers_[0];
+        scorer.start(levelPairs(grav.weights, temp.weights));
         // Where the bound only ties the best design, a dearer Rad option cannot come before it.
         const Cost budget = best_ && family.bound == best_->score ? best_->cost : budget_;
         const std::size_t radCount = countWithin(space_.rad.costs, budget - grav.cost - temp.cost);
         for (std::size_t r = 0; r < radCount; ++r) {
             const DimensionOption& rad = space_.options[kRad][r];
             ++counts_.designsScored;
-            if (scorer_.score(rad.weights) == family.bound) {
+            if (scorer.score(rad.weights) == family.bound) {
                 return FoundDesign{{{grav.setting.range, temp.setting.range, rad.setting.range},
                                     {grav.setting.amount, temp.setting.amount, rad.setting.amount}},
                                    grav.cost + temp.cost + rad.cost,
@@ -168,9 +202,9 @@ class Search {
     }
 
     const SearchSpace& space_;
-    SearchObjective objective_;
     Cost budget_;
-    RadScorer scorer_;
+    TaskRunner runner_;
+    std::vector<RadScorer> scorers_;
     std::optional<FoundDesign> best_;
     SearchCounts counts_;
 };
@@ -194,8 +228,9 @@ bool comesBefore(const FoundDesign& a, const FoundDesign& b) {
     return false;
 }
 
-SearchResult searchBest(const SearchSpace& space, const SearchObjective& objective, Cost budget) {
-    return Search(space, objective, budget).run();
+SearchResult searchBest(const SearchSpace& space, const SearchObjective& objective, Cost budget,
+                        const TaskRunner& runner) {
+    return Search(space, objective, budget, runner).run();
 }
 
 }  // namespace habcalc

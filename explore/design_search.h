@@ -6,6 +6,7 @@
 #include "explore/cost_model.h"
 #include "explore/search_objective.h"
 #include "explore/search_space.h"
+#include "explore/task_runner.h"
 #include "model/habitat_profile.h"
 
 namespace habcalc {
@@ -46,6 +47,10 @@ struct SearchResult {
 // better than the best found, or cheaper at the same number. Options that another option beats
 // in cost and outcomes for every such objective were left out before (dimensionOptions), and a
 // design of the left-out options is never first in the order.
-SearchResult searchBest(const SearchSpace& space, const SearchObjective& objective, Cost budget);
+//
+// The families are bounded on `runner`, as many at once as it runs tasks; the design found is the
+// same with every runner (the counts grow a little with the runner's width).
+SearchResult searchBest(const SearchSpace& space, const SearchObjective& objective, Cost budget,
+                        const TaskRunner& runner = inTurn());
 
 }  // namespace habcalc

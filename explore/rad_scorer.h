@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "explore/level_survey.h"
 #include "explore/search_objective.h"
+#include "explore/task_runner.h"
 
 namespace habcalc {
 
@@ -36,5 +38,19 @@ class RadScorer {
     std::vector<std::int64_t> worth_;
     std::vector<ValueTail> tails_;
 };
+
+// Calls each(scorer, i) for every i in 0..count-1 with `runner`: the indices cut into as many
+// stretches as there are scorers, each stretch a task with a scorer of its own, so that they can
+// run at once; what each call writes must be its own.
+template <typename Each>
+void scoreInPieces(const TaskRunner& runner, std::vector<RadScorer>& scorers, std::size_t count,
+                   const Each& each) {
+    const std::size_t pieces = std::min(scorers.size(), count);
+    runTasks(runner, pieces, [&](std::size_t piece) {
+        for (std::size_t i = piece * count / pieces; i < (piece + 1) * count / pieces; ++i) {
+            each(scorers[piece], i);
+        }
+    });
+}
 
 }  // namespace habcalc

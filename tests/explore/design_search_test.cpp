@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "explore/design_frontier.h"
@@ -281,6 +282,55 @@ TEST(LevelSurvey, GivesTheSurveyOfEveryOptionItComesFrom) {
         const HabitatProfile profile{{g.setting.range, t.setting.range, r.setting.range},
                                      {g.setting.amount, t.setting.amount, r.setting.amount}};
         EXPECT_EQ(levelSurvey(g.weights, t.weights, r.weights), surveyHistogram(profile));
+    }
+}
+
+}  // namespace
+}  // namespace habcalc
+
+namespace habcalc {
+namespace {
+
+// Runs each task on a thread of its own, several at once, in no particular order.
+void onThreads(void*, std::size_t count, Task task, void* work) {
+    std::vector<std::thread> threads;
+    for (std::size_t i = count; i-- > 0;) {
+        threads.emplace_back([=] { task(work, i); });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+void expectTheSameWithJobs(std::size_t jobs, const std::vector<SearchObjective>& objectives,
+                           const std::vector<Cost>& budgets) {
+    const SearchSpace space = prepareSearchSpace(defaultCostModel());
+    std::array<std::vector<DimensionOption>, kDimensionCount> options;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        options[d] = optionsAmong(defaultCostModel(), d, kLattice[d]);
+    }
+    const SearchSpace lattice = searchSpaceOf(std::move(options), 1);
+    const TaskRunner runner{onThreads, nullptr, jobs};
+    for (const SearchObjective& objective : objectives) {
+        for (const Cost budget : budgets) {
+            EXPECT_EQ(described(searchBest(space, objective, budget, runner).best),
+                      described(searchBest(space, objective, budget).best))
+                << jobs << " jobs, budget " << budget;
+        }
+        EXPECT_EQ(described(searchFrontier(lattice, objective, 0, points(400), runner).designs),
+                  described(searchFrontier(lattice, objective, 0, points(400)).designs))
+            << jobs << " jobs";
+    }
+}
+
+TEST(SearchBest, FindsTheSameDesignsWithAnyNumberOfJobs) {
+    expectTheSameWithJobs(3, {kObjectives[0], kObjectives[4]}, {points(60), points(190)});
+}
+
+TEST(SlowSearchBest, FindsTheSameDesignsWithAnyNumberOfJobs) {
+    for (const std::size_t jobs : {2u, 7u}) {
+        expectTheSameWithJobs(jobs, {std::begin(kObjectives), std::end(kObjectives)},
+                              {points(60), points(110), points(150), points(190), points(260)});
     }
 }
 
