@@ -28,18 +28,21 @@ std::int64_t RadScorer::score(const LevelWeights& rad) {
         for (const LevelWeight& w : rad) {
             total += w.level == kOutsideLevel ? 0 : w.weight * worthAt(w.level);
         }
-        return total;
+        return numberOfSum(objective_, total);
     }
-    ValueTail tail{};
+    std::vector<std::pair<const ValueTail*, std::int32_t>> units;
     for (const LevelWeight& w : rad) {
         if (w.level != kOutsideLevel) {
-            const ValueTail& unit = tailAt(w.level);
-            for (std::size_t v = 1; v < kHistogramSize; ++v) {
-                tail[v] += w.weight * unit[v];
-            }
+            units.emplace_back(&tailAt(w.level), w.weight);
         }
     }
-    return decileSum(tail);
+    return decileSum([&units](std::size_t value) {
+        std::int64_t tail = 0;
+        for (const auto& [unit, weight] : units) {
+            tail += weight * (*unit)[value];
+        }
+        return tail;
+    });
 }
 
 std::int64_t RadScorer::worthAt(OutcomeLevel level) {
@@ -81,12 +84,31 @@ const RadScorer::ValueTail& RadScorer::tailAt(OutcomeLevel level) {
 }
 
 // The sum of value x weight in the decile: for each value v, the part of the decile whose planets
-// have value v or more (see decileTable).
-std::int64_t RadScorer::decileSum(const ValueTail& tail) const {
+// have value v or more (see decileTable). The weight of value v or more falls as v rises, so the
+// decile is full up to some value and empty from some other on: only the values between them
+// are summed one by one, and the two are found by halving.
+template <typename TailAt>
+std::int64_t RadScorer::decileSum(const TailAt& tailAt) const {
     const std::int64_t below = kSurveyWeight - (objective_.parameter + 1) * kDecileWeight;
-    std::int64_t sum = 0;
-    for (std::size_t v = 1; v < kHistogramSize; ++v) {
-        sum += std::clamp<std::int64_t>(tail[v] - below, 0, kDecileWeight);
+    const auto lastWhere =
+        [&tailAt](std::int64_t least) {  // the last v in 0..100 with tail >= least
+            std::size_t low = 0;
+            std::size_t high = kHistogramSize - 1;
+            while (low < high) {
+                const std::size_t middle = (low + high + 1) / 2;
+                if (tailAt(middle) >= least) {
+                    low = middle;
+                } else {
+                    high = middle - 1;
+                }
+            }
+            return low;
+        };
+    const std::size_t full = lastWhere(below + kDecileWeight);
+    const std::size_t some = lastWhere(below + 1);
+    std::int64_t sum = static_cast<std::int64_t>(full) * kDecileWeight;
+    for (std::size_t v = full + 1; v <= some; ++v) {
+        sum += tailAt(v) - below;
     }
     return sum;
 }

@@ -29,7 +29,8 @@ class RadScorer {
 
     std::int64_t worthAt(OutcomeLevel level);
     const ValueTail& tailAt(OutcomeLevel level);
-    std::int64_t decileSum(const ValueTail& tail) const;
+    template <typename TailAt>
+    std::int64_t decileSum(const TailAt& tailAt) const;
 
     SearchObjective objective_;
     std::array<std::int64_t, kHistogramSize> planetWorth_{};

@@ -11,10 +11,11 @@ namespace habcalc {
 // planet's value rises (the weights staying as they are), held as an exact whole number so that
 // every comparison and tie comes out the same everywhere.
 enum class ObjectiveKind {
-    kHabitableShare,  // the weight of the planets of value 1 or more
-    kAverage,         // the sum of value x weight over the grid
-    kShareAtLeast,    // the weight of the planets of value `parameter` (1..100) or more
-    kDecileAverage,   // the sum of value x weight in decile `parameter` (0..9), lowest first
+    kHabitableShare,         // the weight of the planets of value 1 or more
+    kHabitableWholePercent,  // that weight in whole percent of the grid, rounded down
+    kAverage,                // the sum of value x weight over the grid
+    kShareAtLeast,           // the weight of the planets of value `parameter` (1..100) or more
+    kDecileAverage,          // the sum of value x weight in decile `parameter` (0..9), lowest first
 };
 
 struct SearchObjective {
@@ -25,12 +26,15 @@ struct SearchObjective {
 // The objective's number for a survey's histogram: larger is better.
 std::int64_t searchScore(const SearchObjective& objective, const HabHistogram& histogram);
 
-// Whether the objective's number is a sum over the planets of a worth of each planet's value
-// (every kind but the deciles): its number for a design is then the sum of planetWorth over its
-// planets, weighted.
+// Whether the objective's number comes from a sum over the planets of a worth of each planet's
+// value (every kind but the deciles): the sum of planetWorth over a design's planets, weighted,
+// which numberOfSum then turns into the objective's number.
 bool addsUpOverPlanets(const SearchObjective& objective);
 
 // The worth of one planet of `value` (0..100) for an objective that adds up over the planets.
 std::int64_t planetWorth(const SearchObjective& objective, std::size_t value);
+
+// The objective's number from the sum of its planets' worths; it never falls as the sum rises.
+std::int64_t numberOfSum(const SearchObjective& objective, std::int64_t sum);
 
 }  // namespace habcalc
