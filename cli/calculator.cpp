@@ -1,7 +1,5 @@
 #include "cli/calculator.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
 
@@ -13,10 +11,12 @@
 #include "cli/sensitivity_run.h"
 #include "cli/survey_run.h"
 #include "cli/sweep_run.h"
+#include "cli/thread_runner.h"
 #include "cli/usage_text.h"
 #include "render/planet_report.h"
 #include "render/terminal_text.h"
 #include "system/console.h"
+#include "system/descriptor_io.h"
 
 #ifndef HABCALC_VERSION
 #define HABCALC_VERSION "unknown"
@@ -53,12 +53,12 @@ int explainPlanet(const RunPlan& plan) {
 int surveyBatch(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
     const bool fromStandardInput = plan.batch.path == kStandardInputPath;
-    DescriptorInput buffer(fromStandardInput ? STDIN_FILENO : plan.batch.file.get());
+    DescriptorInput buffer(fromStandardInput ? standardInputDescriptor() : plan.batch.file.get());
     std::istream in(&buffer);
     const std::size_t skipped =
         runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
                  plan.recordFormat.value_or(RecordFormat::kCsv), baseline ? &*baseline : nullptr,
-                 plan.sortFigure, plan.jobs, plan.part);
+                 plan.sortBy ? &*plan.sortBy : nullptr, plan.jobs, plan.part);
     if (buffer.error()) {
         std::cerr << "habcalc: could not read " << inputName(plan.batch.path) << ": "
                   << buffer.error().message() << std::endl;
@@ -83,7 +83,13 @@ int summarizeDesign(const RunPlan& plan) {
 
 int sweepDesign(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    return runSweep(plan, baseline ? &*baseline : nullptr, std::cout, std::cerr);
+    ThreadRunner threads(plan.jobs);
+    return runSweep(plan, baseline ? &*baseline : nullptr, threads.runner(), std::cout, std::cerr);
+}
+
+int weighChanges(const RunPlan& plan) {
+    ThreadRunner threads(plan.jobs);
+    return runSensitivity(plan, threads.runner(), std::cout, std::cerr);
 }
 
 // The run without arguments keeps the console's contract: its failures are console lines and
@@ -113,7 +119,7 @@ int run(const RunPlan& plan, bool withArguments) {
         case Mode::kSummary:
             return summarizeDesign(plan);
         case Mode::kSensitivity:
-            return runSensitivity(plan, std::cout, std::cerr);
+            return weighChanges(plan);
         case Mode::kSweep:
             return sweepDesign(plan);
         case Mode::kSurvey:

@@ -231,8 +231,13 @@ std::string storeDifferenceMap(const OptionRow&, Values values, CommandLine& com
 
 std::string storeSensitivity(const OptionRow& option, Values values, CommandLine& commandLine) {
     commandLine.mode = Mode::kSensitivity;
-    return values.empty() ? std::string()
-                          : readFigureArgument(option.longName, values[0], commandLine.figure);
+    if (values.empty()) {
+        return {};
+    }
+    std::optional<SummaryFigure> figure;
+    std::string error = readFigureArgument(option.longName, values[0], figure);
+    commandLine.sensitivityFigure = figure.value_or(commandLine.sensitivityFigure);
+    return error;
 }
 
 std::string storeSweep(const OptionRow&, Values values, CommandLine& commandLine) {

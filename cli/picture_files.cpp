@@ -19,6 +19,10 @@ bool writePicture(std::ostream* console, std::ostream& errors, std::string_view 
     return writeFileOrReportFailure(console, errors, path, path.string(), write);
 }
 
+HabitatProfile profileOf(const SurveyedDesign& design) {
+    return profileFromNumbers(design.design.numbers);
+}
+
 }  // namespace
 
 bool writePictureFiles(std::ostream* console, std::ostream& errors, const PictureRequest& request,
@@ -33,7 +37,8 @@ bool writePictureFiles(std::ostream* console, std::ostream& errors, const Pictur
     if (request.mapFile) {
         written = writePicture(console, errors, "Writing svg map...", *request.mapFile,
                                [&](std::ostream& file) {
-                                   writeSliceMap(file, design.design, request.mapSlice);
+                                   writeSliceMap(file, design.design,
+                                                 slicePlanets(profileOf(design), request.mapSlice));
                                }) &&
                   written;
     }
@@ -42,7 +47,9 @@ bool writePictureFiles(std::ostream* console, std::ostream& errors, const Pictur
             writePicture(
                 console, errors, "Writing svg difference map...", *request.differenceMapFile,
                 [&](std::ostream& file) {
-                    writeDifferenceMap(file, design.design, baseline->design, request.mapSlice);
+                    writeDifferenceMap(
+                        file, design.design, baseline->design,
+                        sliceDifference(profileOf(design), profileOf(*baseline), request.mapSlice));
                 }) &&
             written;
     }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/run_plan.h"
+#include "explore/task_runner.h"
 
 namespace habcalc {
 
@@ -12,7 +13,7 @@ namespace habcalc {
 // null, best first by the plan's sort figure when it has one. With a chart file, the sweep's line
 // chart of the charted figures (writeSweepChart) instead of the bar chart. No report files, no
 // pause. Returns the exit status: done in part when the chart could not be written.
-int runSweep(const RunPlan& plan, const SurveyedDesign* baseline, std::ostream& out,
-             std::ostream& err);
+int runSweep(const RunPlan& plan, const SurveyedDesign* baseline, const TaskRunner& runner,
+             std::ostream& out, std::ostream& err);
 
 }  // namespace habcalc

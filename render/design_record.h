@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "render/design.h"
+#include "explore/design.h"
 
 namespace habcalc {
 
