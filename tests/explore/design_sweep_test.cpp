@@ -42,7 +42,8 @@ TEST(SurveySweep, SurveysTheDesignWithTheNumberSetToEachValue) {
     const Design design{"narrow", {40, 60, 45, 55, 40, 60, 0, 0, 0}};
     for (const SweepRange& range : {SweepRange{7, 0, 10, 5}, SweepRange{1, 100, 30, 7}}) {
         const std::vector<std::int16_t> values = sweepValues(range);
-        for (const std::size_t width : {1, 2, 3, 40}) {
+        for (const std::size_t width :
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{40}}) {
             const std::vector<SweepRow> rows = surveySweep(design, range, shuffledRunner(width));
             ASSERT_EQ(rows.size(), values.size());
             for (std::size_t i = 0; i < rows.size(); ++i) {
