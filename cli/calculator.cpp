@@ -33,18 +33,26 @@ int refuse(const Refusal& refusal) {
     return kUsageError;
 }
 
-// The baseline surveyed, its problems said on the error stream first.
+// What a run says first on the error stream about loading its designs: the baseline's problems,
+// then the design's, but where the full run's input stage says them among its echo.
+void reportPlanProblems(const RunPlan& plan) {
+    if (plan.baseline) {
+        reportLoadProblems(std::cerr, plan.baseline->source, plan.baseline->loaded);
+    }
+    if (plan.mode != Mode::kSurvey && plan.mode != Mode::kBatch) {
+        reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
+    }
+}
+
 std::optional<SurveyedDesign> surveyBaseline(const RunPlan& plan) {
     if (!plan.baseline) {
         return std::nullopt;
     }
-    reportLoadProblems(std::cerr, plan.baseline->source, plan.baseline->loaded);
     return surveyDesign(plan.baseline->loaded.design);
 }
 
-// The profile echo belongs to the survey's transcript, so only problems are said here.
+// The profile echo belongs to the survey's transcript; the problems are said before.
 int explainPlanet(const RunPlan& plan) {
-    reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
     printPlanetExplanation(std::cout, profileFromNumbers(plan.design.loaded.design.numbers),
                            plan.planet);
     return kSuccess;
@@ -70,7 +78,6 @@ int surveyBatch(const RunPlan& plan) {
 // The one-record result: no echo, no report files, no pause; problems go to the error stream.
 int summarizeDesign(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
     const SurveyedDesign design = surveyDesign(plan.design.loaded.design);
     RecordSequence records{*plan.recordFormat, baseline ? &*baseline : nullptr};
     beginRecords(std::cout, records);
@@ -105,13 +112,16 @@ int surveyProfile(const RunPlan& plan, bool withArguments) {
 }
 
 int run(const RunPlan& plan, bool withArguments) {
+    if (plan.mode == Mode::kHelp) {
+        std::cout << usageText() << std::flush;
+        return kSuccess;
+    }
+    if (plan.mode == Mode::kVersion) {
+        std::cout << "habcalc " << HABCALC_VERSION << std::endl;
+        return kSuccess;
+    }
+    reportPlanProblems(plan);
     switch (plan.mode) {
-        case Mode::kHelp:
-            std::cout << usageText() << std::flush;
-            return kSuccess;
-        case Mode::kVersion:
-            std::cout << "habcalc " << HABCALC_VERSION << std::endl;
-            return kSuccess;
         case Mode::kPlanet:
             return explainPlanet(plan);
         case Mode::kBatch:
@@ -122,6 +132,8 @@ int run(const RunPlan& plan, bool withArguments) {
             return weighChanges(plan);
         case Mode::kSweep:
             return sweepDesign(plan);
+        case Mode::kHelp:
+        case Mode::kVersion:
         case Mode::kSurvey:
             break;
     }

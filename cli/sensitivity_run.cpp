@@ -22,7 +22,6 @@ void writeChangedRecords(std::ostream& out, RecordFormat format, const Sensitivi
 
 int runSensitivity(const RunPlan& plan, const TaskRunner& runner, std::ostream& out,
                    std::ostream& err) {
-    reportLoadProblems(err, plan.design.source, plan.design.loaded);
     const Sensitivity sensitivity = surveySensitivity(surveyDesign(plan.design.loaded.design),
                                                       plan.sensitivityObjective, runner);
     if (plan.recordFormat) {

@@ -7,7 +7,7 @@
 
 namespace habcalc {
 
-// The --sensitivity run: says the design's load problems on `err`, surveys the design and each of
+// The --sensitivity run (the design's load problems said before it): surveys the design and each of
 // its changes (surveySensitivity, its surveys run by `runner`), and writes to `out` the readable
 // table, or with a record format one record per changed design (the batch's columns, then what
 // changed, the step and the change in the plan's figure). Then the pictures of the design that the

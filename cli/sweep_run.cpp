@@ -32,7 +32,6 @@ std::vector<SurveyedDesign> designsOf(const std::vector<SweepRow>& rows) {
 
 int runSweep(const RunPlan& plan, const SurveyedDesign* baseline, const TaskRunner& runner,
              std::ostream& out, std::ostream& err) {
-    reportLoadProblems(err, plan.design.source, plan.design.loaded);
     const Design& design = plan.design.loaded.design;
     const std::vector<SweepRow> rows = surveySweep(design, *plan.sweep, runner);
     const std::vector<SurveyedDesign> designs = designsOf(rows);

@@ -7,7 +7,7 @@
 
 namespace habcalc {
 
-// The --sweep run: says the design's load problems on `err`, surveys the design once per value of
+// The --sweep run (the design's load problems said before it): surveys the design once per value of
 // the plan's sweep (surveySweep), and writes one record per value to `out` in the plan's record
 // format (CSV when none), with the baseline's figures and the differences when `baseline` is not
 // null, best first by the plan's sort figure when it has one. With a chart file, the sweep's line
