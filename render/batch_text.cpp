@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\v\f";
 constexpr std::string_view kNameMark = "# name: ";
-// A remark that names a design starts with this; the blanks after it are no part of the name.
-constexpr std::string_view kRemarkNameMark = "name:";
-constexpr std::string_view kRemarkBlanks = " \t\r\v\f";
 // The reader keeps kLongestRemark bytes after the "#", the blank and "name: " among them.
 constexpr std::size_t kLongestName = kLongestRemark - (kNameMark.size() - 1);
 
@@ -44,16 +41,6 @@ std::string readableName(std::string_view name) {
     return std::string(wholeCharacters(text, kLongestName));
 }
 
-// A remark "name: TEXT" names the design; the name is TEXT without the blanks before it.
-std::optional<std::string> declaredName(std::string_view remark) {
-    if (!remark.starts_with(kRemarkNameMark)) {
-        return std::nullopt;
-    }
-    remark.remove_prefix(kRemarkNameMark.size());
-    remark.remove_prefix(std::min(remark.find_first_not_of(kRemarkBlanks), remark.size()));
-    return std::string(remark);
-}
-
 }  // namespace
 
 std::string batchLineOf(const Design& design) {
@@ -76,24 +63,6 @@ std::string batchTextOf(std::span<const Design> designs) {
         text += batchLineOf(design);
     }
     return text;
-}
-
-std::optional<std::string> BatchNames::nameOf(const BatchLine& line) {
-    if (line.kind == BatchLineKind::kTooLong) {
-        return std::nullopt;
-    }
-    if (line.kind == BatchLineKind::kNoProfile) {
-        if (line.hasRemark) {
-            pending_ = declaredName(line.remark).value_or(pending_);
-        }
-        return std::nullopt;
-    }
-    std::string name = declaredName(line.remark).value_or(line.remark);
-    if (name.empty()) {
-        name = std::move(pending_);
-    }
-    pending_.clear();
-    return name;
 }
 
 }  // namespace habcalc

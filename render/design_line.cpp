@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "render/design_text.h"
 #include "render/figures.h"
 #include "render/number_format.h"
 #include "render/terminal_text.h"

@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "render/design_sweep.h"
-#include "render/sensitivity.h"
+#include "cli/thread_runner.h"
+#include "explore/design_sweep.h"
+#include "explore/sensitivity.h"
 
 namespace habcalc {
 namespace {
@@ -33,17 +34,19 @@ void BM_SurveyDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_SurveyDesign)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// The design and its 42 changes (those that change it surveyed), as --sensitivity computes them.
+// The design and its 42 changes (those that change it surveyed), as --sensitivity computes them,
+// on the calling thread.
 void BM_Sensitivity(benchmark::State& state) {
     const NamedDesign& design = designOf(state);
     state.SetLabel(design.name);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(surveySensitivity(surveyDesign({"", design.numbers})));
+        benchmark::DoNotOptimize(surveySensitivity(surveyDesign({"", design.numbers}),
+                                                   raising(SummaryFigure::kHabitableShare)));
     }
 }
 BENCHMARK(BM_Sensitivity)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// A sweep of 101 values: the second Grav bound from 0 to 100.
+// A sweep of 101 values: the second Grav bound from 0 to 100, on the calling thread.
 void BM_Sweep101(benchmark::State& state) {
     const NamedDesign& design = designOf(state);
     state.SetLabel(design.name);
@@ -52,6 +55,31 @@ void BM_Sweep101(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Sweep101)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The same on two threads, as the command line runs them on a 2-core machine (wall time: the
+// threads' time is not the caller's).
+void BM_SensitivityTwoJobs(benchmark::State& state) {
+    const NamedDesign& design = designOf(state);
+    state.SetLabel(design.name);
+    ThreadRunner threads(2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(surveySensitivity(surveyDesign({"", design.numbers}),
+                                                   raising(SummaryFigure::kHabitableShare),
+                                                   threads.runner()));
+    }
+}
+BENCHMARK(BM_SensitivityTwoJobs)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Sweep101TwoJobs(benchmark::State& state) {
+    const NamedDesign& design = designOf(state);
+    state.SetLabel(design.name);
+    ThreadRunner threads(2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            surveySweep({"", design.numbers}, {1, 0, 100, 1}, threads.runner()));
+    }
+}
+BENCHMARK(BM_Sweep101TwoJobs)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace habcalc

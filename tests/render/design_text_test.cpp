@@ -1,4 +1,4 @@
-#include "render/design.h"
+#include "render/design_text.h"
 
 #include <gtest/gtest.h>
 

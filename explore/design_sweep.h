@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/design.h"
+#include "explore/design.h"
+#include "explore/task_runner.h"
 
 namespace habcalc {
 
@@ -24,8 +25,16 @@ struct SweepRange {
 
 std::vector<std::int16_t> sweepValues(const SweepRange& range);
 
-// `design` with the number set to each value, in the order of sweepValues, each surveyed and
-// named as `design`.
-std::vector<SurveyedDesign> surveySweep(const Design& design, const SweepRange& range);
+// One value of the sweep and the design with the number set to it, surveyed and named as the
+// swept design.
+struct SweepRow {
+    std::int16_t value;
+    SurveyedDesign design;
+};
+
+// The rows of `design` swept over `range`, in the order of sweepValues. The values are surveyed
+// together (surveyChangedDesigns), cut into as many parts as `runner` runs at once.
+std::vector<SweepRow> surveySweep(const Design& design, const SweepRange& range,
+                                  const TaskRunner& runner = inTurn());
 
 }  // namespace habcalc

@@ -2,37 +2,12 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "model/input_numbers.h"
-#include "summary/survey_summary.h"
-#include "survey/histogram.h"
+#include "explore/design.h"
 
 namespace habcalc {
 
-// A design: a habitat profile as its nine input numbers, and a name for captions, tables and
-// messages (empty when it has none).
-struct Design {
-    std::string name;
-    InputNumbers numbers;
-};
-
-// A design with its survey: the weighted histogram of its planet values and the summary of it.
-// What every text and picture of one design is made from, on the console and on the page.
-struct SurveyedDesign {
-    Design design;
-    HabHistogram histogram;
-    SurveySummary summary;
-};
-
-// Surveys the grid against the profile the design's numbers describe (see profileFromNumbers).
-SurveyedDesign surveyDesign(Design design);
-
-// The designs of `changed`, each `design` with the numbers of `dimension` alone changed, surveyed
-// together by surveyVariants: each as surveyDesign would survey it, in their order, at little
-// more than the cost of one survey.
-std::vector<SurveyedDesign> surveyDesigns(const Design& design, Dimension dimension,
-                                          std::vector<Design> changed);
+// How a design (explore/design.h) is named in texts and pictures.
 
 // The nine numbers in the form of the design options: "Grav 15:85, Temp immune, Rad 10:90,
 // Terra 5,0,off", with "immune" for a pair that makes its dimension immune (a negative bound) and

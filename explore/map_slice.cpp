@@ -1,4 +1,6 @@
-#include "render/map_slice.h"
+#include "explore/map_slice.h"
+
+#include <algorithm>
 
 namespace habcalc {
 namespace {
@@ -51,15 +53,28 @@ PlanetChange planetChange(std::int16_t value, std::int16_t baselineValue) {
     return value > baselineValue ? PlanetChange::kBetter : PlanetChange::kWorse;
 }
 
-PlanetChangeCounts planetChangeCounts(const SliceValues& values, const SliceValues& baseline) {
-    PlanetChangeCounts counts{};
+SlicePlanets slicePlanets(const HabitatProfile& profile, const MapSlice& slice) {
+    SlicePlanets planets{slice, sliceValues(profile, slice), 0};
+    for (const SliceRow& row : planets.values) {
+        planets.insideEveryRange += static_cast<std::int32_t>(
+            std::count_if(row.begin(), row.end(), [](std::int16_t value) { return value >= 0; }));
+    }
+    return planets;
+}
+
+SliceDifference sliceDifference(const HabitatProfile& profile, const HabitatProfile& baseline,
+                                const MapSlice& slice) {
+    SliceDifference difference{
+        slice, sliceValues(profile, slice), sliceValues(baseline, slice), {}, {}};
     for (std::size_t row = 0; row < kGridSize; ++row) {
         for (std::size_t column = 0; column < kGridSize; ++column) {
-            ++counts[static_cast<std::size_t>(
-                planetChange(values[row][column], baseline[row][column]))];
+            const PlanetChange change = planetChange(difference.values[row][column],
+                                                     difference.baselineValues[row][column]);
+            difference.changes[row][column] = change;
+            ++difference.counts[static_cast<std::size_t>(change)];
         }
     }
-    return counts;
+    return difference;
 }
 
 }  // namespace habcalc

@@ -1,8 +1,9 @@
-#include "render/design_change.h"
+#include "explore/design_change.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace habcalc {
 namespace {
@@ -142,23 +143,23 @@ TEST(ApplyChange, MovesOneNumberWithinItsScaleAndSaysWhatCameOfIt) {
 TEST(SensitivityChanges, StepEachNumberThenMakeImmuneThenSwitchTerraforming) {
     const std::vector<DesignChange> changes = sensitivityChanges();
     ASSERT_EQ(changes.size(), kInputNumberCount * kSensitivitySteps.size() + 2 * kDimensionCount);
-    std::set<std::string> names;
+    std::set<std::tuple<ChangeKind, std::size_t, std::int16_t>> distinct;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const DesignChange& change = changes[i];
-        names.insert(changedName(change) + ' ' + changeText(change, kNarrow));
+        distinct.insert({change.kind, change.number, change.step});
         if (i < kInputNumberCount * kSensitivitySteps.size()) {
             EXPECT_EQ(change.kind, ChangeKind::kStep);
             EXPECT_EQ(change.number, i / kSensitivitySteps.size());
             EXPECT_EQ(change.step, kSensitivitySteps[i % kSensitivitySteps.size()]);
+        } else if (i < kInputNumberCount * kSensitivitySteps.size() + kDimensionCount) {
+            EXPECT_EQ(change.kind, ChangeKind::kImmune);
+            EXPECT_TRUE(isBound(change.number));
+        } else {
+            EXPECT_EQ(change.kind, ChangeKind::kTerraformSwitch);
+            EXPECT_FALSE(isBound(change.number));
         }
     }
-    EXPECT_EQ(names.size(), changes.size()) << "two changes read alike";
-    EXPECT_TRUE(names.contains("grav_bound_1 -5"));
-    EXPECT_TRUE(names.contains("rad_terraform +1"));
-    EXPECT_TRUE(names.contains("temp immune"));
-    EXPECT_TRUE(names.contains("grav_terraform off"));
-    EXPECT_EQ(changeText({ChangeKind::kTerraformSwitch, 6, 0}, {40, 60, 45, 55, 40, 60, -1, 0, 0}),
-              "on");
+    EXPECT_EQ(distinct.size(), changes.size()) << "a change tried twice";
 }
 
 TEST(Narrows, WhenEveryRangeLiesWithinTheOldAndNoAmountRises) {

@@ -19,6 +19,9 @@ struct MapSlice {
     std::int16_t value;
 };
 
+// The Rad value of the planets a map shows when none is given: the middle of the grid.
+inline constexpr std::int16_t kDefaultMapRad = 50;
+
 // The dimension across the slice, and the one upward.
 Dimension acrossOf(const MapSlice& slice);
 Dimension upwardOf(const MapSlice& slice);
@@ -36,9 +39,19 @@ using SliceValues = std::array<SliceRow, kGridSize>;
 // values are scored as given).
 SliceValues sliceValues(const HabitatProfile& profile, const MapSlice& slice);
 
+// A slice of one design, as its map shows it: the planet values, and how many planets are
+// inside every range (a value of 0 or more).
+struct SlicePlanets {
+    MapSlice slice;
+    SliceValues values;
+    std::int32_t insideEveryRange;
+};
+
+SlicePlanets slicePlanets(const HabitatProfile& profile, const MapSlice& slice);
+
 // How a planet's value in a design compares with its value in a baseline. A planet is habitable
 // with a value of 1 or more, as the habitable share counts it.
-enum class PlanetChange {
+enum class PlanetChange : std::uint8_t {
     kGained,               // habitable in the design only
     kBetter,               // habitable in both, a higher value in the design
     kSame,                 // habitable in both, the same value
@@ -53,6 +66,19 @@ PlanetChange planetChange(std::int16_t value, std::int16_t baselineValue);
 // How many planets of the slice fall in each PlanetChange, in its order.
 using PlanetChangeCounts = std::array<std::int32_t, kPlanetChangeCount>;
 
-PlanetChangeCounts planetChangeCounts(const SliceValues& values, const SliceValues& baseline);
+// A slice of a design against a baseline, as the difference map shows it: the planet values in
+// both, each planet's change, by row as SliceValues holds them, and the count of each change.
+using SliceChanges = std::array<std::array<PlanetChange, kGridSize>, kGridSize>;
+
+struct SliceDifference {
+    MapSlice slice;
+    SliceValues values;
+    SliceValues baselineValues;
+    SliceChanges changes;
+    PlanetChangeCounts counts;
+};
+
+SliceDifference sliceDifference(const HabitatProfile& profile, const HabitatProfile& baseline,
+                                const MapSlice& slice);
 
 }  // namespace habcalc

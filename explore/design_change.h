@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "model/input_numbers.h"
@@ -11,7 +10,7 @@
 namespace habcalc {
 
 // The changes of a design that its sensitivity tries, and what each makes of its nine numbers.
-// A design here is its nine numbers as given (see render/design.h), so a changed design is one
+// A design here is its nine numbers as given (see explore/design.h), so a changed design is one
 // that the design options or an input file can give, and a run of it prints the same figures.
 
 // The values one of the nine numbers can take while it stays what it is: a bound 0..100 (a
@@ -80,13 +79,5 @@ ChangedNumbers applyChange(const InputNumbers& numbers, const DesignChange& chan
 // within the old one, and no amount is higher (terraforming switched off counts as lower). Of
 // a kChanged change only.
 bool narrows(const InputNumbers& before, const InputNumbers& after);
-
-// How tables and records name what a change moves: the number's column ("grav_bound_1"), or for
-// kImmune the dimension's name in lower case ("grav").
-std::string changedName(const DesignChange& change);
-
-// How they name the change itself: the step with its sign ("-5", "+1"), "immune", or "off" or
-// "on" for a switch of the amount as it is in `numbers` (the design before the change).
-std::string changeText(const DesignChange& change, const InputNumbers& numbers);
 
 }  // namespace habcalc

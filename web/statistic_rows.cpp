@@ -1,4 +1,4 @@
-#include "render/statistic_rows.h"
+#include "web/statistic_rows.h"
 
 namespace habcalc {
 namespace {

@@ -1,10 +1,9 @@
-#include "render/design.h"
+#include "render/design_text.h"
 
 #include <algorithm>
 
 #include "render/text_width.h"
 #include "render/utf8.h"
-#include "survey/survey.h"
 
 namespace habcalc {
 namespace {
@@ -45,27 +44,6 @@ std::string numbersText(const InputNumbers& numbers, char inPair, char betweenAm
 }
 
 }  // namespace
-
-SurveyedDesign surveyDesign(Design design) {
-    const HabHistogram histogram = surveyHistogram(profileFromNumbers(design.numbers));
-    return {std::move(design), histogram, summarize(histogram)};
-}
-
-std::vector<SurveyedDesign> surveyDesigns(const Design& design, Dimension dimension,
-                                          std::vector<Design> changed) {
-    std::vector<DimensionSetting> settings;
-    for (const Design& each : changed) {
-        const HabitatProfile profile = profileFromNumbers(each.numbers);
-        settings.push_back({profile.ranges[dimension], profile.terraform[dimension]});
-    }
-    const std::vector<HabHistogram> histograms =
-        surveyVariants(profileFromNumbers(design.numbers), dimension, settings);
-    std::vector<SurveyedDesign> designs;
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-        designs.push_back({std::move(changed[i]), histograms[i], summarize(histograms[i])});
-    }
-    return designs;
-}
 
 std::string describeNumbers(const InputNumbers& numbers) {
     return numbersText(numbers, ':', ',');
