@@ -89,35 +89,30 @@ class Frontier {
 
   private:
     using Queue = std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)>;
-    using Split = std::array<std::uint32_t, 2>;  // a Grav and a Temp family
 
     // Takes the most promising families off the queue, as many as the runner can work out the
     // reach of the halves of at once; offers the designs of those of one option each and gives
     // the halves of the others.
-    std::vector<Split> splitsOfNext(Queue& queue) {
-        std::vector<Split> splits;
+    std::vector<FamilyPair> splitsOfNext(Queue& queue) {
+        std::vector<FamilyPair> splits;
         while (!queue.empty() && splits.size() < 8 * runner_.width) {
             const Family family = queue.top();
             queue.pop();
             if (beatenEverywhere(family.reach)) {
                 continue;
             }
-            const OptionFamily& grav = space_.trees[0].families[family.grav];
-            const OptionFamily& temp = space_.trees[1].families[family.temp];
-            if (grav.count == 1 && temp.count == 1) {
+            if (isSingle(space_, {family.grav, family.temp})) {
                 offerDesignsOf(family);
                 continue;
             }
-            const bool splitGrav = grav.count >= temp.count;
-            for (const std::int32_t child : splitGrav ? grav.children : temp.children) {
-                const auto half = static_cast<std::uint32_t>(child);
-                splits.push_back(splitGrav ? Split{half, family.temp} : Split{family.grav, half});
+            for (const FamilyPair& half : halvesOf(space_, {family.grav, family.temp})) {
+                splits.push_back(half);
             }
         }
         return splits;
     }
 
-    void reachAndQueue(const std::vector<Split>& splits, Queue& queue) {
+    void reachAndQueue(const std::vector<FamilyPair>& splits, Queue& queue) {
         std::vector<std::optional<Family>> families(splits.size());
         scoreInPieces(runner_, scorers_, splits.size(), [&](RadScorer& scorer, std::size_t i) {
             families[i] = reached(scorer, splits[i][0], splits[i][1]);

@@ -31,11 +31,6 @@ bool lessPromising(const Family& a, const Family& b) {
                       -static_cast<std::int64_t>(b.temp));
 }
 
-// A family of one option in each of Grav and Temp, whose best designs can be named.
-bool isSingle(const SearchSpace& space, std::uint32_t grav, std::uint32_t temp) {
-    return space.trees[0].families[grav].count == 1 && space.trees[1].families[temp].count == 1;
-}
-
 class Search {
   public:
     Search(const SearchSpace& space, const SearchObjective& objective, Cost budget,
@@ -63,13 +58,12 @@ class Search {
 
   private:
     using Queue = std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)>;
-    using Split = std::array<std::uint32_t, 2>;  // a Grav and a Temp family
 
     // Takes the most promising families off the queue, as many as the runner can bound the
     // halves of at once, names the best designs of those of one option each, and gives the halves
     // of the others. Empties the queue when no family left can hold a better design.
-    std::vector<Split> splitsOfNext(Queue& queue) {
-        std::vector<Split> splits;
+    std::vector<FamilyPair> splitsOfNext(Queue& queue) {
+        std::vector<FamilyPair> splits;
         while (!queue.empty() && splits.size() < 8 * runner_.width) {
             const Family family = queue.top();
             queue.pop();
@@ -80,24 +74,20 @@ class Search {
             if (best_ && family.bound == best_->score && !mayTie(family)) {
                 continue;
             }
-            if (isSingle(space_, family.grav, family.temp)) {
+            if (isSingle(space_, {family.grav, family.temp})) {
                 if (const std::optional<FoundDesign> design = designOf(family)) {
                     offer(*design);
                 }
                 continue;
             }
-            const OptionFamily& grav = gravFamily(family.grav);
-            const OptionFamily& temp = tempFamily(family.temp);
-            const bool splitGrav = grav.count >= temp.count;
-            for (const std::int32_t child : splitGrav ? grav.children : temp.children) {
-                const auto half = static_cast<std::uint32_t>(child);
-                splits.push_back(splitGrav ? Split{half, family.temp} : Split{family.grav, half});
+            for (const FamilyPair& half : halvesOf(space_, {family.grav, family.temp})) {
+                splits.push_back(half);
             }
         }
         return splits;
     }
 
-    void boundAndQueue(const std::vector<Split>& splits, Queue& queue) {
+    void boundAndQueue(const std::vector<FamilyPair>& splits, Queue& queue) {
         std::vector<std::optional<Family>> families(splits.size());
         scoreInPieces(runner_, scorers_, splits.size(), [&](RadScorer& scorer, std::size_t i) {
             families[i] = bounded(scorer, splits[i][0], splits[i][1], budget_);

@@ -156,10 +156,6 @@ std::vector<DimensionOption> optionsAmong(const CostModel& model, std::size_t di
     return undominated(std::move(options));
 }
 
-}  // namespace habcalc
-
-namespace habcalc {
-
 std::uint64_t settingCount(const CostModel& model, std::size_t dimension) {
     const std::vector<std::int16_t> amounts = amountsFor(model, dimension);
     std::uint64_t ranges =

@@ -126,6 +126,21 @@ RadChoices radChoicesOf(const std::vector<DimensionOption>& options) {
 
 }  // namespace
 
+bool isSingle(const SearchSpace& space, const FamilyPair& pair) {
+    return space.trees[0].families[pair[0]].count == 1 &&
+           space.trees[1].families[pair[1]].count == 1;
+}
+
+std::array<FamilyPair, 2> halvesOf(const SearchSpace& space, const FamilyPair& pair) {
+    const OptionFamily& grav = space.trees[0].families[pair[0]];
+    const OptionFamily& temp = space.trees[1].families[pair[1]];
+    const auto half = [](std::int32_t child) { return static_cast<std::uint32_t>(child); };
+    if (grav.count >= temp.count) {
+        return {{{half(grav.children[0]), pair[1]}, {half(grav.children[1]), pair[1]}}};
+    }
+    return {{{pair[0], half(temp.children[0])}, {pair[0], half(temp.children[1])}}};
+}
+
 std::size_t countWithin(const std::vector<Cost>& costs, Cost limit) {
     return static_cast<std::size_t>(std::upper_bound(costs.begin(), costs.end(), limit) -
                                     costs.begin());

@@ -68,6 +68,15 @@ struct FamilyReach {
 std::optional<FamilyReach> familyReach(const SearchSpace& space, std::uint32_t grav,
                                        std::uint32_t temp, Cost budget);
 
+// A family of designs as a pair of a Grav family and a Temp family (indices into the trees).
+using FamilyPair = std::array<std::uint32_t, 2>;
+
+// Whether each of the pair's families holds one option.
+bool isSingle(const SearchSpace& space, const FamilyPair& pair);
+
+// The pair's two halves: the larger of its families split in two.
+std::array<FamilyPair, 2> halvesOf(const SearchSpace& space, const FamilyPair& pair);
+
 // How many of `costs` (ascending) are at most `limit`.
 std::size_t countWithin(const std::vector<Cost>& costs, Cost limit);
 
