@@ -223,4 +223,21 @@ SearchResult searchBest(const SearchSpace& space, const SearchObjective& objecti
     return Search(space, objective, budget, runner).run();
 }
 
+ClosestDesigns searchClosest(const SearchSpace& space, const SearchObjective& objective,
+                             const FoundDesign& best, std::size_t count, const TaskRunner& runner) {
+    ClosestDesigns closest;
+    Cost below = best.cost;
+    while (closest.designs.size() < count) {
+        const SearchResult next = searchBest(space, objective, below - 1, runner);
+        closest.counts.familiesBounded += next.counts.familiesBounded;
+        closest.counts.designsScored += next.counts.designsScored;
+        if (!next.best) {
+            break;
+        }
+        closest.designs.push_back(*next.best);
+        below = next.best->cost;
+    }
+    return closest;
+}
+
 }  // namespace habcalc

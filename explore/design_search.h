@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "explore/cost_model.h"
 #include "explore/search_objective.h"
@@ -52,5 +53,19 @@ struct SearchResult {
 // same with every runner (the counts grow a little with the runner's width).
 SearchResult searchBest(const SearchSpace& space, const SearchObjective& objective, Cost budget,
                         const TaskRunner& runner = inTurn());
+
+// The designs that come closest to the best design within a budget: the best of those that cost
+// less than it, then the best of those that cost less than that one, and so on, `count` at most.
+// Each is cheaper and worse than the one before it; a design worse than one of them and no
+// cheaper is never worth taking, so it is not among them. Each is searchBest's answer for a
+// budget one hundredth below the cost of the one before, so each is proved.
+struct ClosestDesigns {
+    std::vector<FoundDesign> designs;
+    SearchCounts counts;
+};
+
+ClosestDesigns searchClosest(const SearchSpace& space, const SearchObjective& objective,
+                             const FoundDesign& best, std::size_t count,
+                             const TaskRunner& runner = inTurn());
 
 }  // namespace habcalc

@@ -210,6 +210,15 @@ void expectSearchFindsTheBestOfAll(const CostModel& model, const Settings& setti
             EXPECT_EQ(described(searchBest(space, objective, std::max(point.cost, lowest)).best),
                       described(point));
         }
+        // The designs closest to the best within the highest budget are the frontier's points
+        // below it, dearest first.
+        std::vector<std::string> below = frontierByTrying(designs, objective, budgets[0], highest);
+        std::reverse(below.begin(), below.end());
+        if (const std::optional<FoundDesign> best = searchBest(space, objective, highest).best) {
+            below.erase(below.begin());
+            below.resize(std::min<std::size_t>(below.size(), 4));
+            EXPECT_EQ(described(searchClosest(space, objective, *best, 4).designs), below);
+        }
     }
 }
 
