@@ -111,6 +111,9 @@ class CostFileReader {
   public:
     CostRead read(TextScanner& text) {
         read_.model = CostModel{{}, std::nullopt, openLimits(), {}};
+        for (DimensionCosts& costs : read_.model.dimensions) {
+            costs.terraformOff = 0;  // off is free unless a line prices it
+        }
         text.setEnds(kLineOrRemarkEnds);
         std::vector<std::string> words;
         do {

@@ -87,8 +87,8 @@ struct CostWarning {
     std::string earlier;
 };
 
-// What a read gave: the model when no error stopped it (starting from no prices at all, no
-// budget and the open limits), its warnings in line order, or the error.
+// What a read gave: the model when no error stopped it (starting from no prices but a free
+// terraforming off, no budget and the open limits), its warnings in line order, or the error.
 struct CostRead {
     CostModel model;
     std::vector<CostWarning> warnings;

@@ -66,7 +66,7 @@ TEST(CostReader, ReadsEveryStatement) {
     EXPECT_TRUE(sameTable(model.dimensions[kTemp].terraform, {{{0, 100}, {10, 205}}}));
     EXPECT_TRUE(model.dimensions[kGrav].terraform.points.empty());
     EXPECT_EQ(model.dimensions[kTemp].terraformOff, 50);
-    EXPECT_FALSE(model.dimensions[kGrav].terraformOff);
+    EXPECT_EQ(model.dimensions[kGrav].terraformOff, 0);  // free unless priced
     EXPECT_EQ(model.mustContain[kRad], 50);
     EXPECT_EQ(model.limits[2].lowest, -1);
     EXPECT_EQ(model.limits[2].highest, -1);
