@@ -269,8 +269,6 @@ const Settings kLattice{
 };
 
 TEST(SearchBest, FindsTheBestOfEveryDesignWithinNarrowLimits) {
-    expectBestWithinLimits(narrowWindows(defaultCostModel()));
-    expectBestWithinLimits(narrowWindows(unusualCosts()));
     CostModel model = narrowWindows(defaultCostModel());
     model.mustContain[kGrav] = 53;
     model.mustContain[kTemp] = 1;
@@ -278,8 +276,13 @@ TEST(SearchBest, FindsTheBestOfEveryDesignWithinNarrowLimits) {
 }
 
 TEST(SearchBest, FindsTheBestOfEveryDesignOnALattice) {
-    expectBestAmong(defaultCostModel(), kLattice);
     expectBestAmong(unusualCosts(), kLattice);
+}
+
+TEST(SlowSearchBest, FindsTheBestOfEveryDesignWithOtherCosts) {
+    expectBestWithinLimits(narrowWindows(defaultCostModel()));
+    expectBestWithinLimits(narrowWindows(unusualCosts()));
+    expectBestAmong(defaultCostModel(), kLattice);
 }
 
 TEST(LevelSurvey, GivesTheSurveyOfEveryOptionItComesFrom) {
