@@ -8,9 +8,6 @@
 
 #include "explore/level_survey.h"
 #include "explore/rad_scorer.h"
-#include "model/input_numbers.h"
-#include "summary/survey_summary.h"
-#include "survey/grid.h"
 
 namespace habcalc {
 namespace {
@@ -160,8 +157,8 @@ class Search {
         return Family{bound, reach->cheapest, grav, temp};
     }
 
-    // The first design of a family of one Grav and one Temp option (the scorer still holds their
-    // pairs): the cheapest Rad option that reaches the bound, of equal cost the first written.
+    // The first design of a family of one Grav and one Temp option: with the cheapest Rad option
+    // that reaches the bound, of equal cost the first in the tie order.
     std::optional<FoundDesign> designOf(const Family& family) {
         const DimensionOption& grav =
             space_.options[kGrav][space_.trees[0].order[gravFamily(family.grav).first]];
