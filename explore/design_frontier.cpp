@@ -135,12 +135,23 @@ class Frontier {
         scorer.start(levelPairs(*reach->grav, *reach->temp));
         const Cost others = reach->cheapest - space_.rad.costs.front();
         Family family{{}, grav, temp};
-        for (std::size_t rad = 0; rad < reach->radCount; ++rad) {
-            const std::int64_t bound = scorer.score(
-                reach->single ? space_.options[kRad][rad].weights : space_.rad.rounded[rad]);
+        const auto addStep = [&](std::size_t rad, const LevelWeights& weights) {
+            const std::int64_t bound = scorer.score(weights);
             if (family.reach.empty() || bound > family.reach.back().bound) {
                 family.reach.push_back({others + space_.rad.costs[rad], bound});
             }
+        };
+        if (reach->single) {
+            for (std::size_t rad = 0; rad < reach->radCount; ++rad) {
+                addStep(rad, space_.options[kRad][rad].weights);
+            }
+            return family;
+        }
+        for (const std::uint32_t rad : space_.rad.roundedRisers) {
+            if (rad >= reach->radCount) {
+                break;
+            }
+            addStep(rad, space_.rad.rounded[rad]);
         }
         return family;
     }

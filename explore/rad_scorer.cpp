@@ -30,16 +30,20 @@ std::int64_t RadScorer::score(const LevelWeights& rad) {
         }
         return numberOfSum(objective_, total);
     }
-    std::vector<std::pair<const ValueTail*, std::int32_t>> units;
+    // A dimension has at most kGridSize values, so at most as many levels.
+    std::array<const ValueTail*, kGridSize> units{};
+    std::array<std::int64_t, kGridSize> weights{};
+    std::size_t count = 0;
     for (const LevelWeight& w : rad) {
         if (w.level != kOutsideLevel) {
-            units.emplace_back(&tailAt(w.level), w.weight);
+            units[count] = &tailAt(w.level);
+            weights[count++] = w.weight;
         }
     }
-    return decileSum([&units](std::size_t value) {
+    return decileSum([&](std::size_t value) {
         std::int64_t tail = 0;
-        for (const auto& [unit, weight] : units) {
-            tail += weight * (*unit)[value];
+        for (std::size_t i = 0; i < count; ++i) {
+            tail += weights[i] * (*units[i])[value];
         }
         return tail;
     });
@@ -72,8 +76,11 @@ const RadScorer::ValueTail& RadScorer::tailAt(OutcomeLevel level) {
     ValueTail& tail = tails_[level];
     if (!known_[level]) {
         tail.fill(0);
+        const LevelEffect& rad = outcomeLevels()[level];
         for (const LevelPair& pair : pairs_) {
-            tail[valueWithRad(pair, level)] += pair.weight;
+            const std::int32_t factor =
+                rad.reduces ? applyFactorStep(pair.factor, rad.step) : pair.factor;
+            tail[habitableValueInDomain(factor, pair.squares + rad.square)] += pair.weight;
         }
         for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
             tail[v] += tail[v + 1];
