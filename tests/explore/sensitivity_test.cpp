@@ -102,6 +102,24 @@ TEST(SurveySensitivity, SurveysEachChangedDesignAsADesignOfItsOwn) {
     }
 }
 
+// One change alone is the entry the whole sensitivity gives for it.
+TEST(SurveyChange, IsTheSensitivitysEntryForThatChange) {
+    const SurveyedDesign design = surveyed({20, 80, 35, 65, 15, 85, 2, -1, 0});
+    const Objective objective = raising(SummaryFigure::kAverageHabitable);
+    const Sensitivity sensitivity = surveySensitivity(design, objective);
+    for (const SensitivityEntry& whole : sensitivity.entries) {
+        const SensitivityEntry alone = surveyChange(design, whole.change, objective);
+        const std::string what = shown(design.design.numbers, whole.change);
+        EXPECT_EQ(alone.result.outcome, whole.result.outcome) << what;
+        EXPECT_EQ(alone.result.numbers, whole.result.numbers) << what;
+        EXPECT_EQ(alone.changed.histogram, whole.changed.histogram) << what;
+        EXPECT_TRUE(alone.figureChange == whole.figureChange ||
+                    (alone.figureChange && std::isnan(*alone.figureChange) &&
+                     std::isnan(*whole.figureChange)))
+            << what;
+    }
+}
+
 // The dimensions are surveyed as tasks of the runner: the same sensitivity whatever runs them.
 TEST(SurveySensitivity, IsTheSameWhateverRunsItsSurveys) {
     for (const InputNumbers& numbers : propertyDesigns(3)) {
