@@ -130,9 +130,10 @@ CostModel unusualCosts() {
 }
 
 const SearchObjective kObjectives[] = {
-    {ObjectiveKind::kHabitableShare, 0}, {ObjectiveKind::kAverage, 0},
-    {ObjectiveKind::kShareAtLeast, 60},  {ObjectiveKind::kShareAtLeast, 100},
-    {ObjectiveKind::kDecileAverage, 9},  {ObjectiveKind::kDecileAverage, 6},
+    {ObjectiveKind::kHabitableShare, 0},        {ObjectiveKind::kAverage, 0},
+    {ObjectiveKind::kShareAtLeast, 60},         {ObjectiveKind::kShareAtLeast, 100},
+    {ObjectiveKind::kDecileAverage, 9},         {ObjectiveKind::kDecileAverage, 6},
+    {ObjectiveKind::kHabitableWholePercent, 0},
 };
 
 // Budgets below the cheapest design, at the cost of designs spread over the space's costs, and
