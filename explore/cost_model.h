@@ -23,6 +23,14 @@ inline constexpr Cost kHundredthsPerPoint = 100;
 inline constexpr Cost kLargestCostPoints = 1'000'000'000;
 inline constexpr Cost kLargestCost = kLargestCostPoints * kHundredthsPerPoint;
 
+// A budget held within what any sum of costs can reach, so that no difference of a budget and
+// costs can overflow: a budget beyond every design's cost buys them all, one below every cost
+// buys none.
+constexpr Cost heldBudget(Cost budget) {
+    constexpr Cost kFarBeyond = 4 * kLargestCost;
+    return budget < -kFarBeyond ? -kFarBeyond : budget > kFarBeyond ? kFarBeyond : budget;
+}
+
 // One point of a price table: what the width or amount `at` costs.
 struct CostPoint {
     std::int32_t at;

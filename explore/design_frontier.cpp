@@ -221,7 +221,7 @@ class Frontier {
 
 FrontierResult searchFrontier(const SearchSpace& space, const SearchObjective& objective,
                               Cost lowest, Cost highest, const TaskRunner& runner) {
-    return Frontier(space, objective, lowest, highest, runner).run();
+    return Frontier(space, objective, heldBudget(lowest), heldBudget(highest), runner).run();
 }
 
 }  // namespace habcalc

@@ -217,7 +217,7 @@ bool comesBefore(const FoundDesign& a, const FoundDesign& b) {
 
 SearchResult searchBest(const SearchSpace& space, const SearchObjective& objective, Cost budget,
                         const TaskRunner& runner) {
-    return Search(space, objective, budget, runner).run();
+    return Search(space, objective, heldBudget(budget), runner).run();
 }
 
 ClosestDesigns searchClosest(const SearchSpace& space, const SearchObjective& objective,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -284,6 +285,20 @@ TEST(SlowSearchBest, FindsTheBestOfEveryDesignWithOtherCosts) {
     expectBestWithinLimits(narrowWindows(defaultCostModel()));
     expectBestWithinLimits(narrowWindows(unusualCosts()));
     expectBestAmong(defaultCostModel(), kLattice);
+}
+
+// A budget beyond every cost buys the best design there is, one below every cost none; neither
+// overflows a sum.
+TEST(SearchBest, TakesBudgetsFarBeyondEveryCost) {
+    const SearchSpace space = prepareSearchSpace(narrowWindows(defaultCostModel()));
+    const SearchObjective objective = kObjectives[1];
+    constexpr Cost kMost = std::numeric_limits<Cost>::max();
+    constexpr Cost kLeast = std::numeric_limits<Cost>::min();
+    EXPECT_EQ(described(searchBest(space, objective, kMost).best),
+              described(searchBest(space, objective, points(10000)).best));
+    EXPECT_FALSE(searchBest(space, objective, kLeast).best);
+    EXPECT_EQ(described(searchFrontier(space, objective, kLeast, kMost).designs),
+              described(searchFrontier(space, objective, points(-10000), points(10000)).designs));
 }
 
 TEST(LevelSurvey, GivesTheSurveyOfEveryOptionItComesFrom) {
