@@ -1,13 +1,27 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/batch_lines.h"
 #include "render/design.h"
 
 namespace habcalc {
+
+// A name in a batch line follows this mark, after the numbers.
+inline constexpr std::string_view kBatchNameMark = "# name: ";
+
+// The most bytes of a name a batch line keeps: what the reader keeps of a remark (kLongestRemark
+// bytes after the "#") less the rest of the mark before the name.
+inline constexpr std::size_t kLongestDesignName = kLongestRemark - (kBatchNameMark.size() - 1);
+
+// `name` as a batch line keeps it: its line ends and other control characters become blanks, the
+// blanks around it are dropped, as the reader drops them, and it is cut to kLongestDesignName
+// bytes, whole UTF-8 characters. Allocates.
+std::string batchName(std::string_view name);
 
 // A design as a line of a batch file that --batch reads back as the same design with the same
 // name: the nine numbers, then "# name: " and the name when it has one, and a line end. A name

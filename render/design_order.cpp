@@ -12,7 +12,11 @@ std::vector<std::size_t> bestFirst(std::span<const SurveyedDesign> designs, cons
     for (const SurveyedDesign& design : designs) {
         values.push_back(figure.value(design.summary));
     }
-    std::vector<std::size_t> order(designs.size());
+    return bestFirst(values);
+}
+
+std::vector<std::size_t> bestFirst(std::span<const double> values) {
+    std::vector<std::size_t> order(values.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&values](std::size_t a, std::size_t b) {
         if (std::isnan(values[b])) {

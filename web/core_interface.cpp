@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -53,6 +54,13 @@ std::string_view textAt(const char* text) {
     return text == nullptr ? std::string_view{} : std::string_view{text};
 }
 
+// `length` bytes at `text` as a view; null, or a length of 0 or less, counts as empty.
+std::string_view textAt(const char* text, std::int32_t length) {
+    return text == nullptr || length <= 0
+               ? std::string_view{}
+               : std::string_view{text, static_cast<std::size_t>(length)};
+}
+
 char* copyOut(std::string_view text) {
     auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
     if (copy != nullptr) {
@@ -66,8 +74,8 @@ std::int16_t onScale(std::int32_t value) {
     return static_cast<std::int16_t>(std::clamp(value, 0, kScaleMax));
 }
 
-Design designAt(const std::int16_t* numbers, const char* name) {
-    return {std::string(textAt(name)), numbersAt(numbers)};
+Design designAt(const std::int16_t* numbers, const char* name, std::int32_t nameLength) {
+    return {std::string(textAt(name, nameLength)), numbersAt(numbers)};
 }
 
 std::string_view betterWord(Better better) {
@@ -190,17 +198,33 @@ std::string numbersJson(const InputNumbers& numbers) {
     return json + "]";
 }
 
-// `count` designs: nine numbers each from `numbers`, and the names one after the other.
-std::vector<Design> designsAt(const std::int16_t* numbers, const char* names, std::int32_t count) {
+// `count` designs: nine numbers each from `numbers`, and the names' bytes one after the other
+// with their lengths.
+std::vector<Design> designsAt(const std::int16_t* numbers, const char* names,
+                              const std::int32_t* nameLengths, std::int32_t count) {
     std::vector<Design> designs;
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::string_view name = textAt(names);
-        designs.push_back({std::string(name), numbersAt(numbers + 9 * i)});
-        if (names != nullptr) {
-            names += name.size() + 1;
+        const std::int32_t length = nameLengths == nullptr ? 0 : nameLengths[i];
+        designs.push_back({std::string(textAt(names, length)), numbersAt(numbers + 9 * i)});
+        if (names != nullptr && length > 0) {
+            names += length;
         }
     }
     return designs;
+}
+
+// Each figure with a column as the one-line summary writes it: {column: text}; with `baseline`,
+// the difference from the baseline's instead.
+std::string shelfFiguresJson(const SurveySummary& summary, const SurveySummary* baseline) {
+    std::string json = "{";
+    for (const Figure* figure : recordedFigures()) {
+        const double value = figure->value(summary);
+        json += (json.size() == 1 ? "" : ",") + jsonString(figure->column) + ":";
+        json += jsonString(baseline == nullptr
+                               ? roundedText(*figure, value)
+                               : differenceText(*figure, value, figure->value(*baseline)));
+    }
+    return json + "}";
 }
 
 std::string messageLineJson(std::string_view kind, std::uint64_t line, const std::string& text) {
@@ -229,9 +253,10 @@ char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline) {
     return copyOut(statisticsJson(statisticRows(current, &pinned)));
 }
 
-char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
-                        const char* baselineName, double yMaxPercent) {
-    const SurveyedDesign current = surveyDesign(designAt(numbers, name));
+char* habcalc_chart_svg(const int16_t* numbers, const char* name, int32_t nameLength,
+                        const int16_t* baseline, const char* baselineName,
+                        int32_t baselineNameLength, double yMaxPercent) {
+    const SurveyedDesign current = surveyDesign(designAt(numbers, name, nameLength));
     ChartOptions options{};
     if (yMaxPercent > 0) {
         options.yMaxPercent = yMaxPercent;
@@ -240,36 +265,40 @@ char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t*
     if (baseline == nullptr) {
         writeSvgChart(svg, current, nullptr, options);
     } else {
-        const SurveyedDesign pinned = surveyDesign(designAt(baseline, baselineName));
+        const SurveyedDesign pinned =
+            surveyDesign(designAt(baseline, baselineName, baselineNameLength));
         writeSvgChart(svg, current, &pinned, options);
     }
     return copyOut(svg.str());
 }
 
-char* habcalc_map_svg(const int16_t* numbers, int32_t fixed, int32_t value, const char* name) {
+char* habcalc_map_svg(const int16_t* numbers, int32_t fixed, int32_t value, const char* name,
+                      int32_t nameLength) {
     std::ostringstream svg;
-    writeSliceMap(svg, designAt(numbers, name), sliceAt(fixed, value));
+    writeSliceMap(svg, designAt(numbers, name, nameLength), sliceAt(fixed, value));
     return copyOut(svg.str());
 }
 
-char* habcalc_difference_map_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
-                                 const char* baselineName, int32_t fixed, int32_t value) {
+char* habcalc_difference_map_svg(const int16_t* numbers, const char* name, int32_t nameLength,
+                                 const int16_t* baseline, const char* baselineName,
+                                 int32_t baselineNameLength, int32_t fixed, int32_t value) {
     std::ostringstream svg;
-    writeDifferenceMap(svg, designAt(numbers, name), designAt(baseline, baselineName),
-                       sliceAt(fixed, value));
+    writeDifferenceMap(svg, designAt(numbers, name, nameLength),
+                       designAt(baseline, baselineName, baselineNameLength), sliceAt(fixed, value));
     return copyOut(svg.str());
 }
 
-char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
-                         const char* baselineName, double yMaxPercent) {
-    const SurveyedDesign current = surveyDesign(designAt(numbers, name));
+char* habcalc_chart_json(const int16_t* numbers, const char* name, int32_t nameLength,
+                         const int16_t* baseline, const char* baselineName,
+                         int32_t baselineNameLength, double yMaxPercent) {
+    const SurveyedDesign current = surveyDesign(designAt(numbers, name, nameLength));
     ChartOptions options{};
     if (yMaxPercent > 0) {
         options.yMaxPercent = yMaxPercent;
     }
     std::optional<SurveyedDesign> pinned;
     if (baseline != nullptr) {
-        pinned = surveyDesign(designAt(baseline, baselineName));
+        pinned = surveyDesign(designAt(baseline, baselineName, baselineNameLength));
     }
     const ChartScale scale = chartScale(current, pinned ? &*pinned : nullptr, options);
     std::string json = "{\"top\":" + jsonNumber(scale.top) + ",\"ticks\":[";
@@ -296,22 +325,23 @@ char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline) {
 }
 
 char* habcalc_map_json(const int16_t* numbers, int32_t fixed, int32_t value, const char* name,
-                       uint8_t* coloursOut, uint8_t* bucketsOut) {
+                       int32_t nameLength, uint8_t* coloursOut, uint8_t* bucketsOut) {
     const MapSlice slice = sliceAt(fixed, value);
     const SliceValues values = sliceValues(profileAt(numbers), slice);
     const MapColours colours = mapColours(values);
     std::copy(colours.colours.begin(), colours.colours.end(), coloursOut);
     writeBuckets(values, bucketsOut);
     std::string json = "{\"title\":" + jsonString(mapTitle(slice));
-    json += ",\"caption\":" + jsonString(designCaption(designAt(numbers, name)));
+    json += ",\"caption\":" + jsonString(designCaption(designAt(numbers, name, nameLength)));
     json += ",\"count\":" + jsonString(mapCountText(colours.habitable));
     json += sliceAxesJson(slice);
     json += ",\"legend\":" + legendJson(mapLegend());
     return copyOut(json + "}");
 }
 
-char* habcalc_difference_map_json(const int16_t* numbers, const char* name, const int16_t* baseline,
-                                  const char* baselineName, int32_t fixed, int32_t value,
+char* habcalc_difference_map_json(const int16_t* numbers, const char* name, int32_t nameLength,
+                                  const int16_t* baseline, const char* baselineName,
+                                  int32_t baselineNameLength, int32_t fixed, int32_t value,
                                   uint8_t* coloursOut, uint8_t* bucketsOut) {
     const MapSlice slice = sliceAt(fixed, value);
     const SliceValues values = sliceValues(profileAt(numbers), slice);
@@ -321,8 +351,9 @@ char* habcalc_difference_map_json(const int16_t* numbers, const char* name, cons
     writeBuckets(values, bucketsOut);
     const PlanetChangeCounts counts = planetChangeCounts(values, pinned);
     std::string json = "{\"title\":" + jsonString(differenceTitle(slice));
-    json += ",\"caption\":" + jsonString(designCaption(designAt(numbers, name)));
-    json += ",\"note\":" + jsonString(differenceNote(designAt(baseline, baselineName)));
+    json += ",\"caption\":" + jsonString(designCaption(designAt(numbers, name, nameLength)));
+    json += ",\"note\":" +
+            jsonString(differenceNote(designAt(baseline, baselineName, baselineNameLength)));
     json += sliceAxesJson(slice);
     json += ",\"legend\":" + legendJson(differenceLegend(counts)) + ",\"counts\":[";
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -346,8 +377,10 @@ char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp,
     return copyOut(text.str());
 }
 
-char* habcalc_read_input(const char* text, const char* source, int16_t* numbersOut) {
-    const InputRead read = readInputNumbers(textAt(text), startingNumbers(kDefaultProfile));
+char* habcalc_read_input(const char* text, int32_t textLength, const char* source,
+                         int16_t* numbersOut) {
+    const InputRead read =
+        readInputNumbers(textAt(text, textLength), startingNumbers(kDefaultProfile));
     std::copy(read.numbers.begin(), read.numbers.end(), numbersOut);
     return copyOut(readMessagesJson(textAt(source), read));
 }
@@ -357,8 +390,8 @@ char* habcalc_planet_in_words(const int16_t* numbers, int32_t grav, int32_t temp
     return copyOut(planetValueInWords(profileAt(numbers), planet));
 }
 
-char* habcalc_design_in_words(const int16_t* numbers, const char* name) {
-    return copyOut(designInWords(designAt(numbers, name)));
+char* habcalc_design_in_words(const int16_t* numbers, const char* name, int32_t nameLength) {
+    return copyOut(designInWords(designAt(numbers, name, nameLength)));
 }
 
 void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut) {
@@ -398,7 +431,7 @@ char* habcalc_numbers_json() {
 }
 
 char* habcalc_sensitivity_json(const int16_t* numbers, const char* figure) {
-    const Sensitivity sensitivity = surveySensitivity(surveyDesign(designAt(numbers, nullptr)));
+    const Sensitivity sensitivity = surveySensitivity(surveyDesign(designAt(numbers, nullptr, 0)));
     return copyOut(sensitivityJson(sensitivity, figureNamed(figure)));
 }
 
@@ -414,7 +447,7 @@ char* habcalc_sweep_json(const int16_t* numbers, int32_t number, int32_t from, i
     const SweepRange range{
         swept, onNumberScale(from), onNumberScale(to),
         static_cast<std::int16_t>(std::clamp<std::int32_t>(step, 1, scale.highest))};
-    const Design design = designAt(numbers, nullptr);
+    const Design design = designAt(numbers, nullptr, 0);
     const std::vector<SurveyedDesign> designs = surveySweep(design, range);
     const Figure* const figures[] = {&figureNamed(figure)};
     const Scale axis = sweepChartScale(designs, figures, {});
@@ -443,40 +476,56 @@ char* habcalc_sweep_json(const int16_t* numbers, int32_t number, int32_t from, i
     return copyOut(json + "]}");
 }
 
-char* habcalc_batch_text(const int16_t* numbers, const char* names, int32_t count) {
-    return copyOut(batchTextOf(designsAt(numbers, names, count)));
+char* habcalc_batch_text(const int16_t* numbers, const char* names, const int32_t* nameLengths,
+                         int32_t count) {
+    return copyOut(batchTextOf(designsAt(numbers, names, nameLengths, count)));
 }
 
-char* habcalc_shelf_json(const int16_t* numbers, const char* names, int32_t count,
-                         const char* figure) {
-    std::vector<SurveyedDesign> designs;
-    for (Design& design : designsAt(numbers, names, count)) {
-        designs.push_back(surveyDesign(std::move(design)));
+char* habcalc_batch_name(const char* name, int32_t nameLength) {
+    return copyOut(batchName(textAt(name, nameLength)));
+}
+
+int32_t habcalc_longest_name() {
+    return static_cast<int32_t>(kLongestDesignName);
+}
+
+char* habcalc_shelf_json(const int16_t* numbers, int32_t count, const int16_t* baseline,
+                         double* valuesOut) {
+    std::optional<SurveySummary> pinned;
+    if (baseline != nullptr) {
+        pinned = summarize(surveyHistogram(profileAt(baseline)));
     }
     std::string json = "{\"designs\":[";
-    for (std::size_t i = 0; i < designs.size(); ++i) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        const Design design{"", numbersAt(numbers + 9 * i)};
+        const SurveySummary summary =
+            summarize(surveyHistogram(profileFromNumbers(design.numbers)));
         json += i == 0 ? "{" : ",{";
-        json += "\"caption\":" + jsonString(designCaption({"", designs[i].design.numbers}));
-        json += ",\"figures\":{";
-        bool first = true;
-        for (const Figure* shown : recordedFigures()) {
-            json += first ? "" : ",";
-            first = false;
-            json += jsonString(shown->column) + ":" +
-                    jsonString(roundedText(*shown, shown->value(designs[i].summary)));
+        json += "\"caption\":" + jsonString(designCaption(design));
+        json += ",\"figures\":" + shelfFiguresJson(summary, nullptr);
+        if (pinned) {
+            json += ",\"differences\":" + shelfFiguresJson(summary, &*pinned);
         }
-        json += "}}";
-    }
-    json += "],\"order\":[";
-    const std::vector<std::size_t> order = bestFirst(designs, figureNamed(figure));
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        json += (i == 0 ? "" : ",") + std::to_string(order[i]);
+        json += "}";
+        if (valuesOut != nullptr) {
+            for (const Figure* figure : recordedFigures()) {
+                *valuesOut++ = figure->value(summary);
+            }
+        }
     }
     return copyOut(json + "]}");
 }
 
-char* habcalc_read_batch(const char* text, const char* source) {
-    std::stringbuf buffer{std::string(textAt(text))};
+void habcalc_best_first(const double* values, int32_t count, int32_t* orderOut) {
+    const std::vector<std::size_t> order =
+        bestFirst(std::span<const double>(values, static_cast<std::size_t>(std::max(count, 0))));
+    for (const std::size_t position : order) {
+        *orderOut++ = static_cast<int32_t>(position);
+    }
+}
+
+char* habcalc_read_batch(const char* text, int32_t textLength, const char* source) {
+    std::stringbuf buffer{std::string(textAt(text, textLength))};
     BatchLineReader lines(buffer, startingNumbers(kDefaultProfile));
     BatchNames names;
     const std::string_view sourceName = textAt(source);
