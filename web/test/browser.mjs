@@ -93,14 +93,51 @@ export async function openPage(context, url) {
     return page;
 }
 
-// Waits for the browser to render `count` frames and then to be idle, by which time the views
-// that came into sight, and those painted after the frame, have been painted.
+// How long a wait on the page may take before its test fails, naming what it waited for.
+const WAIT_LIMIT_MS = 20000;
+
+// An idle period is never promised: Chromium (150, and at times 156) can withhold idle time for
+// good after the page scrolls under load, while it goes on drawing frames. The page gives its
+// put-off views a deadline of 100 ms for that reason; a wait for idle time gives up after this
+// long, by when those views have been painted.
+const IDLE_AT_THE_LATEST_MS = 1000;
+
+// `promise`, or a failure that names `what` and says what state the page is in once `limitMs`
+// have passed without it: a page that stops drawing fails its test instead of hanging the suite.
+export async function withinTimeLimit(page, promise, what, limitMs = WAIT_LIMIT_MS) {
+    let timer;
+    const expired = new Promise((resolve) => {
+        timer = setTimeout(() => resolve(true), limitMs);
+    });
+    try {
+        const outcome = await Promise.race([promise.then((value) => ({ value })), expired]);
+        if (outcome !== true) {
+            return outcome.value;
+        }
+    } finally {
+        clearTimeout(timer);
+    }
+    const state = await Promise.race([
+        page.evaluate(() => JSON.stringify({
+            design: document.body.dataset.design, visibility: document.visibilityState,
+            focus: document.hasFocus(), scrollY: Math.round(window.scrollY),
+            window: `${window.innerWidth}x${window.innerHeight}`,
+        })),
+        new Promise((resolve) => setTimeout(() => resolve('the page does not answer'), 2000)),
+    ]).catch((error) => `unknown (${error.message})`);
+    throw new Error(`${what}: not done after ${limitMs} ms; the page: ${state}`);
+}
+
+// Waits for the browser to render `count` frames and then to be idle (or for its idle time's
+// deadline), by which time the views that came into sight, and those painted after the frame,
+// have been painted.
 export async function nextFrames(page, count = 2) {
-    await page.evaluate((n) => new Promise((resolve) => {
-        const step = (left) => (left === 0 ? requestIdleCallback(() => resolve())
+    await withinTimeLimit(page, page.evaluate(([n, idleLimit]) => new Promise((resolve) => {
+        const step = (left) => (left === 0
+            ? requestIdleCallback(() => resolve(), { timeout: idleLimit })
             : requestAnimationFrame(() => step(left - 1)));
         step(n);
-    }), count);
+    }), [count, IDLE_AT_THE_LATEST_MS]), `${count} frames and the idle time after them`);
 }
 
 // Brings an element into sight and waits until the page has painted it.

@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
     bringIntoView, designHash, downloadedText, fileUrl, launchBrowser, mapCellPosition,
-    openPage, pageAddress, pageFigures, pageNumbers,
+    openPage, pageAddress, pageFigures, pageNumbers, withinTimeLimit,
 } from './browser.mjs';
 import { inputText, nativeExplanation, nativeFigures, runNative } from './native.mjs';
 
@@ -159,7 +159,7 @@ describe('what a step of each number is worth', () => {
         async () => {
             await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
                 await pageSensitivity(page, SAMPLE, 'habitable_percent');
-                const seen = await page.evaluate(() => new Promise((resolve) => {
+                const changed = page.evaluate(() => new Promise((resolve) => {
                     const slider = document.getElementById('grav-low-slider');
                     slider.value = '20';
                     slider.dispatchEvent(new Event('input', { bubbles: true }));
@@ -169,6 +169,8 @@ describe('what a step of each number is worth', () => {
                         design: document.body.dataset.design,
                     }));
                 }));
+                const seen = await withinTimeLimit(page, changed,
+                    'a slider\'s change and the frame after it');
                 assert.deepEqual(seen, {
                     inTask: '15,85,-1,-1,10,90,5,0,0 habitable_percent',
                     beforeFrame: '15,85,-1,-1,10,90,5,0,0 habitable_percent',
