@@ -156,6 +156,8 @@
         const labelY = Math.min(layout.bottom - heightOf(layout, design.shares[0], 100) - 3,
             layout.bottom - 8);
         context.fillText(design.zeroShare, centre, Math.max(labelY, layout.top - 2));
+        layout.zeroLabel = { left: centre - textWidth(design.zeroShare) / 2,
+            right: centre + textWidth(design.zeroShare) / 2 };
         context.textBaseline = 'top';
         const barCentre = (layout.zeroLeft + layout.zeroRight) / 2;
         context.fillText('0', barCentre, layout.bottom + 6);
@@ -224,6 +226,9 @@
         drawZeroPanel(context, chart, layout);
         // Where the bars are, for the tooltip and for tests.
         Object.assign(canvas.dataset, {
+            zeroAxis: String(layout.zeroAxis),
+            zeroLabel: `${layout.zeroLabel.left} ${layout.zeroLabel.right}`,
+            shareTitle: String(layout.shareTitle),
             plotLeft: String(layout.plotLeft),
             slot: String(layout.slot),
             zeroLeft: String(layout.zeroLeft),

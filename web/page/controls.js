@@ -17,8 +17,9 @@
     // keys and buttons) change the number at once; what is typed into the box counts once it is
     // whole: on Enter, on leaving the box, or after a pause in typing, never a keystroke at a
     // time, so "100" typed is 100 and never 1 and 10 on the way. `accept(value, typed)` says
-    // what the number takes: `value`, another (a slider stopped at the other bound) or null,
-    // refused; `onChange()` hears of each change.
+    // what the number takes for `value` (the number typed, `typed`, kept to the scale; null for
+    // a slider's): `value`, another (a slider stopped at the other bound) or null, refused;
+    // `onChange()` hears of each change.
     studio.linkedNumber = function linkedNumber(slider, box, { low, high, sliderHigh = high },
                                                 { accept, onChange }) {
         slider.min = String(low);
@@ -54,13 +55,13 @@
             stopWaiting();
             const typed = box.value.trim() === '' ? NaN : Number(box.value);
             if (Number.isFinite(typed)) {
-                take(clamp(Math.round(typed), low, high), true);
+                take(clamp(Math.round(typed), low, high), typed);
             } else {
                 show();
             }
         }
 
-        slider.addEventListener('input', () => take(Number(slider.value), false));
+        slider.addEventListener('input', () => take(Number(slider.value), null));
         box.addEventListener('input', (event) => {
             // A step of the arrow keys or the box's buttons carries no typing.
             if (!event.inputType) {
@@ -156,12 +157,12 @@
                     return value;
                 }
                 const limit = other().value;
-                sayOfBounds(typed
-                    ? `${meaning} ${value} not taken: it would pass the ${otherWord} bound, ` +
+                sayOfBounds(typed !== null
+                    ? `${meaning} ${typed} not taken: it would pass the ${otherWord} bound, ` +
                       `${limit}. ${which === 'lower' ? 'Raise the upper' : 'Lower the lower'} ` +
                       'bound first.'
                     : `${meaning} stops at the ${otherWord} bound, ${limit}.`);
-                return typed ? null : limit;
+                return typed !== null ? null : limit;
             };
         }
         const low = studio.linkedNumber(part('low-slider'), part('low'), scale, {

@@ -369,14 +369,15 @@
             onChange();
         }
 
-        // Adds to the visitor's shelf the designs read (from a batch file, or kept from a link)
-        // that it does not hold as they are, up to the most it holds.
-        function add(read) {
+        // Adds to the visitor's shelf the designs read (from a batch file, kept from a link or
+        // stored) that it does not hold as they are, up to the most it holds; each under its name
+        // as the stored batch file keeps it, unless `kept` says the names are so already.
+        function add(read, kept = false) {
             const held = new Set(own.map(keyOf));
             let added = 0;
             let over = 0;
             for (const { name, numbers } of read) {
-                const design = shelved(name, numbers);
+                const design = shelved(kept || name === '' ? name : calls.batchName(name), numbers);
                 if (held.has(keyOf(design))) {
                     continue;
                 }
@@ -401,7 +402,7 @@
             const stored = place === null ? null : place.getItem(STORAGE_KEY);
             own = [];
             linked = null;
-            add(stored === null ? [] : calls.readBatch(stored, 'shelf').designs);
+            add(stored === null ? [] : calls.readBatch(stored, 'shelf').designs, true);
             ownText = stored ?? '';
         }
 
@@ -482,8 +483,8 @@
                 action: { text: 'Put them back', run: () => {
                     const since = own;
                     own = [];
-                    add(removed);
-                    add(since);
+                    add(removed, true);
+                    add(since, true);
                     say([]);
                     changed();
                 } },
@@ -492,7 +493,7 @@
 
         // Ends the view of the link's shelf, keeping `kept` of its designs.
         function endSharedView(kept) {
-            const { added, over } = add(kept);
+            const { added, over } = add(kept, true);
             const already = kept.length - added - over;
             shared = null;
             chosen.clear();
@@ -584,8 +585,8 @@
             // or leave; a shelf the visitor's holds already is the visitor's, shared.
             receive(text) {
                 const read = calls.readBatch(text, 'address');
-                const designs = read.designs.slice(0, MOST_DESIGNS)
-                    .map(({ name, numbers }) => shelved(name, numbers));
+                const designs = read.designs.slice(0, MOST_DESIGNS).map(({ name, numbers }) =>
+                    shelved(name === '' ? name : calls.batchName(name), numbers));
                 const held = new Set(own.map(keyOf));
                 chosen.clear();
                 page = 0;

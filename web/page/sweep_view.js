@@ -245,6 +245,21 @@
             redraw();
         }).observe(canvas);
 
+        // Where the controls scroll on their own (a wide window), they scroll the sweep into
+        // sight, and the page stays where it is.
+        function scrollIntoControls() {
+            const controls = box.closest('.controls');
+            if (controls === null || controls.scrollHeight <= controls.clientHeight) {
+                return;
+            }
+            const inside = controls.getBoundingClientRect();
+            const shown = box.getBoundingClientRect();
+            const below = shown.bottom - inside.bottom + 8;
+            if (below > 0) {
+                controls.scrollTop += Math.min(below, shown.top - inside.top);
+            }
+        }
+
         function open(swept) {
             number = swept;
             chosen = null;
@@ -252,6 +267,7 @@
             box.hidden = false;
             document.body.dataset.sweep = facts.numbers[number].column;
             onOpen();
+            scrollIntoControls();
         }
 
         studio.design.dimensions.forEach((name, d) => {
