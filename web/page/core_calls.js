@@ -113,16 +113,18 @@
         // Several designs ({numbers, name}) as the core takes them: their numbers one after the
         // other, and their names' bytes one after the other with each one's count.
         function withDesigns(designs, use) {
-            const encoded = designs.map((design) => encoder.encode(design.name));
+            // A UTF-16 unit of a name takes at most three bytes of UTF-8.
+            const room = designs.reduce((sum, design) => sum + 3 * design.name.length, 0);
+            const names = core._malloc(Math.max(1, room));
             const lengths = core._malloc(Math.max(1, designs.length) * 4);
-            core.HEAP32.set(encoded.map((bytes) => bytes.length), lengths >> 2);
-            const names = core._malloc(Math.max(1, encoded.reduce((sum, b) => sum + b.length, 0)));
             try {
                 let at = names;
-                for (const bytes of encoded) {
-                    core.HEAPU8.set(bytes, at);
-                    at += bytes.length;
-                }
+                designs.forEach((design, i) => {
+                    const { written } = encoder.encodeInto(design.name,
+                        core.HEAPU8.subarray(at, at + 3 * design.name.length));
+                    core.HEAP32[(lengths >> 2) + i] = written;
+                    at += written;
+                });
                 return withManyNumbers(designs.map((design) => design.numbers),
                     (numbers, count) => use(numbers, names, lengths, count));
             } finally {

@@ -36,6 +36,9 @@
             timer = 0;
             const address = addressOf();
             if (address === location.hash) {
+                if (history.state?.habcalcStep !== step) {
+                    history.replaceState({ habcalcStep: step }, '');
+                }
                 return;
             }
             if (!inPlace && designOf(address) !== designOf(location.hash)) {
@@ -63,7 +66,7 @@
                 // which the page's hashchange reads whole.
                 ++step;
                 furthest = step;
-                history.replaceState({ habcalcStep: step }, '', location.href);
+                history.replaceState({ habcalcStep: step }, '');
             }
             showButtons();
         });
@@ -100,9 +103,11 @@
             }
         });
 
-        history.replaceState({ habcalcStep: step }, '', location.href);
         showButtons();
 
+        // The entry shown gets its number when the page has read the address (settle): each
+        // change of an entry costs as much as its address is long, which a shared shelf makes
+        // long.
         return {
             // The address follows what the page shows, a moment after its last change.
             show() {

@@ -21,6 +21,9 @@
     const MOST_DESIGNS = 20000;
     // Designs surveyed in one task while a long shelf is sorted, so the page stays responsive.
     const SURVEY_CHUNK = 250;
+    // The longest shelf an address carries, escaped: browsers refuse addresses of more than
+    // about two million characters, and the rest of the address needs room too.
+    const LONGEST_SHARED = 1500000;
 
     const numbersKey = (numbers) => numbers.join(',');
     const keyOf = (design) => `${design.numbersKey}\n${design.name}`;
@@ -104,7 +107,7 @@
         }
 
         // Surveys those of `designs` whose figures (and, with a baseline, differences) are not
-        // known yet.
+        // known yet, and says how many it surveyed.
         function survey(designs) {
             const pinned = baseline();
             const pinnedKey = pinned === null ? null : numbersKey(pinned.numbers);
@@ -114,7 +117,7 @@
             const missing = [...new Set(designs.map((design) => design.numbersKey))].filter(
                 (key) => !surveyed.has(key) || (pinned !== null && !compared.differences.has(key)));
             if (missing.length === 0) {
-                return;
+                return 0;
             }
             const figureCount = facts.figures.length;
             const { designs: found, values } = calls.shelf(
@@ -129,6 +132,7 @@
                     compared.differences.set(missing[i], design.differences);
                 }
             });
+            return missing.length;
         }
 
         // Works out the order of the designs shown by the figure sorted by: each design is
@@ -143,13 +147,17 @@
             }
             const index = facts.figures.findIndex((figure) => figure.column === column);
             let next = 0;
-            // Paints when done, unless done at once, in the task that asked for the sort.
+            // Paints when done, unless done at once, in the task that asked for the sort. Designs
+            // surveyed before cost nothing, so only a chunk that needed the core ends a task.
             const step = (later) => {
                 if (run !== sorting) {
                     return;
                 }
-                survey(designs.slice(next, next + SURVEY_CHUNK));
-                next = Math.min(designs.length, next + SURVEY_CHUNK);
+                let surveyedNow = 0;
+                while (next < designs.length && surveyedNow === 0) {
+                    surveyedNow = survey(designs.slice(next, next + SURVEY_CHUNK));
+                    next = Math.min(designs.length, next + SURVEY_CHUNK);
+                }
                 if (next < designs.length) {
                     byId('shelf-range').textContent = `Sorting by ${studio.figureName(
                         figureOf(column))}: ${counted(next, 'design')} of ` +
@@ -366,6 +374,7 @@
             store();
             sortAgain();
             paint();
+            sayIfTooLongToShare();
             onChange();
         }
 
@@ -512,6 +521,24 @@
             say(over > 0 ? [...lines, overWords(over)] : lines);
         }
 
+        // Whether the visitor's shelf fits in an address; when it is to be shared there and does
+        // not, says so.
+        let measured = { text: null, fits: true };
+        function fitsALink() {
+            if (measured.text !== ownText) {
+                measured = { text: ownText,
+                    fits: encodeURIComponent(ownText).length <= LONGEST_SHARED };
+            }
+            return measured.fits;
+        }
+        function sayIfTooLongToShare() {
+            if (share.checked && !fitsALink()) {
+                say([{ kind: 'warning', text: `A shelf of ${counted(own.length, 'design')} is ` +
+                    'too long for a link, which browsers keep to about two million characters: ' +
+                    'download shelf.txt and pass the file on instead.' }]);
+            }
+        }
+
         byId('save-new').addEventListener('click', saveAsNew);
         update.addEventListener('click', updateLinked);
         byId('remove-all').addEventListener('click', removeAll);
@@ -532,7 +559,10 @@
             sortAgain();
             paint();
         });
-        share.addEventListener('change', () => onChange());
+        share.addEventListener('change', () => {
+            sayIfTooLongToShare();
+            onChange();
+        });
         byId('export-shelf').addEventListener('click', () => {
             const designs = shown();
             studio.download('shelf.txt', calls.batchText(order === null ? designs
@@ -578,8 +608,8 @@
                 if (shared !== null) {
                     return shared.text;
                 }
-                return share.checked && ownText !== '' ? ownText.replace(/^#[^\n]*\n/, '')
-                    : null;
+                return share.checked && ownText !== '' && fitsALink()
+                    ? ownText.replace(/^#[^\n]*\n/, '') : null;
             },
             // Shows the shelf shared in an address (a batch file's text) for the visitor to keep
             // or leave; a shelf the visitor's holds already is the visitor's, shared.
