@@ -10,11 +10,11 @@
 // a link that carries a shelf of as many designs opened, its designs kept, and the shelf
 // emptied with "Remove all". Each time runs from the action to the frame that shows its outcome.
 // It prints the median and the largest, in milliseconds, and the load average.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { loadavg, tmpdir } from 'node:os';
+import { loadavg } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+
+import { launchBrowser } from '../test/browser.mjs';
 
 const pageDir = resolve(process.argv[2] ?? 'build/web/page');
 const designCount = Number(process.argv[3] ?? 10000);
@@ -130,14 +130,8 @@ async function measureOnce(context, base, stored, shared) {
     return times;
 }
 
-const profile = mkdtempSync(join(tmpdir(), 'habcalc-bench-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.HABCALC_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    viewport: { width: 1280, height: 900 },
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchBrowser({ width: 1280, height: 900 });
+const { context } = browser;
 try {
     const base = pathToFileURL(join(pageDir, 'index.html')).href;
     const load = () => loadavg().map((value) => value.toFixed(2)).join(' ');
@@ -164,6 +158,5 @@ try {
     console.log(`Chromium ${context.browser()?.version() ?? ''}`.trim());
     console.log(`load average afterwards ${load()}`);
 } finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
+    await browser.close();
 }

@@ -299,7 +299,7 @@
             if (viewing) {
                 byId('shared-words').textContent = `This shelf came with the link: ` +
                     `${counted(shared.designs.length, 'design')}. They join your shelf only ` +
-                    'if you keep them.';
+                    'if you keep them; keep or leave them to save designs of your own.';
                 byId('keep-chosen').disabled = chosen.size === 0;
             }
             showUpdate();

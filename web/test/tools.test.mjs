@@ -478,7 +478,8 @@ describe('the shelf of designs', () => {
                     null, `the link's shelf shown, ${what}`);
                 assert.deepEqual(await shelfNames(page), ['mine', 'other'], what);
                 assert.equal(await page.textContent('#shared-words'), 'This shelf came with ' +
-                    'the link: 2 designs. They join your shelf only if you keep them.');
+                    'the link: 2 designs. They join your shelf only if you keep them; keep or ' +
+                    'leave them to save designs of your own.');
             };
 
             await visit('at first');
