@@ -34,9 +34,16 @@
             pause = 0;
             delete box.dataset.typing;
         }
+        // Writes only what differs: a slider being dragged already holds its value.
         function show() {
-            box.value = String(value);
-            slider.value = String(clamp(value, Number(slider.min), Number(slider.max)));
+            const text = String(value);
+            const position = String(clamp(value, Number(slider.min), Number(slider.max)));
+            if (box.value !== text) {
+                box.value = text;
+            }
+            if (slider.value !== position) {
+                slider.value = position;
+            }
         }
         function take(wanted, typed) {
             const taken = accept(wanted, typed);
