@@ -5,9 +5,8 @@
 // A view in sight is painted at once, in the task of the change, so the next frame shows it; one
 // added as `later` (a long table, an explanation, what the steps of each number are worth, a
 // sweep) is painted once that frame is out and the browser is idle instead, so its work does not
-// hold the frame up. Those are painted all in one task, so that the browser lays out and paints
-// the page for them once, in one frame, rather than once for each. A change that comes before
-// then replaces their paint.
+// hold the frame up: one view after the other while the idle time lasts, the rest in the next idle
+// time. A change that comes before then replaces their paint.
 'use strict';
 
 (() => {
@@ -30,15 +29,23 @@
             }
         });
 
-        // Paints the views waiting, first to last.
-        function paintWhileIdle() {
-            const waiting = afterFrame;
-            afterFrame = null;
-            for (const view of waiting) {
+        // Paints the views waiting, first to last, while the idle time lasts (at least one), or
+        // all of them once changes have kept the browser busy for too long.
+        function paintWhileIdle(deadline) {
+            let painted = 0;
+            while (afterFrame.length > 0 && (painted === 0 || deadline.didTimeout ||
+                deadline.timeRemaining() > 0)) {
+                const view = afterFrame.shift();
                 if (view.stale && view.visible) {
                     view.stale = false;
                     view.paint();
+                    ++painted;
                 }
+            }
+            if (afterFrame.length > 0) {
+                requestIdleCallback(paintWhileIdle, { timeout: LATER_AT_THE_LATEST_MS });
+            } else {
+                afterFrame = null;
             }
         }
 
