@@ -5,15 +5,16 @@
 //
 // Given two page folders or more (the page before a change and after it, say), it measures them
 // in one run, in turns of a quarter of the changes each, so that the load of a shared machine
-// falls on all of them alike. Each change moves the Grav upper bound by one with the keyboard, as a user would. For each it
-// measures the main thread's work: the input handler (the core in WebAssembly, the key figures,
+// falls on all of them alike. Each change moves the Grav upper bound by one with the keyboard,
+// as a user would. For each it measures the main thread's work: the input handler (the core in WebAssembly, the key figures,
 // the chart and the map drawn) plus the browser's own style, layout and paint of the frame that
 // follows, up to the point where the frame is handed to the compositor; and apart, the time
 // until the views the page paints once that frame is out (what each step is worth, a sweep, the
 // table of figures, the planet's working) are painted too, and how long the longest of those
 // take on their own. It prints the median, the 95th percentile and the largest of each,
-// in milliseconds, how many changes took more than a frame, the renderer main thread's
-// processor time per change, which a busy machine does not inflate, and the load average.
+// in milliseconds, how many changes took more than one frame and more than two, the processor
+// time per change of the renderer's main thread and of all its threads (raster included), which
+// a busy machine does not inflate as it does the clock, and the load average.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { loadavg, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -94,6 +95,7 @@ async function measure(context, url, changes) {
         // Processor time of the renderer's main thread, which other programs on a busy machine
         // do not inflate as they do the clock.
         threadTime: perChange('ThreadTime'),
+        processTime: perChange('ProcessTime'),
     };
 }
 
@@ -147,15 +149,18 @@ try {
         ['widest, sample pinned as baseline', `#design=${WIDEST}&baseline=15,85,-1,-1,10,90,5,0,0`],
     ];
     // Per page folder and profile, every change's times and the thread time of each turn.
-    const results = pageDirs.map(() => profiles.map(() => ({ times: [], threadTimes: [] })));
+    const results = pageDirs.map(() => profiles.map(() => ({
+        times: [], threadTimes: [], processTimes: [],
+    })));
     for (let turn = 0; turn < TURNS; ++turn) {
         for (const [p, [, hash]] of profiles.entries()) {
             for (const [d, pageDir] of pageDirs.entries()) {
                 const base = pathToFileURL(join(pageDir, 'index.html')).href;
-                const { times, threadTime } = await measure(context, base + hash,
+                const { times, threadTime, processTime } = await measure(context, base + hash,
                     Math.round(changes / TURNS));
                 results[d][p].times.push(...times);
                 results[d][p].threadTimes.push(threadTime);
+                results[d][p].processTimes.push(processTime);
             }
         }
     }
@@ -163,8 +168,8 @@ try {
         console.log(`${pageDir}`);
         console.log(`${''.padEnd(34)}${'median'.padStart(7)}${'p95'.padStart(7)}${'max'.padStart(7)}`);
         for (const [p, [name]] of profiles.entries()) {
-            const { times, threadTimes } = results[d][p];
-            const threadTime = threadTimes.reduce((sum, t) => sum + t, 0) / threadTimes.length;
+            const { times, threadTimes, processTimes } = results[d][p];
+            const mean = (values) => values.reduce((sum, t) => sum + t, 0) / values.length;
             console.log(name);
             console.log(summary('  input handler (core and DOM)', times.map((t) => t.handler)));
             console.log(summary('  style, layout and paint', times.map((t) => t.rendering)));
@@ -177,7 +182,8 @@ try {
             console.log(`  changes taking more than one frame (16.7 ms): ${late} of ` +
                 `${times.length}, more than two: ${twoLate}`);
             console.log(`  main thread processor time per change (includes the test's own`);
-            console.log(`  key presses and waits): ${threadTime.toFixed(2)}`);
+            console.log(`  key presses and waits): ${mean(threadTimes).toFixed(2)}, all the ` +
+                `renderer's threads: ${mean(processTimes).toFixed(2)}`);
         }
         const base = pathToFileURL(join(pageDir, 'index.html')).href;
         const work = await afterFrameWork(context, base);
