@@ -182,13 +182,6 @@
 
         function headRow() {
             const line = document.createElement('tr');
-            if (shared !== null) {
-                const keep = document.createElement('th');
-                keep.scope = 'col';
-                keep.className = 'shelf-keep';
-                keep.textContent = 'Keep';
-                line.appendChild(keep);
-            }
             const name = document.createElement('th');
             name.scope = 'col';
             name.className = 'shelf-design';
@@ -230,10 +223,13 @@
             line.dataset.key = keyOf(design);
             line.dataset.name = design.name;
             line.dataset.numbers = design.numbersKey;
+            const head = document.createElement('th');
+            head.scope = 'row';
+            // A design of a link's shelf is ticked to be kept.
             if (shared !== null) {
-                const keep = document.createElement('td');
                 const tick = document.createElement('input');
                 tick.type = 'checkbox';
+                tick.className = 'shelf-keep';
                 tick.checked = chosen.has(position);
                 tick.setAttribute('aria-label', `Keep ${title}`);
                 tick.addEventListener('change', () => {
@@ -244,11 +240,8 @@
                     }
                     byId('keep-chosen').disabled = chosen.size === 0;
                 });
-                keep.appendChild(tick);
-                line.appendChild(keep);
+                head.appendChild(tick);
             }
-            const head = document.createElement('th');
-            head.scope = 'row';
             head.append(span('shelf-name', design.name === '' ? '(no name)' : design.name),
                 span('shelf-current', ' (shown)'), span('shelf-baseline', ' (baseline)'),
                 span('shelf-caption', known.caption));
