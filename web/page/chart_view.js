@@ -217,11 +217,12 @@
             drawBar(context, barLeft(value), barWidth, design.shares[value], chart.top, layout);
         }
         if (baseline) {
-            drawBaseline(context, chart.baselineColour, Array.from({ length: BAR_COUNT }, (_, i) => ({
+            const steps = Array.from({ length: BAR_COUNT }, (_, i) => ({
                 left: layout.plotLeft + i * layout.slot,
                 right: layout.plotLeft + (i + 1) * layout.slot,
                 y: layout.bottom - heightOf(layout, baseline.shares[i + 1], chart.top),
-            })), layout);
+            }));
+            drawBaseline(context, chart.baselineColour, steps, layout);
         }
         drawZeroPanel(context, chart, layout);
         // Where the bars are, for the tooltip and for tests.

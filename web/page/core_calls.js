@@ -247,7 +247,8 @@
                     const { designs } = JSON.parse(withManyNumbers(list, (n, designCount) =>
                         withNumbers(baseline, (b) =>
                             takeText(core._habcalc_shelf_json(n, designCount, b, values)))));
-                    return { designs, values: core.HEAPF64.slice(values >> 3, (values >> 3) + count) };
+                    const first = values >> 3;
+                    return { designs, values: core.HEAPF64.slice(first, first + count) };
                 } finally {
                     core._free(values);
                 }

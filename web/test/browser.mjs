@@ -236,7 +236,8 @@ export async function mapPicture(page) {
 export async function downloaded(page, button) {
     const [download] = await Promise.all([page.waitForEvent('download', { timeout: WAIT_LIMIT_MS }),
         page.click(button)]);
-    return { name: download.suggestedFilename(), text: readFileSync(await download.path(), 'utf8') };
+    const text = readFileSync(await download.path(), 'utf8');
+    return { name: download.suggestedFilename(), text };
 }
 
 // The text of a file the page offers for download when `button` is clicked.

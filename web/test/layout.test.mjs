@@ -204,9 +204,11 @@ function barMiddles(page) {
             while (top > 0 && pixel(x, top - 1) === pixel(x, Number(bottom) - 1)) {
                 --top;
             }
-            bars.push({ value, height: Number(bottom) - top, middle: pixel(x, (top + Number(bottom)) / 2) });
+            bars.push({ value, height: Number(bottom) - top,
+                middle: pixel(x, (top + Number(bottom)) / 2) });
         }
-        return { bars, barColour: pixel(Number(plotLeft) + 50.5 * Number(slot), Number(bottom) - 1) };
+        const barColour = pixel(Number(plotLeft) + 50.5 * Number(slot), Number(bottom) - 1);
+        return { bars, barColour };
     });
 }
 
