@@ -9,11 +9,10 @@
 
 #include "cli/profile_file.h"
 #include "cli/survey_pool.h"
-#include "model/batch_lines.h"
+#include "explore/design.h"
+#include "explore/design_order.h"
+#include "model/batch_designs.h"
 #include "model/input_numbers.h"
-#include "render/batch_text.h"
-#include "render/design.h"
-#include "render/design_order.h"
 #include "render/read_messages.h"
 #include "render/terminal_text.h"
 
@@ -36,8 +35,8 @@ struct HeldRecords {
 };
 
 void writeBestFirst(std::ostream& out, RecordSequence& records, const HeldRecords& held,
-                    const Figure& figure) {
-    for (const std::size_t i : bestFirst(held.designs, figure)) {
+                    const Objective& objective) {
+    for (const std::size_t i : bestFirst(held.designs, objective)) {
         writeRecord(out, records, held.designs[i], held.lines[i]);
     }
 }
@@ -50,39 +49,22 @@ struct BatchEntry {
     SurveyJob job;  // the design; for kProfile, once surveyed, its figures
 };
 
-// What a batch keeps from one line to the next: the names lines give the profile lines after
-// them, and how many lines with something to say were dealt out to the parts.
+// What a batch keeps from one line to the next: its reader, and how many lines with something to
+// say were dealt out to the parts.
 struct BatchReading {
-    BatchLineReader& lines;
+    BatchDesignReader& lines;
     BatchPart part;
-    BatchNames names;
     std::uint64_t dealt = 0;
 };
 
-// The next line with something to say; lines without a profile only name the next one.
-std::optional<BatchEntry> nextLine(BatchLineReader& lines, BatchNames& names) {
-    while (std::optional<BatchLine> line = lines.next()) {
-        std::optional<std::string> name = names.nameOf(*line);
-        if (line->kind == BatchLineKind::kNoProfile) {
-            continue;
-        }
-        if (line->kind == BatchLineKind::kTooLong) {
-            return BatchEntry{line->number, line->kind, line->read, {}};
-        }
-        return BatchEntry{line->number,
-                          line->kind,
-                          line->read,
-                          {{std::move(*name), line->read.numbers}, line->number, {}, {}, false}};
-    }
-    return std::nullopt;
-}
-
 // The next line of this part with something to say.
 std::optional<BatchEntry> nextEntry(BatchReading& reading) {
-    while (std::optional<BatchEntry> entry = nextLine(reading.lines, reading.names)) {
-        if (reading.dealt++ % reading.part.count == reading.part.index) {
-            return entry;
+    while (std::optional<BatchDesignLine> line = reading.lines.next()) {
+        if (reading.dealt++ % reading.part.count != reading.part.index) {
+            continue;
         }
+        SurveyJob job{{std::move(line->name), line->read.numbers}, line->number, {}, {}, false};
+        return BatchEntry{line->number, line->kind, line->read, std::move(job)};
     }
     return std::nullopt;
 }
@@ -194,12 +176,12 @@ void sayInTurnFromThreads(BatchReading& reading, BatchSaying& saying, unsigned j
 
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName, RecordFormat format,
-                     const SurveyedDesign* baseline, const Figure* sortBy, unsigned jobs,
+                     const SurveyedDesign* baseline, const Objective* sortBy, unsigned jobs,
                      BatchPart part) {
     RecordSequence records{format, baseline};
     beginRecords(out, records);
-    BatchLineReader lines(*in.rdbuf(), startingNumbers(kDefaultProfile));
-    BatchReading reading{lines, part, {}, 0};
+    BatchDesignReader lines(*in.rdbuf(), startingNumbers(kDefaultProfile));
+    BatchReading reading{lines, part, 0};
     HeldRecords held;
     BatchSaying saying{out, err, records, sourceName, sortBy != nullptr ? &held : nullptr};
     if (jobs <= 1) {

@@ -1,7 +1,5 @@
 #include "cli/calculator.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
 
@@ -13,10 +11,12 @@
 #include "cli/sensitivity_run.h"
 #include "cli/survey_run.h"
 #include "cli/sweep_run.h"
+#include "cli/thread_runner.h"
 #include "cli/usage_text.h"
 #include "render/planet_report.h"
 #include "render/terminal_text.h"
 #include "system/console.h"
+#include "system/descriptor_io.h"
 
 #ifndef HABCALC_VERSION
 #define HABCALC_VERSION "unknown"
@@ -33,18 +33,26 @@ int refuse(const Refusal& refusal) {
     return kUsageError;
 }
 
-// The baseline surveyed, its problems said on the error stream first.
+// What a run says first on the error stream about loading its designs: the baseline's problems,
+// then the design's, but where the full run's input stage says them among its echo.
+void reportPlanProblems(const RunPlan& plan) {
+    if (plan.baseline) {
+        reportLoadProblems(std::cerr, plan.baseline->source, plan.baseline->loaded);
+    }
+    if (plan.mode != Mode::kSurvey && plan.mode != Mode::kBatch) {
+        reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
+    }
+}
+
 std::optional<SurveyedDesign> surveyBaseline(const RunPlan& plan) {
     if (!plan.baseline) {
         return std::nullopt;
     }
-    reportLoadProblems(std::cerr, plan.baseline->source, plan.baseline->loaded);
     return surveyDesign(plan.baseline->loaded.design);
 }
 
-// The profile echo belongs to the survey's transcript, so only problems are said here.
+// The profile echo belongs to the survey's transcript; the problems are said before.
 int explainPlanet(const RunPlan& plan) {
-    reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
     printPlanetExplanation(std::cout, profileFromNumbers(plan.design.loaded.design.numbers),
                            plan.planet);
     return kSuccess;
@@ -53,12 +61,12 @@ int explainPlanet(const RunPlan& plan) {
 int surveyBatch(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
     const bool fromStandardInput = plan.batch.path == kStandardInputPath;
-    DescriptorInput buffer(fromStandardInput ? STDIN_FILENO : plan.batch.file.get());
+    DescriptorInput buffer(fromStandardInput ? standardInputDescriptor() : plan.batch.file.get());
     std::istream in(&buffer);
     const std::size_t skipped =
         runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
                  plan.recordFormat.value_or(RecordFormat::kCsv), baseline ? &*baseline : nullptr,
-                 plan.sortFigure, plan.jobs, plan.part);
+                 plan.sortBy ? &*plan.sortBy : nullptr, plan.jobs, plan.part);
     if (buffer.error()) {
         std::cerr << "habcalc: could not read " << inputName(plan.batch.path) << ": "
                   << buffer.error().message() << std::endl;
@@ -70,7 +78,6 @@ int surveyBatch(const RunPlan& plan) {
 // The one-record result: no echo, no report files, no pause; problems go to the error stream.
 int summarizeDesign(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
     const SurveyedDesign design = surveyDesign(plan.design.loaded.design);
     RecordSequence records{*plan.recordFormat, baseline ? &*baseline : nullptr};
     beginRecords(std::cout, records);
@@ -83,7 +90,13 @@ int summarizeDesign(const RunPlan& plan) {
 
 int sweepDesign(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    return runSweep(plan, baseline ? &*baseline : nullptr, std::cout, std::cerr);
+    ThreadRunner threads(plan.jobs);
+    return runSweep(plan, baseline ? &*baseline : nullptr, threads.runner(), std::cout, std::cerr);
+}
+
+int weighChanges(const RunPlan& plan) {
+    ThreadRunner threads(plan.jobs);
+    return runSensitivity(plan, threads.runner(), std::cout, std::cerr);
 }
 
 // The run without arguments keeps the console's contract: its failures are console lines and
@@ -99,13 +112,16 @@ int surveyProfile(const RunPlan& plan, bool withArguments) {
 }
 
 int run(const RunPlan& plan, bool withArguments) {
+    if (plan.mode == Mode::kHelp) {
+        std::cout << usageText() << std::flush;
+        return kSuccess;
+    }
+    if (plan.mode == Mode::kVersion) {
+        std::cout << "habcalc " << HABCALC_VERSION << std::endl;
+        return kSuccess;
+    }
+    reportPlanProblems(plan);
     switch (plan.mode) {
-        case Mode::kHelp:
-            std::cout << usageText() << std::flush;
-            return kSuccess;
-        case Mode::kVersion:
-            std::cout << "habcalc " << HABCALC_VERSION << std::endl;
-            return kSuccess;
         case Mode::kPlanet:
             return explainPlanet(plan);
         case Mode::kBatch:
@@ -113,9 +129,11 @@ int run(const RunPlan& plan, bool withArguments) {
         case Mode::kSummary:
             return summarizeDesign(plan);
         case Mode::kSensitivity:
-            return runSensitivity(plan, std::cout, std::cerr);
+            return weighChanges(plan);
         case Mode::kSweep:
             return sweepDesign(plan);
+        case Mode::kHelp:
+        case Mode::kVersion:
         case Mode::kSurvey:
             break;
     }

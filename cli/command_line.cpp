@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
-#include <bitset>
 #include <charconv>
 #include <vector>
 
@@ -10,79 +9,6 @@
 
 namespace habcalc {
 namespace {
-
-// Pairs of options that do not go together: --planet and --batch run no survey of the profile
-// file, so the survey's outputs, the profile file (for --batch) and the design options mean
-// nothing to them; a one-line result writes no report files.
-constexpr std::array<std::pair<OptionId, OptionId>, 36> kConflicts{{
-    {OptionId::kPlanet, OptionId::kBatch},
-    {OptionId::kPlanet, OptionId::kOutputDir},
-    {OptionId::kPlanet, OptionId::kSvg},
-    {OptionId::kPlanet, OptionId::kSummary},
-    {OptionId::kPlanet, OptionId::kFormat},
-    {OptionId::kPlanet, OptionId::kBaseline},
-    {OptionId::kPlanet, OptionId::kMap},
-    {OptionId::kBatch, OptionId::kInput},
-    {OptionId::kBatch, OptionId::kDefaults},
-    {OptionId::kDefaults, OptionId::kInput},
-    {OptionId::kBatch, OptionId::kOutputDir},
-    {OptionId::kBatch, OptionId::kSvg},
-    {OptionId::kBatch, OptionId::kMap},
-    {OptionId::kBatch, OptionId::kGrav},
-    {OptionId::kBatch, OptionId::kTemp},
-    {OptionId::kBatch, OptionId::kRad},
-    {OptionId::kBatch, OptionId::kTerra},
-    {OptionId::kSummary, OptionId::kFormat},
-    {OptionId::kSummary, OptionId::kOutputDir},
-    {OptionId::kFormat, OptionId::kOutputDir},
-    // The sensitivity and the sweep look around the design of the command line: they write no
-    // report files, and the sensitivity is its own baseline.
-    {OptionId::kSensitivity, OptionId::kPlanet},
-    {OptionId::kSensitivity, OptionId::kBatch},
-    {OptionId::kSensitivity, OptionId::kSweep},
-    {OptionId::kSensitivity, OptionId::kSummary},
-    {OptionId::kSensitivity, OptionId::kBaseline},
-    {OptionId::kSensitivity, OptionId::kOutputDir},
-    {OptionId::kSweep, OptionId::kPlanet},
-    {OptionId::kSweep, OptionId::kBatch},
-    {OptionId::kSweep, OptionId::kOutputDir},
-    {OptionId::kSweep, OptionId::kMap},
-    {OptionId::kSweep, OptionId::kDifferenceMap},
-    {OptionId::kPlanet, OptionId::kDifferenceMap},
-    {OptionId::kBatch, OptionId::kDifferenceMap},
-    // A map shows one slice.
-    {OptionId::kMapGrav, OptionId::kMapTemp},
-    {OptionId::kMapGrav, OptionId::kMapRad},
-    {OptionId::kMapTemp, OptionId::kMapRad},
-}};
-
-// Options that mean something only beside another one.
-constexpr std::array<std::pair<OptionId, OptionId>, 5> kRequirements{{
-    {OptionId::kJobs, OptionId::kBatch},
-    {OptionId::kPart, OptionId::kBatch},
-    {OptionId::kBase, OptionId::kPlanet},
-    {OptionId::kYMax, OptionId::kSvg},
-    {OptionId::kDifferenceMap, OptionId::kBaseline},
-}};
-
-// Options that mean something only beside one of two others.
-struct EitherRequirement {
-    OptionId option;
-    OptionId first;
-    OptionId second;
-};
-constexpr std::array<EitherRequirement, 4> kEitherRequirements{{
-    {OptionId::kSort, OptionId::kBatch, OptionId::kSweep},
-    {OptionId::kMapGrav, OptionId::kMap, OptionId::kDifferenceMap},
-    {OptionId::kMapTemp, OptionId::kMap, OptionId::kDifferenceMap},
-    {OptionId::kMapRad, OptionId::kMap, OptionId::kDifferenceMap},
-}};
-
-// What --baseline adds to: the records, the chart and the difference map.
-constexpr std::array<OptionId, 6> kBaselineUses{
-    OptionId::kSummary, OptionId::kFormat, OptionId::kBatch,
-    OptionId::kSweep,   OptionId::kSvg,    OptionId::kDifferenceMap,
-};
 
 const OptionRow* findOption(std::string_view name) {
     const auto& rows = optionRows();
@@ -148,30 +74,6 @@ std::string unknownArgument(std::string_view argument, std::string_view name) {
                    suggestion.empty() ? "" : joined({"; did you mean ", suggestion, "?"})});
 }
 
-// An optional "-" and digits: a single number, as opposed to a range or a word.
-bool isWholeNumberText(std::string_view text) {
-    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
-    return !digits.empty() &&
-           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// "--rad R" and "--rad LOW:HIGH" share a name, as do --grav and --temp; the value tells them
-// apart.
-const OptionRow& optionForValues(const OptionRow& option,
-                                 const std::vector<std::string_view>& values) {
-    constexpr std::array<std::pair<OptionId, OptionId>, 3> kSliceOfRange{{
-        {OptionId::kGrav, OptionId::kMapGrav},
-        {OptionId::kTemp, OptionId::kMapTemp},
-        {OptionId::kRad, OptionId::kMapRad},
-    }};
-    for (const auto& [range, slice] : kSliceOfRange) {
-        if (option.id == range && isWholeNumberText(values[0])) {
-            return optionRow(slice);
-        }
-    }
-    return option;
-}
-
 // An empty FILE or DIR names nothing (and no option takes it for the working directory).
 std::string emptyPathError(const OptionRow& option, const std::vector<std::string_view>& values) {
     const bool takesPath = option.valueNames.starts_with("FILE") || option.valueNames == "DIR";
@@ -181,34 +83,66 @@ std::string emptyPathError(const OptionRow& option, const std::vector<std::strin
     return {};
 }
 
-std::string combinationError(const std::bitset<kOptionCount>& seen) {
-    const auto has = [&seen](OptionId id) { return seen[static_cast<std::size_t>(id)]; };
-    for (const auto& [first, second] : kConflicts) {
-        if (has(first) && has(second)) {
-            return joined({displayName(optionRow(first)), " and ", displayName(optionRow(second)),
-                           " cannot be used together"});
+// The options seen so far, by their place among the rows.
+class SeenOptions {
+  public:
+    SeenOptions() : seen_(optionRows().size()) {}
+
+    // Marks the option seen; false when it was seen already.
+    bool see(const OptionRow& option) {
+        const auto at = static_cast<std::size_t>(&option - optionRows().data());
+        const bool first = !seen_[at];
+        seen_[at] = true;
+        return first;
+    }
+
+    // Whether an option named as displayName names it was seen.
+    bool has(std::string_view name) const {
+        const std::span<const OptionRow> rows = optionRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (seen_[i] && displayName(rows[i]) == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    std::vector<bool> seen_;
+};
+
+std::vector<std::string_view> namesIn(std::string_view names) {
+    std::vector<std::string_view> split;
+    while (!names.empty()) {
+        const std::size_t blank = std::min(names.find(' '), names.size());
+        split.push_back(names.substr(0, blank));
+        names.remove_prefix(std::min(blank + 1, names.size()));
+    }
+    return split;
+}
+
+// "--batch", "--map or --difference-map", "--summary, --format or --svg".
+std::string eitherOf(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view separator = i == 0 ? "" : i + 1 < names.size() ? ", " : " or ";
+        text += joined({separator, names[i]});
+    }
+    return text;
+}
+
+std::string combinationError(const SeenOptions& seen) {
+    for (const auto& [first, second] : optionConflicts()) {
+        if (seen.has(first) && seen.has(second)) {
+            return joined({first, " and ", second, " cannot be used together"});
         }
     }
-    for (const auto& [option, needed] : kRequirements) {
-        if (has(option) && !has(needed)) {
-            return joined({displayName(optionRow(option)), " needs ", optionRow(needed).longName});
+    for (const auto& [option, needs] : optionNeeds()) {
+        const std::vector<std::string_view> needed = namesIn(needs);
+        if (seen.has(option) && std::none_of(needed.begin(), needed.end(),
+                                             [&seen](auto name) { return seen.has(name); })) {
+            return joined({option, " needs ", eitherOf(needed)});
         }
-    }
-    for (const auto& [option, first, second] : kEitherRequirements) {
-        if (has(option) && !has(first) && !has(second)) {
-            return joined({displayName(optionRow(option)), " needs ", optionRow(first).longName,
-                           " or ", optionRow(second).longName});
-        }
-    }
-    if (has(OptionId::kBaseline) && std::none_of(kBaselineUses.begin(), kBaselineUses.end(), has)) {
-        std::string uses;
-        for (std::size_t i = 0; i < kBaselineUses.size(); ++i) {
-            const std::string_view separator = i == 0                         ? ""
-                                               : i + 1 < kBaselineUses.size() ? ", "
-                                                                              : " or ";
-            uses += joined({separator, optionRow(kBaselineUses[i]).longName});
-        }
-        return joined({"--baseline needs ", uses});
     }
     return {};
 }
@@ -227,7 +161,7 @@ std::pair<std::string_view, std::optional<std::string_view>> splitInlineValue(
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     ParsedCommandLine parsed;
-    std::bitset<kOptionCount> seen;
+    SeenOptions seen;
     // Help or version, whichever came first; a usage error anywhere still wins over it, so that
     // the order of the arguments does not decide the exit status.
     std::optional<Mode> informational;
@@ -260,12 +194,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
             i += named->valueCount;
         }
         const OptionRow& option = optionForValues(*named, values);
-        const auto index = static_cast<std::size_t>(option.id);
-        if (seen[index]) {
+        if (!seen.see(option)) {
             parsed.error = joined({displayName(option), " is given more than once"});
             return parsed;
         }
-        seen[index] = true;
         parsed.error = emptyPathError(option, values);
         if (parsed.error.empty()) {
             parsed.error = option.store(option, values, parsed.commandLine);

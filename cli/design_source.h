@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "cli/design_arguments.h"
+#include "explore/design.h"
 #include "model/input_numbers.h"
-#include "render/design.h"
 
 namespace habcalc {
 

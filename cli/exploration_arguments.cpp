@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cstdint>
 
+#include "explore/design_change.h"
 #include "model/input_numbers.h"
-#include "render/design_change.h"
+#include "render/figures.h"
 #include "render/text_join.h"
 
 namespace habcalc {
@@ -83,13 +84,13 @@ std::string readSweepValues(std::string_view text, std::string_view value, Sweep
 }  // namespace
 
 std::string readFigureArgument(std::string_view option, std::string_view value,
-                               const Figure*& figure) {
+                               std::optional<SummaryFigure>& figure) {
     const Figure* named = figureWithColumn(value);
     if (named == nullptr) {
         return joined(
             {option, " takes a figure column (", figureColumns(", "), "), not ", quoted(value)});
     }
-    figure = named;
+    figure = named->id;
     return {};
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "render/design_sweep.h"
-#include "render/figures.h"
+#include "explore/design_sweep.h"
+#include "summary/summary_figure.h"
 
 namespace habcalc {
 
@@ -16,7 +16,7 @@ namespace habcalc {
 // `figure`. Returns the reason it cannot be read, naming `option` and listing the columns, or an
 // empty text; `figure` is then unchanged.
 std::string readFigureArgument(std::string_view option, std::string_view value,
-                               const Figure*& figure);
+                               std::optional<SummaryFigure>& figure);
 
 // Reads "NAME=FROM:TO" or "NAME=FROM:TO:STEP": NAME the column of one of the nine numbers
 // ("grav_bound_2"), FROM and TO whole numbers the number can take (see numberScale: a bound 0 to

@@ -302,7 +302,8 @@ std::string zshValues(const NamedOption& option) {
 
 std::string zshSpec(const NamedOption& option) {
     const OptionRow& first = *option.rows.front();
-    const bool exits = first.id == OptionId::kHelp || first.id == OptionId::kVersion;
+    // Help and version end the program, so nothing goes with them.
+    const bool exits = first.longName == "--help" || first.longName == "--version";
     const bool oneValue = first.valueCount == 1;
     std::string names = joined({option.name, oneValue ? "=" : ""});
     std::string exclusions = exits ? "(- *)" : "";

@@ -231,8 +231,13 @@ std::string storeDifferenceMap(const OptionRow&, Values values, CommandLine& com
 
 std::string storeSensitivity(const OptionRow& option, Values values, CommandLine& commandLine) {
     commandLine.mode = Mode::kSensitivity;
-    return values.empty() ? std::string()
-                          : readFigureArgument(option.longName, values[0], commandLine.figure);
+    if (values.empty()) {
+        return {};
+    }
+    std::optional<SummaryFigure> figure;
+    std::string error = readFigureArgument(option.longName, values[0], figure);
+    commandLine.sensitivityFigure = figure.value_or(commandLine.sensitivityFigure);
+    return error;
 }
 
 std::string storeSweep(const OptionRow&, Values values, CommandLine& commandLine) {
@@ -247,57 +252,55 @@ std::string storeSort(const OptionRow& option, Values values, CommandLine& comma
 using enum OptionGroup;
 using enum ValueCompletion;
 
-constexpr std::array<OptionRow, kOptionCount> kOptions{{
-    {OptionId::kHelp, "-h", "--help", "", 0, "Show this help and exit.", "", kGeneral, kNothing, "",
-     storeHelp},
-    {OptionId::kVersion, "", "--version", "", 0, "Show the version and exit.", "", kGeneral,
-     kNothing, "", storeVersion},
-    {OptionId::kInput, "-i", "--input", "FILE", 1,
+constexpr OptionRow kOptions[] = {
+    {"-h", "--help", "", 0, "Show this help and exit.", "", kGeneral, kNothing, "", storeHelp},
+    {"", "--version", "", 0, "Show the version and exit.", "", kGeneral, kNothing, "",
+     storeVersion},
+    {"-i", "--input", "FILE", 1,
      "Read the profile from FILE instead of input.txt (\"-\": standard input).", "", kGeneral,
      kFile, "", storeInput},
-    {OptionId::kOutputDir, "-o", "--output-dir", "DIR", 1,
-     "Write output.csv and output.txt into DIR, which must exist.", "", kGeneral, kDirectory, "",
-     storeOutputDir},
-    {OptionId::kNoPause, "", "--no-pause", "", 0, "Do not wait for a key at the end.", "", kGeneral,
-     kNothing, "", storeNoPause},
-    {OptionId::kGrav, "", "--grav", "LOW:HIGH|immune", 1,
+    {"-o", "--output-dir", "DIR", 1, "Write output.csv and output.txt into DIR, which must exist.",
+     "", kGeneral, kDirectory, "", storeOutputDir},
+    {"", "--no-pause", "", 0, "Do not wait for a key at the end.", "", kGeneral, kNothing, "",
+     storeNoPause},
+    {"", "--grav", "LOW:HIGH|immune", 1,
      "The design's Grav range, read as in input.txt: bounds in either order, capped at 100; a "
      "negative bound or immune makes Grav immune. Design options (--grav, --temp, --rad, --terra) "
      "change the design the run reads for their dimension: the -i file, or input.txt when there "
      "is one; without it, or with --defaults, they go over the defaults (30:70 three times, "
      "amounts 0).",
      "habcalc --grav 20:80 --summary", kDesign, kWords, "immune", storeBounds<Dimension::kGrav>},
-    {OptionId::kTemp, "", "--temp", "LOW:HIGH|immune", 1, "The design's Temp range, as --grav.",
+    {"", "--temp", "LOW:HIGH|immune", 1, "The design's Temp range, as --grav.",
      "habcalc --temp immune --summary", kDesign, kWords, "immune", storeBounds<Dimension::kTemp>},
-    {OptionId::kRad, "", "--rad", "LOW:HIGH|immune", 1,
+    {"", "--rad", "LOW:HIGH|immune", 1,
      "The design's Rad range, as --grav. (A single number after --rad is the Rad value of --map.)",
      "habcalc -i designs/wide.txt --rad 40:60 --summary", kDesign, kWords, "immune",
      storeBounds<Dimension::kRad>},
-    {OptionId::kTerra, "", "--terra", "G,T,R", 1,
+    {"", "--terra", "G,T,R", 1,
      "The design's terraforming amounts for Grav, Temp and Rad; a negative amount or off switches "
      "terraforming off for its dimension.",
      "habcalc --terra 5,0,off --summary", kDesign, kNothing, "", storeTerra},
-    {OptionId::kDefaults, "", "--defaults", "", 0,
+    {"", "--defaults", "", 0,
      "Start the design from the defaults, not from input.txt, whatever the working directory "
      "holds (for scripts).",
      "habcalc --defaults --rad immune --summary", kDesign, kNothing, "", storeDefaults},
-    {OptionId::kSummary, "", "--summary", "", 0,
+    {"", "--summary", "", 0,
      "Print one line with the design and its figures: habitable share, average, average over "
      "habitable planets, the five bands and the ten deciles. No report files, no pause.",
      "habcalc -i designs/narrow.txt --summary", kResults, kNothing, "", storeSummary},
-    {OptionId::kFormat, "", "--format", "csv|json", 1,
+    {"", "--format", "csv|json", 1,
      "Print the figures for scripts, with the columns of --batch: CSV (a header and one row) or "
      "JSON (an array with one object). No report files, no pause. With --batch: all of its "
      "records in that form.",
      "habcalc --grav 20:80 --format json", kResults, kWords, "csv json", storeFormat},
-    {OptionId::kBaseline, "", "--baseline", "FILE|DESIGN", 1,
+    {"", "--baseline", "FILE|DESIGN", 1,
      "Compare with a baseline design: a profile file, or design options in one argument. Adds the "
      "baseline's figures and the differences (design minus baseline) to the records of "
      "--summary, --format, --batch and --sweep, and draws the baseline in the --svg bar chart; "
      "--difference-map maps the planets gained and lost against it.",
      "habcalc --grav 20:80 --summary --baseline designs/wide.txt", kResults, kFile, "",
      storeBaseline},
-    {OptionId::kSensitivity, "", "--sensitivity", "[FIGURE]", 1,
+    {"", "--sensitivity", "[FIGURE]", 1,
      "Print what one step of each of the nine numbers is worth: the change in FIGURE (a figure "
      "column of --batch, such as average or tenth_10; default habitable_percent) when the number "
      "moves by -5, -1, +1 and +5, when a dimension is made immune and when an amount's "
@@ -305,7 +308,7 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "of one that costs least. With --format: one record per changed design, with the columns of "
      "--batch and the number changed, the step and the change. No report files, no pause.",
      "habcalc -i designs/narrow.txt --sensitivity", kResults, kFigures, "", storeSensitivity},
-    {OptionId::kSweep, "", "--sweep", "NAME=FROM:TO[:STEP]", 1,
+    {"", "--sweep", "NAME=FROM:TO[:STEP]", 1,
      "Survey the design once for each value of one of its nine numbers: NAME, a column of --batch "
      "(grav_bound_1 to rad_terraform), from FROM to TO in steps of STEP (default 1); a bound "
      "takes 0 to 100, an amount 0 to 32767. Writes one record per value with the columns of "
@@ -314,97 +317,217 @@ constexpr std::array<OptionRow, kOptionCount> kOptions{{
      "pause.",
      "habcalc -i designs/narrow.txt --sweep grav_bound_2=50:80:5 --summary", kResults, kNumbers, "",
      storeSweep},
-    {OptionId::kPlanet, "", "--planet", "G T R", 3,
+    {"", "--planet", "G T R", 3,
      "Score one planet (each value 0..100) against the profile and explain its value. "
      "No survey, no report files, no pause.",
      "", kPlanetAndBatch, kNothing, "", storePlanet},
-    {OptionId::kBase, "", "--base", "G T R", 3,
+    {"", "--base", "G T R", 3,
      "With --planet: the planet's base values before terraforming (default: the current ones).", "",
      kPlanetAndBatch, kNothing, "", storeBase},
-    {OptionId::kBatch, "", "--batch", "FILE", 1,
+    {"", "--batch", "FILE", 1,
      "Survey each profile of FILE (one per line, nine numbers as in input.txt; text after # names "
      "the line's design, and a line '# name: TEXT' names the next one; blank lines and lines "
      "starting with # hold no profile) and write one CSV row per profile to standard output "
      "(\"-\": read standard input).",
      "habcalc --batch designs/batch.txt --format json", kPlanetAndBatch, kFile, "", storeBatch},
-    {OptionId::kJobs, "-j", "--jobs", "N", 1,
+    {"-j", "--jobs", "N", 1,
      "With --batch: survey with N threads at once (default: one per processor core); the rows and "
      "messages are the same, in the same order, as with one.",
      "habcalc --batch designs/batch.txt --jobs 2", kPlanetAndBatch, kNothing, "", storeJobs},
-    {OptionId::kPart, "", "--part", "K/N", 1,
+    {"", "--part", "K/N", 1,
      "With --batch: say only part K of N, every Nth line with a row or a message, the first in "
      "part 1, for splitting a batch across machines; each row keeps its line number, so the rows "
      "of all parts sorted by line are the rows of the whole batch.",
      "habcalc --batch designs/batch.txt --part 1/2", kPlanetAndBatch, kNothing, "", storePart},
-    {OptionId::kSort, "", "--sort", "FIGURE", 1,
+    {"", "--sort", "FIGURE", 1,
      "With --batch or --sweep: write the records best first by FIGURE (a figure column of "
      "--batch, such as habitable_percent or average): the largest value first, equal values in "
      "their order, a figure that is not a number last. The records are held until the last one.",
      "habcalc --batch designs/named.txt --sort average --summary", kPlanetAndBatch, kFigures, "",
      storeSort},
-    {OptionId::kSvg, "", "--svg", "FILE", 1,
+    {"", "--svg", "FILE", 1,
      "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs.",
      "habcalc --grav 20:80 --summary --svg chart.svg", kPictures, kSvgFile, "", storeSvg},
-    {OptionId::kYMax, "", "--y-max", "PERCENT", 1,
+    {"", "--y-max", "PERCENT", 1,
      "With --svg: the top of the chart's scale in percent (0.01 to 100), so that charts "
      "of several designs can be laid side by side.",
      "habcalc --temp immune --summary --svg immune.svg --y-max 5", kPictures, kNothing, "",
      storeYMax},
-    {OptionId::kMap, "", "--map", "FILE", 1,
+    {"", "--map", "FILE", 1,
      "Also write a map of the planet values on a slice of the grid to FILE (SVG): Grav x Temp at "
      "Rad 50, or the slice that --grav G, --temp T or --rad R names.",
      "habcalc --grav 20:80 --summary --map map.svg", kPictures, kSvgFile, "", storeMap},
-    {OptionId::kDifferenceMap, "", "--difference-map", "FILE", 1,
+    {"", "--difference-map", "FILE", 1,
      "With --baseline: also write a map of the planets the design gains and loses against the "
      "baseline (and those it scores better or worse, with their counts) to FILE (SVG), on the "
      "slice that --map shows.",
      "habcalc -i designs/wide.txt --summary --baseline designs/narrow.txt --difference-map "
      "changes.svg",
      kPictures, kSvgFile, "", storeDifferenceMap},
-    {OptionId::kMapGrav, "", "--grav", "G", 1,
+    {"", "--grav", "G", 1,
      "With --map or --difference-map: draw the planets at Grav G (1 to 99), Temp across and Rad "
      "upward, instead of the Grav x Temp slice.",
      "habcalc -i designs/narrow.txt --summary --map map.svg --grav 45", kPictures, kNothing, "",
      storeMapSlice},
-    {OptionId::kMapTemp, "", "--temp", "T", 1,
+    {"", "--temp", "T", 1,
      "With --map or --difference-map: draw the planets at Temp T (1 to 99), Grav across and Rad "
      "upward, instead of the Grav x Temp slice.",
      "habcalc -i designs/narrow.txt --summary --map map.svg --temp 50", kPictures, kNothing, "",
      storeMapSlice},
-    {OptionId::kMapRad, "", "--rad", "R", 1,
+    {"", "--rad", "R", 1,
      "With --map or --difference-map: the Rad value of the planets on the map, 1 to 99 (default "
      "50).",
      "habcalc -i designs/narrow.txt --summary --map map.svg --rad 30", kPictures, kNothing, "",
      storeMapSlice},
-}};
+};
 
-// The rows are looked up by id, so each must sit at its id's place.
-constexpr bool rowsInIdOrder() {
-    for (std::size_t i = 0; i < kOptions.size(); ++i) {
-        if (static_cast<std::size_t>(kOptions[i].id) != i) {
+// An optional "-" and digits: a single number, as opposed to a range or a word.
+bool isWholeNumberText(std::string_view text) {
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    return !digits.empty() &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `name` is how displayName names `row`: its long name alone where no other row has it.
+constexpr bool namedAs(const OptionRow& row, std::string_view name) {
+    std::size_t sharing = 0;
+    for (const OptionRow& other : kOptions) {
+        sharing += other.longName == row.longName ? std::size_t{1} : std::size_t{0};
+    }
+    if (sharing == 1) {
+        return name == row.longName;
+    }
+    return name.size() == row.longName.size() + 1 + row.valueNames.size() &&
+           name.starts_with(row.longName) && name[row.longName.size()] == ' ' &&
+           name.ends_with(row.valueNames);
+}
+
+constexpr bool isOption(std::string_view name) {
+    for (const OptionRow& row : kOptions) {
+        if (namedAs(row, name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Pairs of options that do not go together: --planet and --batch run no survey of the profile
+// file, so the survey's outputs, the profile file (for --batch) and the design options mean
+// nothing to them; a one-line result writes no report files.
+constexpr OptionConflict kConflicts[] = {
+    {"--planet", "--batch"},
+    {"--planet", "--output-dir"},
+    {"--planet", "--svg"},
+    {"--planet", "--summary"},
+    {"--planet", "--format"},
+    {"--planet", "--baseline"},
+    {"--planet", "--map"},
+    {"--batch", "--input"},
+    {"--batch", "--defaults"},
+    {"--defaults", "--input"},
+    {"--batch", "--output-dir"},
+    {"--batch", "--svg"},
+    {"--batch", "--map"},
+    {"--batch", "--grav LOW:HIGH|immune"},
+    {"--batch", "--temp LOW:HIGH|immune"},
+    {"--batch", "--rad LOW:HIGH|immune"},
+    {"--batch", "--terra"},
+    {"--summary", "--format"},
+    {"--summary", "--output-dir"},
+    {"--format", "--output-dir"},
+    // The sensitivity and the sweep look around the design of the command line: they write no
+    // report files, and the sensitivity is its own baseline.
+    {"--sensitivity", "--planet"},
+    {"--sensitivity", "--batch"},
+    {"--sensitivity", "--sweep"},
+    {"--sensitivity", "--summary"},
+    {"--sensitivity", "--baseline"},
+    {"--sensitivity", "--output-dir"},
+    {"--sweep", "--planet"},
+    {"--sweep", "--batch"},
+    {"--sweep", "--output-dir"},
+    {"--sweep", "--map"},
+    {"--sweep", "--difference-map"},
+    {"--planet", "--difference-map"},
+    {"--batch", "--difference-map"},
+    // A map shows one slice.
+    {"--grav G", "--temp T"},
+    {"--grav G", "--rad R"},
+    {"--temp T", "--rad R"},
+};
+
+// Options that mean something only beside another one, or one of others.
+constexpr OptionNeed kNeeds[] = {
+    {"--jobs", "--batch"},
+    {"--part", "--batch"},
+    {"--base", "--planet"},
+    {"--y-max", "--svg"},
+    {"--difference-map", "--baseline"},
+    {"--sort", "--batch --sweep"},
+    {"--grav G", "--map --difference-map"},
+    {"--temp T", "--map --difference-map"},
+    {"--rad R", "--map --difference-map"},
+    // What --baseline adds to: the records, the chart and the difference map.
+    {"--baseline", "--summary --format --batch --sweep --svg --difference-map"},
+};
+
+constexpr bool tablesNameOptions() {
+    for (const OptionConflict& conflict : kConflicts) {
+        if (!isOption(conflict.first) || !isOption(conflict.second)) {
             return false;
+        }
+    }
+    for (const OptionNeed& need : kNeeds) {
+        if (!isOption(need.option)) {
+            return false;
+        }
+        for (std::string_view names = need.needs; !names.empty();) {
+            const std::size_t blank = std::min(names.find(' '), names.size());
+            if (!isOption(names.substr(0, blank))) {
+                return false;
+            }
+            names.remove_prefix(std::min(blank + 1, names.size()));
         }
     }
     return true;
 }
-static_assert(rowsInIdOrder(), "kOptions must list the options in OptionId order");
+static_assert(tablesNameOptions(), "the tables of which options go together name options");
 
 }  // namespace
 
-const std::array<OptionRow, kOptionCount>& optionRows() {
+std::span<const OptionRow> optionRows() {
     return kOptions;
 }
 
-const OptionRow& optionRow(OptionId id) {
-    return kOptions[static_cast<std::size_t>(id)];
-}
-
 std::string displayName(const OptionRow& option) {
-    const bool shared = std::count_if(kOptions.begin(), kOptions.end(), [&](const auto& other) {
-                            return other.longName == option.longName;
-                        }) > 1;
+    const bool shared =
+        std::count_if(std::begin(kOptions), std::end(kOptions),
+                      [&](const auto& other) { return other.longName == option.longName; }) > 1;
     return shared ? joined({option.longName, " ", option.valueNames})
                   : std::string(option.longName);
+}
+
+const OptionRow& optionForValues(const OptionRow& option,
+                                 std::span<const std::string_view> values) {
+    if (option.store != storeBounds<Dimension::kGrav> &&
+        option.store != storeBounds<Dimension::kTemp> &&
+        option.store != storeBounds<Dimension::kRad>) {
+        return option;
+    }
+    if (!isWholeNumberText(values[0])) {
+        return option;
+    }
+    return *std::find_if(std::begin(kOptions), std::end(kOptions), [&option](const OptionRow& row) {
+        return row.longName == option.longName && row.store == storeMapSlice;
+    });
+}
+
+std::span<const OptionConflict> optionConflicts() {
+    return kConflicts;
+}
+
+std::span<const OptionNeed> optionNeeds() {
+    return kNeeds;
 }
 
 }  // namespace habcalc

@@ -1,48 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "cli/command_line.h"
+#include "cli/command_line_record.h"
 
 namespace habcalc {
-
-// Every option of the program, in the order of the usage text. Two rows may share a long name
-// (--rad), told apart by their values.
-enum class OptionId {
-    kHelp,
-    kVersion,
-    kInput,
-    kOutputDir,
-    kNoPause,
-    kGrav,
-    kTemp,
-    kRad,
-    kTerra,
-    kDefaults,
-    kSummary,
-    kFormat,
-    kBaseline,
-    kSensitivity,
-    kSweep,
-    kPlanet,
-    kBase,
-    kBatch,
-    kJobs,
-    kPart,
-    kSort,
-    kSvg,
-    kYMax,
-    kMap,
-    kDifferenceMap,
-    kMapGrav,
-    kMapTemp,
-    kMapRad,
-};
-inline constexpr std::size_t kOptionCount = static_cast<std::size_t>(OptionId::kMapRad) + 1;
 
 // The sections the options are listed under in the man page.
 enum class OptionGroup { kGeneral, kDesign, kResults, kPlanetAndBatch, kPictures };
@@ -66,9 +31,10 @@ using StoreValues = std::string (*)(const OptionRow& option,
                                     CommandLine& commandLine);
 
 // One option, and everything said about it anywhere: the parser, the usage text, the man page
-// and the shell completions all read it from here.
+// and the shell completions all read it from here. A new option is its row, the field of the
+// command line its store function fills (cli/command_line_record.h), and the run that uses it;
+// an option that needs another or does not go with one also has its line in the tables below.
 struct OptionRow {
-    OptionId id;
     std::string_view shortName;   // empty when there is none
     std::string_view longName;    // "--input"
     std::string_view valueNames;  // as the usage shows them ("FILE", "G T R"); empty for a flag;
@@ -88,13 +54,36 @@ constexpr bool valueIsOptional(const OptionRow& option) {
     return option.valueNames.starts_with('[');
 }
 
-// The rows, in OptionId order.
-const std::array<OptionRow, kOptionCount>& optionRows();
-
-const OptionRow& optionRow(OptionId id);
+// The rows, in the order of the usage text. Two rows may share a long name (--rad), told apart
+// by their values.
+std::span<const OptionRow> optionRows();
 
 // The option as messages name it: its long name, followed by its values where another row has
 // the same long name ("--rad R").
 std::string displayName(const OptionRow& option);
+
+// The row that `option`, a row found by its name, stands for with `values`: "--grav", "--temp"
+// and "--rad" with a single whole number are the maps' slice, with anything else the design's
+// range.
+const OptionRow& optionForValues(const OptionRow& option, std::span<const std::string_view> values);
+
+// Which options go together, each option named as displayName names it ("--planet", "--rad R").
+
+// Two options that cannot be used together.
+struct OptionConflict {
+    std::string_view first;
+    std::string_view second;
+};
+
+std::span<const OptionConflict> optionConflicts();
+
+// An option that means something only beside one of others: `needs` lists their long names,
+// separated by blanks ("--map --difference-map").
+struct OptionNeed {
+    std::string_view option;
+    std::string_view needs;
+};
+
+std::span<const OptionNeed> optionNeeds();
 
 }  // namespace habcalc

@@ -19,10 +19,34 @@ bool writePicture(std::ostream* console, std::ostream& errors, std::string_view 
     return writeFileOrReportFailure(console, errors, path, path.string(), write);
 }
 
+HabitatProfile profileOf(const SurveyedDesign& design) {
+    return profileFromNumbers(design.design.numbers);
+}
+
+// The slices the maps asked for show, computed before any picture is drawn.
+struct PictureSlices {
+    std::optional<SlicePlanets> map;
+    std::optional<SliceDifference> difference;
+};
+
+PictureSlices slicesFor(const PictureRequest& request, const SurveyedDesign& design,
+                        const SurveyedDesign* baseline) {
+    PictureSlices slices;
+    if (request.mapFile) {
+        slices.map = slicePlanets(profileOf(design), request.mapSlice);
+    }
+    if (request.differenceMapFile && baseline != nullptr) {
+        slices.difference =
+            sliceDifference(profileOf(design), profileOf(*baseline), request.mapSlice);
+    }
+    return slices;
+}
+
 }  // namespace
 
 bool writePictureFiles(std::ostream* console, std::ostream& errors, const PictureRequest& request,
                        const SurveyedDesign& design, const SurveyedDesign* baseline) {
+    const PictureSlices slices = slicesFor(request, design, baseline);
     bool written = true;
     if (request.chartFile) {
         written = writePicture(
@@ -30,19 +54,19 @@ bool writePictureFiles(std::ostream* console, std::ostream& errors, const Pictur
                 writeSvgChart(file, design, baseline, {request.chartYMaxPercent});
             });
     }
-    if (request.mapFile) {
+    if (slices.map) {
         written = writePicture(console, errors, "Writing svg map...", *request.mapFile,
                                [&](std::ostream& file) {
-                                   writeSliceMap(file, design.design, request.mapSlice);
+                                   writeSliceMap(file, design.design, *slices.map);
                                }) &&
                   written;
     }
-    if (request.differenceMapFile && baseline != nullptr) {
+    if (slices.difference) {
         written =
             writePicture(
                 console, errors, "Writing svg difference map...", *request.differenceMapFile,
                 [&](std::ostream& file) {
-                    writeDifferenceMap(file, design.design, baseline->design, request.mapSlice);
+                    writeDifferenceMap(file, design.design, baseline->design, *slices.difference);
                 }) &&
             written;
     }

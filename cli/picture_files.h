@@ -5,8 +5,8 @@
 #include <optional>
 #include <ostream>
 
-#include "render/design.h"
-#include "render/grid_map.h"
+#include "explore/design.h"
+#include "explore/map_slice.h"
 
 namespace habcalc {
 
@@ -22,12 +22,13 @@ struct PictureRequest {
 };
 
 // Writes the chart of `design` (beside `baseline`, which may be null), its map and its difference
-// map against the baseline, as far as `request` asks for them, each captioned with the design and
-// each replaced whole or not at all (see writeWholeFile). A file that cannot be written in full
-// gets its path and the system's reason on `errors`. With a `console` (the full run's; may be
-// null), "Writing svg chart...", "Writing svg map..." or "Writing svg difference map..." after an
-// empty line before each, and a failed file's line there too, so each stream says a failure once.
-// Returns whether every file asked for was written.
+// map against the baseline (their slices computed by explore/map_slice.h), as far as `request` asks
+// for them, each captioned with the design and each replaced whole or not at all (see
+// writeWholeFile). A file that cannot be written in full gets its path and the system's reason on
+// `errors`. With a `console` (the full run's; may be null), "Writing svg chart...", "Writing svg
+// map..." or "Writing svg difference map..." after an empty line before each, and a failed file's
+// line there too, so each stream says a failure once. Returns whether every file asked for was
+// written.
 bool writePictureFiles(std::ostream* console, std::ostream& errors, const PictureRequest& request,
                        const SurveyedDesign& design, const SurveyedDesign* baseline);
 

@@ -1,11 +1,10 @@
 #include "cli/profile_file.h"
 
-#include <unistd.h>
-
 #include <istream>
 
 #include "render/read_messages.h"
 #include "render/terminal_text.h"
+#include "system/descriptor_io.h"
 #include "system/descriptor_streams.h"
 
 namespace habcalc {
@@ -21,7 +20,7 @@ ProfileFileRead readProfileFile(const std::filesystem::path& path, const InputNu
             return {failure, false, {start, 0, ReadFailure::kNoNumberLeft}};
         }
     }
-    DescriptorInput buffer(path == kStandardInputPath ? STDIN_FILENO : file.get());
+    DescriptorInput buffer(path == kStandardInputPath ? standardInputDescriptor() : file.get());
     std::istream in(&buffer);
     const InputRead read = readInputNumbers(in, start);
     // A failed read is no end of the file: what came before it is not the whole profile.

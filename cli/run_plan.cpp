@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/profile_file.h"
-#include "render/design_change.h"
+#include "explore/design_change.h"
 #include "render/text_join.h"
 #include "system/file_identity.h"
 #include "system/key_wait.h"
@@ -133,9 +133,11 @@ std::optional<Refusal> loadPlannedDesign(const DesignSource& source, bool fileMu
     return std::nullopt;
 }
 
-// Lines typed at a terminal come one at a time, so there they are surveyed one at a time too.
-unsigned batchJobs(const CommandLine& commandLine) {
-    const bool typed = commandLine.batchFile == kStandardInputPath && standardInputIsTerminal();
+// One a processor core unless --jobs says otherwise. Lines typed at a terminal come one at a
+// time, so there they are surveyed one at a time too.
+unsigned jobsOf(const CommandLine& commandLine) {
+    const bool typed = commandLine.mode == Mode::kBatch &&
+                       commandLine.batchFile == kStandardInputPath && standardInputIsTerminal();
     if (typed) {
         return 1;
     }
@@ -180,7 +182,6 @@ std::optional<Refusal> sweptImmuneBound(const RunPlan& plan) {
 // The plan of a run that surveys or explains: its design, read from its source.
 std::optional<Refusal> planDesign(const CommandLine& commandLine, RunPlan& plan) {
     if (commandLine.mode == Mode::kBatch) {
-        plan.jobs = batchJobs(commandLine);
         plan.part = commandLine.part;
         return openBatch(commandLine.batchFile, plan.batch);
     }
@@ -215,9 +216,12 @@ PlannedRun planRun(const CommandLine& commandLine) {
     plan.pictures = picturesOf(commandLine);
     plan.pause = commandLine.pause;
     plan.planet = {commandLine.planet, commandLine.base.value_or(commandLine.planet)};
-    plan.figure = commandLine.figure;
+    plan.jobs = jobsOf(commandLine);
+    plan.sensitivityObjective = raising(commandLine.sensitivityFigure);
     plan.sweep = commandLine.sweep;
-    plan.sortFigure = commandLine.sortFigure;
+    if (commandLine.sortFigure) {
+        plan.sortBy = raising(*commandLine.sortFigure);
+    }
     planned.refusal = planDesign(commandLine, plan);
     if (!planned.refusal) {
         planned.refusal = sweptImmuneBound(plan);

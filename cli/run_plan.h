@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/design_source.h"
 #include "cli/picture_files.h"
+#include "explore/objective.h"
 #include "system/descriptor_streams.h"
 
 namespace habcalc {
@@ -34,13 +35,13 @@ struct RunPlan {
     std::filesystem::path reportDirectory;     // kSurvey; empty: the working directory
     PictureRequest pictures;
     bool pause = true;
-    PlanetSample planet{};                           // kPlanet
-    BatchInput batch;                                // kBatch
-    unsigned jobs = 1;                               // kBatch: threads that survey its lines
-    BatchPart part;                                  // kBatch: the part of its lines to say
-    const Figure* figure = &habitableShareFigure();  // kSensitivity: the figure it weighs by
-    std::optional<SweepRange> sweep;                 // kSweep
-    const Figure* sortFigure = nullptr;              // kBatch, kSweep: best first; none: in order
+    PlanetSample planet{};  // kPlanet
+    BatchInput batch;       // kBatch
+    unsigned jobs = 1;      // kBatch, kSensitivity, kSweep: threads that survey
+    BatchPart part;         // kBatch: the part of its lines to say
+    Objective sensitivityObjective = raising(SummaryFigure::kHabitableShare);  // kSensitivity
+    std::optional<SweepRange> sweep;                                           // kSweep
+    std::optional<Objective> sortBy;  // kBatch, kSweep: best first; none: in order
 };
 
 // Why a run was refused: the reason, and whether the usage was at fault (then the usage hint

@@ -6,14 +6,13 @@
 namespace habcalc {
 namespace {
 
-void writeChangedRecords(std::ostream& out, RecordFormat format, const Sensitivity& sensitivity,
-                         const Figure& figure) {
-    RecordSequence records{format, nullptr, 0, sensitivityColumns(figure)};
+void writeChangedRecords(std::ostream& out, RecordFormat format, const Sensitivity& sensitivity) {
+    RecordSequence records{format, nullptr, 0, sensitivityColumns(sensitivity)};
     beginRecords(out, records);
     for (const SensitivityEntry& entry : sensitivity.entries) {
         if (entry.result.outcome == ChangeOutcome::kChanged) {
             writeRecord(out, records, entry.changed, std::nullopt,
-                        sensitivityFields(sensitivity, entry, figure));
+                        sensitivityFields(sensitivity, entry));
         }
     }
     endRecords(out, records);
@@ -21,13 +20,14 @@ void writeChangedRecords(std::ostream& out, RecordFormat format, const Sensitivi
 
 }  // namespace
 
-int runSensitivity(const RunPlan& plan, std::ostream& out, std::ostream& err) {
-    reportLoadProblems(err, plan.design.source, plan.design.loaded);
-    const Sensitivity sensitivity = surveySensitivity(surveyDesign(plan.design.loaded.design));
+int runSensitivity(const RunPlan& plan, const TaskRunner& runner, std::ostream& out,
+                   std::ostream& err) {
+    const Sensitivity sensitivity = surveySensitivity(surveyDesign(plan.design.loaded.design),
+                                                      plan.sensitivityObjective, runner);
     if (plan.recordFormat) {
-        writeChangedRecords(out, *plan.recordFormat, sensitivity, *plan.figure);
+        writeChangedRecords(out, *plan.recordFormat, sensitivity);
     } else {
-        out << sensitivityTable(sensitivity, *plan.figure) << std::flush;
+        out << sensitivityTable(sensitivity) << std::flush;
     }
     const bool written =
         writePictureFiles(nullptr, err, plan.pictures, sensitivity.design, nullptr);

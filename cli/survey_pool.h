@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "render/design.h"
+#include "explore/design.h"
 #include "render/design_record.h"
 
 namespace habcalc {

@@ -9,9 +9,6 @@ namespace habcalc {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\v\f";
-// A remark that names a design starts with this; the blanks after it are no part of the name.
-constexpr std::string_view kRemarkNameMark = "name:";
-constexpr std::string_view kRemarkBlanks = " \t\r\v\f";
 
 bool isControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -28,16 +25,6 @@ std::string_view wholeCharacters(std::string_view text, std::size_t limit) {
         --end;
     }
     return text.substr(0, end);
-}
-
-// A remark "name: TEXT" names the design; the name is TEXT without the blanks before it.
-std::optional<std::string> declaredName(std::string_view remark) {
-    if (!remark.starts_with(kRemarkNameMark)) {
-        return std::nullopt;
-    }
-    remark.remove_prefix(kRemarkNameMark.size());
-    remark.remove_prefix(std::min(remark.find_first_not_of(kRemarkBlanks), remark.size()));
-    return std::string(remark);
 }
 
 }  // namespace
@@ -73,24 +60,6 @@ std::string batchTextOf(std::span<const Design> designs) {
         text += batchLineOf(design);
     }
     return text;
-}
-
-std::optional<std::string> BatchNames::nameOf(const BatchLine& line) {
-    if (line.kind == BatchLineKind::kTooLong) {
-        return std::nullopt;
-    }
-    if (line.kind == BatchLineKind::kNoProfile) {
-        if (line.hasRemark) {
-            pending_ = declaredName(line.remark).value_or(pending_);
-        }
-        return std::nullopt;
-    }
-    std::string name = declaredName(line.remark).value_or(line.remark);
-    if (name.empty()) {
-        name = std::move(pending_);
-    }
-    pending_.clear();
-    return name;
 }
 
 }  // namespace habcalc

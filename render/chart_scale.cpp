@@ -34,6 +34,13 @@ Scale scaleFor(double largest) {
     return {ticks.step * std::ceil(largest / ticks.step), ticks};
 }
 
+Scale chartAxisScale(const ChartOptions& options, double largest) {
+    if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
+        return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
+    }
+    return scaleFor(largest);
+}
+
 std::vector<Tick> ticksOf(const Scale& scale) {
     std::vector<Tick> ticks;
     const double steps = scale.top / scale.ticks.step;

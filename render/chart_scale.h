@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ struct Scale {
 // The scale for values up to `largest`: the first tick at or above it, or 0..1 when `largest`
 // is not above 0.
 Scale scaleFor(double largest);
+
+// `yMaxPercent`: the top of a chart's value axis, so charts of two designs drawn with the same
+// top can be laid side by side. Used when finite and above 0; otherwise (or when not given) the
+// axis follows the largest value shown. What lies above it is cut at the top.
+struct ChartOptions {
+    std::optional<double> yMaxPercent;
+};
+
+// The scale of a chart's value axis: the options' top when they give one, otherwise
+// scaleFor(largest).
+Scale chartAxisScale(const ChartOptions& options, double largest);
 
 // One tick of the axis: its value and its label.
 struct Tick {

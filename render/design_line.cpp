@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "render/design_text.h"
 #include "render/figures.h"
 #include "render/number_format.h"
 #include "render/terminal_text.h"
@@ -17,7 +18,7 @@ std::string values(Figures figures, const SurveySummary& summary) {
     std::string text;
     for (const Figure* figure : figures) {
         text += text.empty() ? "" : " ";
-        text += roundedText(*figure, figure->value(summary));
+        text += roundedText(*figure, figureValue(*figure, summary));
     }
     return text;
 }
@@ -27,8 +28,8 @@ std::string differences(Figures figures, const SurveySummary& summary,
     std::string text;
     for (const Figure* figure : figures) {
         text += text.empty() ? "" : " ";
-        text +=
-            formatSignedFixed(figure->value(summary) - figure->value(baseline), kRoundedDecimals);
+        text += formatSignedFixed(figureValue(*figure, summary) - figureValue(*figure, baseline),
+                                  kRoundedDecimals);
     }
     return text;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "render/design.h"
+#include "explore/design.h"
 
 namespace habcalc {
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "render/design.h"
+#include "explore/design.h"
 
 namespace habcalc {
 
@@ -36,7 +36,7 @@ std::vector<std::string> recordColumns(bool withBaseline);
 
 // How a sequence of records is written: CSV (a header, then one row per design), JSON (an array
 // of one object per design, one object per line; null for a figure that is not a number) or the
-// readable line of designLine per design.
+// readable line of designLine per design. Each has its writer (render/record_writer.h).
 enum class RecordFormat { kCsv, kJson, kText };
 
 // The state of a sequence of records on one stream.

@@ -11,39 +11,6 @@
 namespace habcalc {
 namespace {
 
-using Value = double (*)(const SurveySummary& summary);
-
-double habitableShare(const SurveySummary& summary) {
-    return summary.habitableShare;
-}
-
-double gridAverage(const SurveySummary& summary) {
-    return summary.average;
-}
-
-double habitableWeight(const SurveySummary& summary) {
-    return static_cast<double>(summary.habitableWeight);
-}
-
-// The console's whole percent: the weight divided in integers, not the rounded share.
-double habitableWholePercent(const SurveySummary& summary) {
-    return static_cast<double>(summary.habitableWeight / kPercentWeight);
-}
-
-double averageHabitable(const SurveySummary& summary) {
-    return summary.averageHabitable;
-}
-
-template <std::size_t Band>
-double bandShare(const SurveySummary& summary) {
-    return summary.bandShares[Band];
-}
-
-template <std::size_t Decile>
-double decileAverage(const SurveySummary& summary) {
-    return summary.decileAverages[Decile];
-}
-
 constexpr std::array<std::string_view, 3> kSectionHeadings{
     "",
     "Old quorvel style:",
@@ -104,65 +71,52 @@ std::string noMeaning() {
 }
 
 // A share of the grid: "8.58% livable".
-constexpr FigureForm kShare{"%", "%", 2, FigureSection::kBanded, ConsoleLine::kTextFirst};
+constexpr FigureForm kShareForm{"%", "%", 2, FigureSection::kBanded, ConsoleLine::kTextFirst};
 // An average, which the console marks "%" as well: "Average: 3.27658%".
-constexpr FigureForm kAverage{"", "%", kSignificantDigits, FigureSection::kAverages,
-                              ConsoleLine::kLabelFirst};
+constexpr FigureForm kAverageForm{"", "%", kSignificantDigits, FigureSection::kAverages,
+                                  ConsoleLine::kLabelFirst};
 // The habitable weight, whole: "Total(habitable): 6883300".
-constexpr FigureForm kWeight{"", "", 0, FigureSection::kAverages, ConsoleLine::kLabelFirst};
+constexpr FigureForm kWeightForm{"", "", 0, FigureSection::kAverages, ConsoleLine::kLabelFirst};
 // That weight in whole percent, after it on its line: "\t8%".
-constexpr FigureForm kWholePercent{"%", "%", 0, FigureSection::kAverages,
-                                   ConsoleLine::kOnPreviousLine};
+constexpr FigureForm kWholePercentForm{"%", "%", 0, FigureSection::kAverages,
+                                       ConsoleLine::kOnPreviousLine};
 // The average of a decile: "90% to 100%\t32.7658".
-constexpr FigureForm kDecile{"", "", kSignificantDigits, FigureSection::kPercentiles,
-                             ConsoleLine::kLabelThenTab};
+constexpr FigureForm kDecileForm{"", "", kSignificantDigits, FigureSection::kPercentiles,
+                                 ConsoleLine::kLabelThenTab};
 
 using enum LineGroup;
-using enum Better;
+using enum SummaryFigure;
 
 // Each row: the console's label, the record's column, the one-line summary's word and the chart's
-// word where the figure has them, how it is computed, its form, its group in the one-line
-// summary, which way is better and what it means.
-constexpr std::array<Figure, 20> kFigures{{
-    {"livable", "habitable_percent", "habitable", "habitable", habitableShare, kShare, kHeadline,
-     kHigher, livableMeaning},
-    {"Average", "average", "average", "average", gridAverage, kAverage, kHeadline, kHigher,
-     averageMeaning},
-    {"Total(habitable)", "", "", "", habitableWeight, kWeight, kHeadline, kHigher, weightMeaning},
-    {"Total(habitable) share", "", "", "", habitableWholePercent, kWholePercent, kHeadline, kHigher,
+// word where the figure has them, which figure it is, its form, its group in the one-line summary
+// and what it means.
+constexpr std::array<Figure, kSummaryFigureCount> kFigures{{
+    {"livable", "habitable_percent", "habitable", "habitable", kHabitableShare, kShareForm,
+     kHeadline, livableMeaning},
+    {"Average", "average", "average", "average", kAverage, kAverageForm, kHeadline, averageMeaning},
+    {"Total(habitable)", "", "", "", kHabitableWeight, kWeightForm, kHeadline, weightMeaning},
+    {"Total(habitable) share", "", "", "", kHabitableWholePercent, kWholePercentForm, kHeadline,
      wholePercentMeaning},
     {"Average(habitable)", "average_habitable", "average habitable", "over habitable",
-     averageHabitable, kAverage, kHeadline, kHigher, averageHabitableMeaning},
-    {"marginal", "marginal_percent", "marginal", "", bandShare<0>, kShare, kBandShares, kLower,
+     kAverageHabitable, kAverageForm, kHeadline, averageHabitableMeaning},
+    {"marginal", "marginal_percent", "marginal", "", kMarginalShare, kShareForm, kBandShares,
      bandMeaning<0>},
-    {"useful", "useful_percent", "useful", "", bandShare<1>, kShare, kBandShares, kNeither,
+    {"useful", "useful_percent", "useful", "", kUsefulShare, kShareForm, kBandShares,
      bandMeaning<1>},
-    {"fine", "fine_percent", "fine", "", bandShare<2>, kShare, kBandShares, kNeither,
-     bandMeaning<2>},
-    {"good", "good_percent", "good", "", bandShare<3>, kShare, kBandShares, kHigher,
-     bandMeaning<3>},
-    {"purrfect :)", "purrfect_percent", "purrfect", "", bandShare<4>, kShare, kBandShares, kHigher,
+    {"fine", "fine_percent", "fine", "", kFineShare, kShareForm, kBandShares, bandMeaning<2>},
+    {"good", "good_percent", "good", "", kGoodShare, kShareForm, kBandShares, bandMeaning<3>},
+    {"purrfect :)", "purrfect_percent", "purrfect", "", kPurrfectShare, kShareForm, kBandShares,
      bandMeaning<4>},
-    {"0% to 10%", "tenth_1", "deciles", "", decileAverage<0>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
-    {"10% to 20%", "tenth_2", "deciles", "", decileAverage<1>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
-    {"20% to 30%", "tenth_3", "deciles", "", decileAverage<2>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
-    {"30% to 40%", "tenth_4", "deciles", "", decileAverage<3>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
-    {"40% to 50%", "tenth_5", "deciles", "", decileAverage<4>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
-    {"50% to 60%", "tenth_6", "deciles", "", decileAverage<5>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
-    {"60% to 70%", "tenth_7", "deciles", "", decileAverage<6>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
-    {"70% to 80%", "tenth_8", "deciles", "", decileAverage<7>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
-    {"80% to 90%", "tenth_9", "deciles", "", decileAverage<8>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
-    {"90% to 100%", "tenth_10", "deciles", "", decileAverage<9>, kDecile, kDecileAverages, kHigher,
-     noMeaning},
+    {"0% to 10%", "tenth_1", "deciles", "", kTenth1, kDecileForm, kDecileAverages, noMeaning},
+    {"10% to 20%", "tenth_2", "deciles", "", kTenth2, kDecileForm, kDecileAverages, noMeaning},
+    {"20% to 30%", "tenth_3", "deciles", "", kTenth3, kDecileForm, kDecileAverages, noMeaning},
+    {"30% to 40%", "tenth_4", "deciles", "", kTenth4, kDecileForm, kDecileAverages, noMeaning},
+    {"40% to 50%", "tenth_5", "deciles", "", kTenth5, kDecileForm, kDecileAverages, noMeaning},
+    {"50% to 60%", "tenth_6", "deciles", "", kTenth6, kDecileForm, kDecileAverages, noMeaning},
+    {"60% to 70%", "tenth_7", "deciles", "", kTenth7, kDecileForm, kDecileAverages, noMeaning},
+    {"70% to 80%", "tenth_8", "deciles", "", kTenth8, kDecileForm, kDecileAverages, noMeaning},
+    {"80% to 90%", "tenth_9", "deciles", "", kTenth9, kDecileForm, kDecileAverages, noMeaning},
+    {"90% to 100%", "tenth_10", "deciles", "", kTenth10, kDecileForm, kDecileAverages, noMeaning},
 }};
 
 constexpr std::size_t countIn(LineGroup group) {
@@ -173,8 +127,27 @@ constexpr std::size_t countIn(LineGroup group) {
 
 static_assert(countIn(kBandShares) == kBands.size(), "a row for each band of the summary");
 static_assert(countIn(kDecileAverages) == kDecileCount, "a row for each decile");
-static_assert(kFigures.front().value == habitableShare,
-              "habitableShareFigure() takes the first row");
+// figureRow looks a row up by its place.
+constexpr bool rowsInFigureOrder() {
+    for (std::size_t i = 0; i < kFigures.size(); ++i) {
+        if (static_cast<std::size_t>(kFigures[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsInFigureOrder(), "kFigures lists the figures in SummaryFigure order");
+
+// The figures whose `field` is not empty, in table order.
+std::vector<const Figure*> figuresWith(std::string_view Figure::*field) {
+    std::vector<const Figure*> figures;
+    for (const Figure& figure : kFigures) {
+        if (!(figure.*field).empty()) {
+            figures.push_back(&figure);
+        }
+    }
+    return figures;
+}
 
 }  // namespace
 
@@ -190,37 +163,28 @@ std::span<const Figure> figureTable() {
     return kFigures;
 }
 
+const Figure& figureRow(SummaryFigure id) {
+    return kFigures[static_cast<std::size_t>(id)];
+}
+
+double figureValue(const Figure& figure, const SurveySummary& summary) {
+    return figureValue(figure.id, summary);
+}
+
 std::vector<const Figure*> figuresInConsoleOrder() {
-    std::vector<const Figure*> figures;
-    for (const FigureSection section :
-         {FigureSection::kAverages, FigureSection::kBanded, FigureSection::kPercentiles}) {
-        for (const Figure& figure : kFigures) {
-            if (figure.form.section == section) {
-                figures.push_back(&figure);
-            }
-        }
-    }
+    std::vector<const Figure*> figures = figuresWith(&Figure::label);
+    std::stable_sort(figures.begin(), figures.end(), [](const Figure* a, const Figure* b) {
+        return a->form.section < b->form.section;
+    });
     return figures;
 }
 
 std::vector<const Figure*> recordedFigures() {
-    std::vector<const Figure*> figures;
-    for (const Figure& figure : kFigures) {
-        if (!figure.column.empty()) {
-            figures.push_back(&figure);
-        }
-    }
-    return figures;
+    return figuresWith(&Figure::column);
 }
 
 std::vector<const Figure*> chartFigures() {
-    std::vector<const Figure*> figures;
-    for (const Figure& figure : kFigures) {
-        if (!figure.chartWord.empty()) {
-            figures.push_back(&figure);
-        }
-    }
-    return figures;
+    return figuresWith(&Figure::chartWord);
 }
 
 const Figure* figureWithColumn(std::string_view column) {
@@ -231,7 +195,7 @@ const Figure* figureWithColumn(std::string_view column) {
 }
 
 const Figure& habitableShareFigure() {
-    return kFigures.front();
+    return figureRow(SummaryFigure::kHabitableShare);
 }
 
 std::string figureColumns(std::string_view separator) {

@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "summary/summary_figure.h"
 #include "summary/survey_summary.h"
 
 namespace habcalc {
 
-// The figures of a survey's summary, one row each, with all that a text needs to show one. Every
+// The figures of a survey's summary (summary/summary_figure.h), one row each, with all that a text
+// needs to show one. Every
 // text of the figures takes them from here: the console's summary lines and the page's rows show
 // them in console order (see figuresInConsoleOrder); a design's record and its one-line summary
 // carry those with a column, in the table's order; the chart's legend shows those with a chart
@@ -44,11 +46,6 @@ inline constexpr int kSignificantDigits = -1;
 // The one-line summary and the chart round every figure they show to two decimals.
 inline constexpr int kRoundedDecimals = 2;
 
-// Which way a figure is better for a habitat, so a change can be told good or bad: more
-// habitable planets and higher values are better, fewer planets in the lowest band is better,
-// and for the middle bands neither way is clearly better (planets may come from above or below).
-enum class Better { kHigher, kLower, kNeither };
-
 // How a figure is written, which figures of one kind share.
 struct FigureForm {
     std::string_view unit;         // "%" for a share of the grid, "" for a value or a weight
@@ -65,18 +62,23 @@ struct Figure {
     std::string_view word;       // in the one-line summary; figures in a row with one word are
                                  // listed after it once: "deciles 0.00 0.00 ..."
     std::string_view chartWord;  // in the chart's legend; empty: not in the legend
-    double (*value)(const SurveySummary& summary);
+    SummaryFigure id;            // its value, and which way is better
     FigureForm form;
     LineGroup lineGroup;
-    Better better;
     // What the figure counts, in a player's words: "the average value of the habitable planets
     // alone", "planets of value 1 to 25"; empty where the section says it all (the deciles).
     std::string (*meaning)();
 };
 
 // Every figure: the habitable share, the averages and the habitable weight, the bands (those of
-// kBands, in its order), the deciles.
+// kBands, in its order), the deciles; in SummaryFigure order.
 std::span<const Figure> figureTable();
+
+// The row of a figure.
+const Figure& figureRow(SummaryFigure id);
+
+// The figure's value in `summary`, as figureValue(figure.id, summary).
+double figureValue(const Figure& figure, const SurveySummary& summary);
 
 // The figures section by section, each section's in table order. Allocates.
 std::vector<const Figure*> figuresInConsoleOrder();

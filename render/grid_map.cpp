@@ -159,17 +159,15 @@ CellLayer valueLayer(const MapSlice& slice, const SliceValues& values) {
     return layer;
 }
 
-CellLayer changeLayer(const MapSlice& slice, const SliceValues& values,
-                      const SliceValues& baseline) {
-    CellLayer layer{
-        {}, kChangeColours, [&slice, &values, &baseline](std::size_t row, const Run& run) {
-            return changeRunTitle(slice, values[row], baseline[row], row, run);
-        }};
-    for (std::size_t row = 0; row < values.size(); ++row) {
-        std::transform(values[row].begin(), values[row].end(), baseline[row].begin(),
-                       layer.classes[row].begin(), [](std::int16_t value, std::int16_t base) {
-                           return static_cast<int>(planetChange(value, base));
-                       });
+CellLayer changeLayer(const SliceDifference& difference) {
+    CellLayer layer{{}, kChangeColours, [&difference](std::size_t row, const Run& run) {
+                        return changeRunTitle(difference.slice, difference.values[row],
+                                              difference.baselineValues[row], row, run);
+                    }};
+    for (std::size_t row = 0; row < difference.changes.size(); ++row) {
+        std::transform(difference.changes[row].begin(), difference.changes[row].end(),
+                       layer.classes[row].begin(),
+                       [](PlanetChange change) { return static_cast<int>(change); });
     }
     return layer;
 }
@@ -264,14 +262,6 @@ void writeChangeLegend(std::ostream& out, const PlanetChangeCounts& counts) {
     out << "</g>\n";
 }
 
-std::ptrdiff_t habitableCount(const SliceValues& values) {
-    std::ptrdiff_t count = 0;
-    for (const SliceRow& row : values) {
-        count += std::count_if(row.begin(), row.end(), [](std::int16_t v) { return v >= 0; });
-    }
-    return count;
-}
-
 std::string sliceName(const MapSlice& slice) {
     return joined({kDimensionNames[slice.fixed], " ", std::to_string(slice.value)});
 }
@@ -307,18 +297,14 @@ std::vector<MapBand> mapLegend() {
     return bands;
 }
 
-MapColours mapColours(const HabitatProfile& profile, const MapSlice& slice) {
-    return mapColours(sliceValues(profile, slice));
-}
-
-MapColours mapColours(const SliceValues& values) {
-    MapColours colours{{}, habitableCount(values)};
-    colours.colours.reserve(static_cast<std::size_t>(kCount * kCount));
+std::vector<std::uint8_t> mapColours(const SliceValues& values) {
+    std::vector<std::uint8_t> colours;
+    colours.reserve(static_cast<std::size_t>(kCount * kCount));
     for (std::size_t row = kCount; row-- > 0;) {
         for (const std::int16_t value : values[row]) {
             // mapLegend lists the bands first and the uninhabitable planets' colour last.
             const int valueColour = valueClass(value);
-            colours.colours.push_back(static_cast<std::uint8_t>(
+            colours.push_back(static_cast<std::uint8_t>(
                 valueColour == 0 ? static_cast<int>(kBandCount) : valueColour - 1));
         }
     }
@@ -329,8 +315,8 @@ std::string mapTitle(const MapSlice& slice) {
     return joined({"Planet values at ", sliceName(slice)});
 }
 
-std::string mapCountText(std::ptrdiff_t habitable) {
-    return joined({std::to_string(habitable), " of ", std::to_string(kCount * kCount),
+std::string mapCountText(std::int32_t insideEveryRange) {
+    return joined({std::to_string(insideEveryRange), " of ", std::to_string(kCount * kCount),
                    " planets in every range (grey: outside one)"});
 }
 
@@ -343,14 +329,12 @@ std::vector<MapBand> differenceLegend(const PlanetChangeCounts& counts) {
     return legend;
 }
 
-std::vector<std::uint8_t> differenceColours(const SliceValues& values,
-                                            const SliceValues& baseline) {
+std::vector<std::uint8_t> differenceColours(const SliceChanges& changes) {
     std::vector<std::uint8_t> colours;
     colours.reserve(static_cast<std::size_t>(kCount * kCount));
     for (std::size_t row = kCount; row-- > 0;) {
-        for (std::size_t column = 0; column < values[row].size(); ++column) {
-            colours.push_back(static_cast<std::uint8_t>(
-                planetChange(values[row][column], baseline[row][column])));
+        for (const PlanetChange change : changes[row]) {
+            colours.push_back(static_cast<std::uint8_t>(change));
         }
     }
     return colours;
@@ -364,30 +348,24 @@ std::string differenceNote(const Design& baseline) {
     return joined({"against the baseline ", designCaption(baseline)});
 }
 
-void writeGridMap(std::ostream& out, const Design& design, std::int16_t rad) {
-    writeSliceMap(out, design, {kRad, rad});
-}
-
-void writeSliceMap(std::ostream& out, const Design& design, const MapSlice& slice) {
-    const SliceValues values = sliceValues(profileFromNumbers(design.numbers), slice);
+void writeSliceMap(std::ostream& out, const Design& design, const SlicePlanets& planets) {
     beginSvgDocument(out, kWidth, kHeight);
-    writeTitle(out, kWidth, mapTitle(slice), design, mapCountText(habitableCount(values)));
-    writeCells(out, valueLayer(slice, values));
-    writeAxes(out, slice);
+    writeTitle(out, kWidth, mapTitle(planets.slice), design,
+               mapCountText(planets.insideEveryRange));
+    writeCells(out, valueLayer(planets.slice, planets.values));
+    writeAxes(out, planets.slice);
     writeValueLegend(out);
     endSvgDocument(out);
 }
 
 void writeDifferenceMap(std::ostream& out, const Design& design, const Design& baseline,
-                        const MapSlice& slice) {
-    const SliceValues values = sliceValues(profileFromNumbers(design.numbers), slice);
-    const SliceValues baselineValues = sliceValues(profileFromNumbers(baseline.numbers), slice);
+                        const SliceDifference& difference) {
     beginSvgDocument(out, kDifferenceWidth, kHeight);
-    writeTitle(out, kDifferenceWidth, differenceTitle(slice), design,
+    writeTitle(out, kDifferenceWidth, differenceTitle(difference.slice), design,
                xmlEscaped(differenceNote(baseline)));
-    writeCells(out, changeLayer(slice, values, baselineValues));
-    writeAxes(out, slice);
-    writeChangeLegend(out, planetChangeCounts(values, baselineValues));
+    writeCells(out, changeLayer(difference));
+    writeAxes(out, difference.slice);
+    writeChangeLegend(out, difference.counts);
     endSvgDocument(out);
 }
 

@@ -7,15 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "render/design.h"
-#include "render/map_slice.h"
+#include "explore/map_slice.h"
+#include "render/design_text.h"
 
 namespace habcalc {
 
-// The Rad value of the planets a map shows when none is given: the middle of the grid.
-inline constexpr std::int16_t kDefaultMapRad = 50;
-
-// A map of the planet values of one slice of the grid (see render/map_slice.h), as a standalone
+// A map of the planet values of one slice of the grid (see explore/map_slice.h), as a standalone
 // SVG document: Grav x Temp at a Rad value, Grav x Rad at a Temp value or Temp x Rad at a Grav
 // value, the first dimension across and the second upward, the grid's 99 x 99 planets each
 // coloured by its value in ten bands of ten (90..100 the last), uninhabitable planets (negative
@@ -28,21 +25,19 @@ inline constexpr std::int16_t kDefaultMapRad = 50;
 // range. The cell group carries its position and cell size as data-left, data-top and
 // data-cell-size, so a viewer can map a point to its planet.
 //
-// The planets are scored against the profile of the design's numbers (profileFromNumbers); the
-// slice's value on the grid (1..99; other values are scored as given). Well-formed XML.
-void writeSliceMap(std::ostream& out, const Design& design, const MapSlice& slice);
-
-// The Grav x Temp map at `rad`: writeSliceMap's Rad slice.
-void writeGridMap(std::ostream& out, const Design& design, std::int16_t rad);
+// `planets` as slicePlanets gives them for the profile of the design's numbers
+// (profileFromNumbers). Well-formed XML.
+void writeSliceMap(std::ostream& out, const Design& design, const SlicePlanets& planets);
 
 // Where the design gains and loses planets against a baseline, on the same slice and with the
 // same axes: each planet coloured by its PlanetChange (gained and better in blues, worse and lost
 // in reds, the same and uninhabitable in both in greys), with the counts of the slice's planets
 // of each in the legend, the design's caption below the title and the baseline's below it. A
 // titled run names its planets, their change and the values in both ("...: better, values 52, 54
-// against 40, 41"). Well-formed XML.
+// against 40, 41"). `difference` as sliceDifference gives it for the two designs' profiles.
+// Well-formed XML.
 void writeDifferenceMap(std::ostream& out, const Design& design, const Design& baseline,
-                        const MapSlice& slice);
+                        const SliceDifference& difference);
 
 // The parts of the map a viewer that draws it itself (the design page) takes from here, so the
 // two maps agree.
@@ -57,25 +52,14 @@ struct MapBand {
 std::vector<MapBand> mapLegend();
 
 // The planets of a slice as indices into mapLegend(), row by row from the highest upward value
-// (99) down to the lowest, each row from the lowest across value (1) up, and how many of them are
-// inside every range.
-struct MapColours {
-    std::vector<std::uint8_t> colours;
-    std::ptrdiff_t habitable;
-};
-
-MapColours mapColours(const HabitatProfile& profile, const MapSlice& slice);
-
-// The same for a slice's values as sliceValues gives them.
-MapColours mapColours(const SliceValues& values);
-
-// "Planet values at Rad 50".
+// (99) down to the lowest, each row from the lowest across value (1) up.
+std::vector<std::uint8_t> mapColours(const SliceValues& values);
 
 // "Planet values at Rad 50".
 std::string mapTitle(const MapSlice& slice);
 
 // "8019 of 9801 planets in every range (grey: outside one)".
-std::string mapCountText(std::ptrdiff_t habitable);
+std::string mapCountText(std::int32_t insideEveryRange);
 
 // The difference map's parts, for a viewer that draws it itself.
 
@@ -84,8 +68,8 @@ std::string mapCountText(std::ptrdiff_t habitable);
 std::vector<MapBand> differenceLegend(const PlanetChangeCounts& counts);
 
 // The planets of a slice as indices into differenceLegend (their PlanetChange), in mapColours'
-// order; `values` and `baseline` as sliceValues gives them for the design and the baseline.
-std::vector<std::uint8_t> differenceColours(const SliceValues& values, const SliceValues& baseline);
+// order.
+std::vector<std::uint8_t> differenceColours(const SliceChanges& changes);
 
 // "Planets gained and lost at Rad 50".
 std::string differenceTitle(const MapSlice& slice);

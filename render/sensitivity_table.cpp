@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "render/change_text.h"
+#include "render/design_text.h"
+#include "render/figures.h"
 #include "render/number_format.h"
 #include "render/text_join.h"
 
@@ -26,6 +29,10 @@ std::string signedChange(double change) {
     return formatSignedFixed(change, kRoundedDecimals);
 }
 
+const Figure& figureOf(const Sensitivity& sensitivity) {
+    return figureRow(sensitivity.objective.figure);
+}
+
 const SensitivityEntry& entryOf(const Sensitivity& sensitivity, ChangeKind kind, std::size_t number,
                                 std::int16_t step = 0) {
     return *std::find_if(sensitivity.entries.begin(), sensitivity.entries.end(),
@@ -35,14 +42,15 @@ const SensitivityEntry& entryOf(const Sensitivity& sensitivity, ChangeKind kind,
                          });
 }
 
-std::string heading(const Sensitivity& sensitivity, const Figure& figure) {
-    const double now = figure.value(sensitivity.design.summary);
+std::string heading(const Sensitivity& sensitivity) {
+    const Figure& figure = figureOf(sensitivity);
+    const double now = figureValue(figure, sensitivity.design.summary);
     return joined({"Sensitivity of ", describeDesign(sensitivity.design.design), "\nThe change in ",
                    figure.column, " (now ", formatFixed(now, kRoundedDecimals), figure.form.unit,
                    ") for a step of each number:\n"});
 }
 
-std::string stepRows(const Sensitivity& sensitivity, const Figure& figure) {
+std::string stepRows(const Sensitivity& sensitivity) {
     std::string text = leftAligned("number", kNameWidth) + rightAligned("value", kValueWidth);
     for (const std::int16_t step : kSensitivitySteps) {
         text += rightAligned(changeText({ChangeKind::kStep, 0, step}, {}), kCellWidth);
@@ -54,16 +62,14 @@ std::string stepRows(const Sensitivity& sensitivity, const Figure& figure) {
             rightAligned(std::to_string(sensitivity.design.design.numbers[number]), kValueWidth);
         for (const std::int16_t step : kSensitivitySteps) {
             text += rightAligned(
-                changeCellText(sensitivity, entryOf(sensitivity, ChangeKind::kStep, number, step),
-                               figure),
-                kCellWidth);
+                changeCellText(entryOf(sensitivity, ChangeKind::kStep, number, step)), kCellWidth);
         }
         text += '\n';
     }
     return text;
 }
 
-std::string dimensionRows(const Sensitivity& sensitivity, const Figure& figure) {
+std::string dimensionRows(const Sensitivity& sensitivity) {
     std::string text = leftAligned("dimension", kNameWidth) + rightAligned("immune", kCellWidth) +
                        rightAligned("terraforming", kCellWidth + 4) + '\n';
     for (std::size_t d = 0; d < kDimensionCount; ++d) {
@@ -72,10 +78,10 @@ std::string dimensionRows(const Sensitivity& sensitivity, const Figure& figure) 
         const SensitivityEntry& terraform =
             entryOf(sensitivity, ChangeKind::kTerraformSwitch, kFirstAmount + d);
         text += leftAligned(std::string(kDimensionNames[d]), kNameWidth);
-        text += rightAligned(changeCellText(sensitivity, immune, figure), kCellWidth);
+        text += rightAligned(changeCellText(immune), kCellWidth);
         text +=
             rightAligned(joined({changeText(terraform.change, sensitivity.design.design.numbers),
-                                 " ", changeCellText(sensitivity, terraform, figure)}),
+                                 " ", changeCellText(terraform)}),
                          kCellWidth + 4);
         text += '\n';
     }
@@ -83,23 +89,23 @@ std::string dimensionRows(const Sensitivity& sensitivity, const Figure& figure) 
 }
 
 // "grav_bound_1 40 to 39: +0.10"
-std::string keyStepText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
-                        const Figure& figure) {
+std::string keyStepText(const Sensitivity& sensitivity, std::size_t position) {
+    const SensitivityEntry& entry = sensitivity.entries[position];
     const std::size_t number = entry.change.number;
     return joined({kInputNumberNames[number].column, " ",
                    std::to_string(sensitivity.design.design.numbers[number]), " to ",
                    std::to_string(entry.result.numbers[number]), ": ",
-                   signedChange(*figureChange(sensitivity, entry, figure))});
+                   signedChange(*entry.figureChange)});
 }
 
-std::string keyStepLines(const Sensitivity& sensitivity, const Figure& figure) {
-    const KeySteps steps = keySteps(sensitivity, figure);
+std::string keyStepLines(const Sensitivity& sensitivity) {
     return joined({"Worth most:  ",
-                   steps.worthMost != nullptr ? keyStepText(sensitivity, *steps.worthMost, figure)
-                                              : joined({"no step of one raises ", figure.column}),
+                   sensitivity.worthMost
+                       ? keyStepText(sensitivity, *sensitivity.worthMost)
+                       : joined({"no step of one raises ", figureOf(sensitivity).column}),
                    "\nCosts least: ",
-                   steps.costsLeast != nullptr ? keyStepText(sensitivity, *steps.costsLeast, figure)
-                                               : std::string("no step of one narrows the design"),
+                   sensitivity.costsLeast ? keyStepText(sensitivity, *sensitivity.costsLeast)
+                                          : std::string("no step of one narrows the design"),
                    "\n"});
 }
 
@@ -112,8 +118,7 @@ bool anyPartial(const Sensitivity& sensitivity) {
 
 }  // namespace
 
-std::string changeCellText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
-                           const Figure& figure) {
+std::string changeCellText(const SensitivityEntry& entry) {
     switch (entry.result.outcome) {
         case ChangeOutcome::kImpossible:
             return isBound(entry.change.number) ? "immune" : "off";
@@ -122,36 +127,36 @@ std::string changeCellText(const Sensitivity& sensitivity, const SensitivityEntr
         case ChangeOutcome::kChanged:
             break;
     }
-    std::string text = signedChange(*figureChange(sensitivity, entry, figure));
+    std::string text = signedChange(*entry.figureChange);
     return entry.result.partial ? text + std::string(kPartialMark) : text;
 }
 
-std::string sensitivityTable(const Sensitivity& sensitivity, const Figure& figure) {
-    std::string text = heading(sensitivity, figure);
+std::string sensitivityTable(const Sensitivity& sensitivity) {
+    std::string text = heading(sensitivity);
     text += '\n';
-    text += stepRows(sensitivity, figure);
+    text += stepRows(sensitivity);
     text += '\n';
-    text += dimensionRows(sensitivity, figure);
+    text += dimensionRows(sensitivity);
     if (anyPartial(sensitivity)) {
         text += joined({"\n", kPartialMark,
                         " the step stops at the end of the number's scale (0 or 100 for a bound, "
                         "0 for an amount)\n"});
     }
     text += '\n';
-    text += keyStepLines(sensitivity, figure);
+    text += keyStepLines(sensitivity);
     return text;
 }
 
-std::vector<std::string> sensitivityColumns(const Figure& figure) {
-    return {"changed", "step", joined({"difference_", figure.column})};
+std::vector<std::string> sensitivityColumns(const Sensitivity& sensitivity) {
+    return {"changed", "step", joined({"difference_", figureOf(sensitivity).column})};
 }
 
 std::vector<RecordField> sensitivityFields(const Sensitivity& sensitivity,
-                                           const SensitivityEntry& entry, const Figure& figure) {
-    const std::vector<std::string> columns = sensitivityColumns(figure);
+                                           const SensitivityEntry& entry) {
+    const std::vector<std::string> columns = sensitivityColumns(sensitivity);
     return {{columns[0], changedName(entry.change)},
             {columns[1], changeText(entry.change, sensitivity.design.design.numbers)},
-            {columns[2], figureChange(sensitivity, entry, figure).value_or(0.0)}};
+            {columns[2], entry.figureChange.value_or(0.0)}};
 }
 
 }  // namespace habcalc

@@ -3,33 +3,32 @@
 #include <string>
 #include <vector>
 
+#include "explore/sensitivity.h"
 #include "render/design_record.h"
-#include "render/sensitivity.h"
 
 namespace habcalc {
 
-// The sensitivity as a readable table, lines ending in "\n": a heading with the design and the
-// figure's value, one row per number with the change in the figure for each of its steps, one
-// row per dimension for making it immune and switching its terraforming, and the steps worth
-// knowing first (keySteps). A cell says "unchanged" for a change that leaves the design as it
-// was, "immune" or "off" for a step the number cannot take, and marks with "*" a step stopped at
-// the end of the number's scale. Changes are rounded to two decimals with their sign, as the
-// one-line summary's differences. Allocates.
-std::string sensitivityTable(const Sensitivity& sensitivity, const Figure& figure);
+// The sensitivity (explore/sensitivity.h) as a readable table, lines ending in "\n": a heading
+// with the design and the value of the objective's figure, one row per number with the change in
+// the figure for each of its steps, one row per dimension for making it immune and switching its
+// terraforming, and the steps worth knowing first. A cell says "unchanged" for a change that leaves
+// the design as it was, "immune" or "off" for a step the number cannot take, and marks with "*" a
+// step stopped at the end of the number's scale. Changes are rounded to two decimals with their
+// sign, as the one-line summary's differences. Allocates.
+std::string sensitivityTable(const Sensitivity& sensitivity);
 
 // What the table's cell shows for an entry: the change in the figure rounded to two decimals with
 // its sign, marked "*" when the step stopped at the end of the scale; or "unchanged", or
 // "immune" or "off" for a step the number cannot take. Allocates.
-std::string changeCellText(const Sensitivity& sensitivity, const SensitivityEntry& entry,
-                           const Figure& figure);
+std::string changeCellText(const SensitivityEntry& entry);
 
 // The columns that follow the batch's in a record of a changed design: "changed" (the number,
 // or the dimension made immune), "step" ("-5", "+1", "immune", "off", "on") and the change in
-// the figure, "difference_" and its column.
-std::vector<std::string> sensitivityColumns(const Figure& figure);
+// the objective's figure, "difference_" and its column.
+std::vector<std::string> sensitivityColumns(const Sensitivity& sensitivity);
 
 // Those fields of one entry that changes the design.
 std::vector<RecordField> sensitivityFields(const Sensitivity& sensitivity,
-                                           const SensitivityEntry& entry, const Figure& figure);
+                                           const SensitivityEntry& entry);
 
 }  // namespace habcalc

@@ -14,7 +14,7 @@ void printHeading(std::ostream& out, FigureSection section) {
 }
 
 void printFigure(std::ostream& out, const Figure& figure, const SurveySummary& summary) {
-    const std::string text = consoleText(figure, figure.value(summary));
+    const std::string text = consoleText(figure, figureValue(figure, summary));
     switch (figure.form.consoleLine) {
         case ConsoleLine::kLabelFirst:
             out << figure.label << ": " << text;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "render/chart_geometry.h"
 #include "render/chart_scale.h"
 #include "render/figures.h"
 #include "render/number_format.h"
@@ -17,22 +18,17 @@
 namespace habcalc {
 namespace {
 
-// Canvas and plot areas in SVG user units. Value 0 has a panel of its own left of the plot.
-constexpr double kWidth = 960;
-constexpr double kHeight = 560;
-constexpr double kPlotTop = 100;
-constexpr double kPlotBottom = 480;
-constexpr double kPlotHeight = kPlotBottom - kPlotTop;
+// The plot of the bars of values 1..100, in SVG user units; value 0 has a panel of its own left
+// of it, on the same heights.
+constexpr PlotArea kPlot{196, 940, 100, 480};
 constexpr double kZeroAxis = 48;
 constexpr double kZeroLeft = 54;
 constexpr double kZeroRight = 86;
-constexpr double kPlotLeft = 196;
-constexpr double kPlotRight = 940;
 constexpr double kAxisTitleX = 124;
 constexpr double kLegendLeft = 20;
 constexpr std::size_t kFirstBar = 1;
 constexpr std::size_t kBarCount = 100;
-constexpr double kSlot = (kPlotRight - kPlotLeft) / kBarCount;
+constexpr double kSlot = (kPlot.right - kPlot.left) / kBarCount;
 constexpr double kBarGap = 1.5;
 constexpr double kSmallestShownShare = 0.005;  // rounds to 0.01 at two decimals
 constexpr double kWholeGridPercent = 100;
@@ -81,18 +77,15 @@ double largestBarShare(const HabHistogram& histogram) {
 
 Scale scaleOf(const SurveyedDesign& design, const SurveyedDesign* baseline,
               const ChartOptions& options) {
-    if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
-        return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
-    }
     double largest = largestBarShare(design.histogram);
     if (baseline != nullptr) {
         largest = std::max(largest, largestBarShare(baseline->histogram));
     }
-    return scaleFor(largest);
+    return chartAxisScale(options, largest);
 }
 
 double barLeft(std::size_t value) {
-    return kPlotLeft + static_cast<double>(value - kFirstBar) * kSlot + kBarGap / 2;
+    return kPlot.left + static_cast<double>(value - kFirstBar) * kSlot + kBarGap / 2;
 }
 
 std::string summaryText(const SurveySummary& summary) {
@@ -125,7 +118,7 @@ std::string outlinedRect(const SvgBox& box, std::optional<std::string_view> titl
 std::string legendFigures(const SurveySummary& summary) {
     std::string text;
     for (const Figure& figure : figureTable()) {
-        const double value = figure.value(summary);
+        const double value = figureValue(figure, summary);
         if (figure.chartWord.empty() || std::isnan(value)) {
             continue;
         }
@@ -160,20 +153,20 @@ void writeLegendLine(std::ostream& out, double y, bool outline, const SurveyedDe
         << '\n';
     const std::string figures = legendFigures(design.summary);
     const double room =
-        kPlotRight - estimatedTextWidth(figures, kFiguresSize) - kGap - kCaptionLeft;
+        kPlot.right - estimatedTextWidth(figures, kFiguresSize) - kGap - kCaptionLeft;
     writeCaption(out, {kCaptionLeft, y}, "start", kCaptionSize, room, design.design,
                  outline ? " (baseline)" : "");
-    writeText(out, {kPlotRight, y}, "end", kFiguresSize, figures);
+    writeText(out, {kPlot.right, y}, "end", kFiguresSize, figures);
 }
 
 void writeHeading(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline) {
-    writeText(out, {kWidth / 2, 28}, "middle", 20, "Distribution of planet values");
+    writeText(out, {kChartWidth / 2, 28}, "middle", 20, "Distribution of planet values");
     if (baseline == nullptr) {
-        writeCaption(out, {kWidth / 2, 52}, "middle", 14, kWidth - 2 * kLegendLeft, design.design,
-                     "");
+        writeCaption(out, {kChartWidth / 2, 52}, "middle", 14, kChartWidth - 2 * kLegendLeft,
+                     design.design, "");
         std::string summary = summaryText(design.summary);
         summary.front() = 'H';
-        writeText(out, {kWidth / 2, 72}, "middle", 13, summary);
+        writeText(out, {kChartWidth / 2, 72}, "middle", 13, summary);
         return;
     }
     writeLegendLine(out, 54, false, design);
@@ -181,17 +174,18 @@ void writeHeading(std::ostream& out, const SurveyedDesign& design, const Surveye
 }
 
 void writeTick(std::ostream& out, double share, double top, const std::string& label) {
-    const double y = kPlotBottom - kPlotHeight * share / top;
-    writeLine(out, {kPlotLeft - 5, y}, {kPlotRight, y}, share == 0 ? "black" : kSvgGridLineColour);
-    writeText(out, {kPlotLeft - 8, y + 4}, "end", 12, label);
+    const double y = plotY(kPlot, share, top);
+    writeLine(out, {kPlot.left - 5, y}, {kPlot.right, y},
+              share == 0 ? "black" : kSvgGridLineColour);
+    writeText(out, {kPlot.left - 8, y + 4}, "end", 12, label);
 }
 
 void writeYAxis(std::ostream& out, const ChartScale& scale) {
-    writeLine(out, {kPlotLeft, kPlotTop}, {kPlotLeft, kPlotBottom}, "black");
+    writeLine(out, {kPlot.left, kPlot.top}, {kPlot.left, kPlot.bottom}, "black");
     for (const Tick& tick : scale.ticks) {
         writeTick(out, tick.value, scale.top, tick.label);
     }
-    out << svgUpwardText({kAxisTitleX, (kPlotTop + kPlotBottom) / 2}, 14, kChartShareAxisTitle)
+    out << svgUpwardText({kAxisTitleX, (kPlot.top + kPlot.bottom) / 2}, 14, kChartShareAxisTitle)
         << '\n';
 }
 
@@ -201,10 +195,10 @@ void writeXAxis(std::ostream& out) {
             continue;
         }
         const double x = barLeft(value) - kBarGap / 2 + kSlot / 2;
-        writeLine(out, {x, kPlotBottom}, {x, kPlotBottom + 5}, "black");
-        writeText(out, {x, kPlotBottom + 20}, "middle", 12, std::to_string(value));
+        writeLine(out, {x, kPlot.bottom}, {x, kPlot.bottom + 5}, "black");
+        writeText(out, {x, kPlot.bottom + 20}, "middle", 12, std::to_string(value));
     }
-    writeText(out, {(kPlotLeft + kPlotRight) / 2, kPlotBottom + 48}, "middle", 14,
+    writeText(out, {(kPlot.left + kPlot.right) / 2, kPlot.bottom + 48}, "middle", 14,
               kChartValueAxisTitle);
 }
 
@@ -213,8 +207,8 @@ void writeXAxis(std::ostream& out) {
 void writeBar(std::ostream& out, double left, double width, double share, double top, bool outline,
               const std::string& title) {
     const bool cut = share > top;
-    const double height = kPlotHeight * std::min(share, top) / top;
-    const double y = kPlotBottom - height;
+    const double height = plotHeight(kPlot) * std::min(share, top) / top;
+    const double y = kPlot.bottom - height;
     const SvgBox bar{left, y, width, height};
     out << (outline ? outlinedRect(bar, title) : svgTitledRect(bar, {}, title)) << '\n';
     if (cut) {
@@ -242,10 +236,10 @@ void writeBars(std::ostream& out, const SurveyedDesign& design, double top, bool
 // Value 0 on its own 0..100% scale, with a break in the value axis between it and the plot.
 void writeZeroPanel(std::ostream& out, const SurveyedDesign& design,
                     const SurveyedDesign* baseline) {
-    writeLine(out, {kZeroAxis, kPlotTop}, {kZeroAxis, kPlotBottom}, "black");
-    writeLine(out, {kZeroAxis, kPlotBottom}, {kZeroRight + 8, kPlotBottom}, "black");
+    writeLine(out, {kZeroAxis, kPlot.top}, {kZeroAxis, kPlot.bottom}, "black");
+    writeLine(out, {kZeroAxis, kPlot.bottom}, {kZeroRight + 8, kPlot.bottom}, "black");
     for (const double share : {0.0, 50.0, 100.0}) {
-        const double y = kPlotBottom - kPlotHeight * share / kWholeGridPercent;
+        const double y = plotY(kPlot, share, kWholeGridPercent);
         writeLine(out, {kZeroAxis - 5, y}, {kZeroAxis, y}, "black");
         writeText(out, {kZeroAxis - 8, y + 4}, "end", 12, formatFixed(share, 0));
     }
@@ -261,13 +255,13 @@ void writeZeroPanel(std::ostream& out, const SurveyedDesign& design,
     }
     out << "</g>\n";
     const double centre = (kZeroLeft + kZeroRight) / 2;
-    const double labelY = kPlotBottom - kPlotHeight * share / kWholeGridPercent - 6;
-    writeText(out, {centre, std::max(labelY, kPlotTop - 6)}, "middle", 12, shareText(share));
-    writeText(out, {centre, kPlotBottom + 20}, "middle", 12, "0");
-    writeText(out, {centre, kPlotBottom + 36}, "middle", 11, kChartOwnScale);
+    const double labelY = plotY(kPlot, share, kWholeGridPercent) - 6;
+    writeText(out, {centre, std::max(labelY, kPlot.top - 6)}, "middle", 12, shareText(share));
+    writeText(out, {centre, kPlot.bottom + 20}, "middle", 12, "0");
+    writeText(out, {centre, kPlot.bottom + 36}, "middle", 11, kChartOwnScale);
     // The break: two slanted strokes where the value axis jumps from the panel to the plot.
     for (const double x : {kZeroRight + 16, kZeroRight + 22}) {
-        writeLine(out, {x - 3, kPlotBottom + 6}, {x + 3, kPlotBottom - 6}, "black");
+        writeLine(out, {x - 3, kPlot.bottom + 6}, {x + 3, kPlot.bottom - 6}, "black");
     }
 }
 
@@ -286,7 +280,7 @@ std::string chartLegendFigures(const SurveySummary& summary) {
 void writeSvgChart(std::ostream& out, const SurveyedDesign& design, const SurveyedDesign* baseline,
                    const ChartOptions& options) {
     const ChartScale scale = chartScale(design, baseline, options);
-    beginSvgDocument(out, kWidth, kHeight);
+    beginSvgDocument(out, kChartWidth, kChartHeight);
     writeHeading(out, design, baseline);
     writeYAxis(out, scale);
     writeBars(out, design, scale.top, false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/chart_geometry.h"
 #include "render/chart_scale.h"
 #include "render/number_format.h"
 #include "render/svg_writer.h"
@@ -16,14 +17,8 @@
 namespace habcalc {
 namespace {
 
-// Canvas and plot in SVG user units.
-constexpr double kWidth = 960;
-constexpr double kHeight = 560;
-constexpr double kPlotLeft = 90;
-constexpr double kPlotRight = 930;
-constexpr double kPlotTop = 110;
-constexpr double kPlotBottom = 470;
-constexpr double kPlotHeight = kPlotBottom - kPlotTop;
+// The plot, in SVG user units.
+constexpr PlotArea kPlot{90, 930, 110, 470};
 constexpr double kPointRadius = 2.5;
 
 // One colour and dash per line, so the lines stay apart in grey; the bar chart's blue first.
@@ -50,20 +45,22 @@ struct ValueAxis {
     double last;
 
     double x(double value) const {
-        return kPlotLeft + (kPlotRight - kPlotLeft) * (value - first) / (last - first);
+        return kPlot.left + (kPlot.right - kPlot.left) * (value - first) / (last - first);
     }
 };
 
-ValueAxis valueAxis(const std::vector<std::int16_t>& values) {
-    const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    if (*low == *high) {
-        return {*low - 1.0, *high + 1.0};
+ValueAxis valueAxis(std::span<const SweepRow> rows) {
+    const auto [low, high] =
+        std::minmax_element(rows.begin(), rows.end(),
+                            [](const SweepRow& a, const SweepRow& b) { return a.value < b.value; });
+    if (low->value == high->value) {
+        return {low->value - 1.0, high->value + 1.0};
     }
-    return {static_cast<double>(*low), static_cast<double>(*high)};
+    return {static_cast<double>(low->value), static_cast<double>(high->value)};
 }
 
 double yOf(double value, const Scale& scale) {
-    return kPlotBottom - kPlotHeight * value / scale.top;
+    return plotY(kPlot, value, scale.top);
 }
 
 std::string figureName(const Figure& figure) {
@@ -77,15 +74,15 @@ std::string figureText(const Figure& figure, double value) {
 void writeHeading(std::ostream& out, const Design& design, const SweepRange& range,
                   const ValueAxis& axis) {
     const std::string_view column = kInputNumberNames[range.number].column;
-    out << svgText({kWidth / 2, 28}, {{"text-anchor", "middle"}, {"font-size", 20}},
+    out << svgText({kChartWidth / 2, 28}, {{"text-anchor", "middle"}, {"font-size", 20}},
                    sweepTitle(range))
         << '\n'
-        << svgText({kWidth / 2, 52}, {{"text-anchor", "middle"}, {"font-size", 14}},
+        << svgText({kChartWidth / 2, 52}, {{"text-anchor", "middle"}, {"font-size", 14}},
                    xmlEscaped(designCaption(design)))
         << '\n';
     const std::int16_t current = design.numbers[range.number];
     if (current < axis.first || current > axis.last) {
-        out << svgText({kWidth / 2, 70},
+        out << svgText({kChartWidth / 2, 70},
                        {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kSvgNoteColour}},
                        joined({"the design's ", column, " is ", std::to_string(current),
                                ", outside the sweep"}))
@@ -94,7 +91,7 @@ void writeHeading(std::ostream& out, const Design& design, const SweepRange& ran
 }
 
 void writeLegend(std::ostream& out, std::span<const Figure* const> figures) {
-    double x = kPlotLeft;
+    double x = kPlot.left;
     constexpr double kY = 92;
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const LineStyle& style = styleOf(i);
@@ -111,13 +108,14 @@ void writeValueAxis(std::ostream& out, const Scale& scale) {
     out << svgStartTag("g", {{"font-size", 12}, {"fill", kSvgInkColour}}) << '\n';
     for (const Tick& tick : ticksOf(scale)) {
         const double y = yOf(tick.value, scale);
-        out << svgLine({kPlotLeft - 5, y}, {kPlotRight, y},
+        out << svgLine({kPlot.left - 5, y}, {kPlot.right, y},
                        {{"stroke", tick.value == 0 ? "black" : kSvgGridLineColour}})
-            << svgText({kPlotLeft - 8, y + 4}, {{"text-anchor", "end"}}, tick.label) << '\n';
+            << svgText({kPlot.left - 8, y + 4}, {{"text-anchor", "end"}}, tick.label) << '\n';
     }
     out << "</g>\n"
-        << svgLine({kPlotLeft, kPlotTop}, {kPlotLeft, kPlotBottom}, {{"stroke", "black"}}) << '\n'
-        << svgUpwardText({26, (kPlotTop + kPlotBottom) / 2}, 14, "Share of the grid (%) or value")
+        << svgLine({kPlot.left, kPlot.top}, {kPlot.left, kPlot.bottom}, {{"stroke", "black"}})
+        << '\n'
+        << svgUpwardText({26, (kPlot.top + kPlot.bottom) / 2}, 14, "Share of the grid (%) or value")
         << '\n';
 }
 
@@ -126,12 +124,12 @@ void writeNumberAxis(std::ostream& out, const SweepRange& range, const ValueAxis
     out << svgStartTag("g", {{"font-size", 12}, {"fill", kSvgInkColour}}) << '\n';
     for (double value = std::ceil(axis.first / step) * step; value <= axis.last; value += step) {
         const double x = axis.x(value);
-        out << svgLine({x, kPlotBottom}, {x, kPlotBottom + 5}, {{"stroke", "black"}})
-            << svgText({x, kPlotBottom + 20}, {{"text-anchor", "middle"}}, svgNumber(value))
+        out << svgLine({x, kPlot.bottom}, {x, kPlot.bottom + 5}, {{"stroke", "black"}})
+            << svgText({x, kPlot.bottom + 20}, {{"text-anchor", "middle"}}, svgNumber(value))
             << '\n';
     }
     out << "</g>\n"
-        << svgText({(kPlotLeft + kPlotRight) / 2, kPlotBottom + 48},
+        << svgText({(kPlot.left + kPlot.right) / 2, kPlot.bottom + 48},
                    {{"text-anchor", "middle"}, {"font-size", 14}},
                    kInputNumberNames[range.number].column)
         << '\n';
@@ -144,9 +142,9 @@ void writeCurrentMark(std::ostream& out, const Design& design, const SweepRange&
         return;
     }
     const double x = axis.x(current);
-    out << svgLine({x, kPlotTop}, {x, kPlotBottom},
+    out << svgLine({x, kPlot.top}, {x, kPlot.bottom},
                    {{"stroke", kSvgNoteColour}, {"stroke-dasharray", "4 4"}})
-        << svgText({x, kPlotTop - 6},
+        << svgText({x, kPlot.top - 6},
                    {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kSvgNoteColour}},
                    joined({"design: ", std::to_string(current)}))
         << '\n';
@@ -154,19 +152,17 @@ void writeCurrentMark(std::ostream& out, const Design& design, const SweepRange&
 
 // A line through the figure's values, broken where one is not a number, and a dot on each.
 void writeFigureLine(std::ostream& out, const Figure& figure, const LineStyle& style,
-                     const std::vector<std::int16_t>& values,
-                     std::span<const SurveyedDesign> designs, const ValueAxis& axis,
-                     const Scale& scale) {
+                     std::span<const SweepRow> rows, const ValueAxis& axis, const Scale& scale) {
     std::string path;
     std::string dots;
     bool drawing = false;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double value = figure.value(designs[i].summary);
+    for (const SweepRow& row : rows) {
+        const double value = figureValue(figure, row.design.summary);
         if (std::isnan(value)) {
             drawing = false;
             continue;
         }
-        const SvgPoint at{axis.x(values[i]), yOf(value, scale)};
+        const SvgPoint at{axis.x(row.value), yOf(value, scale)};
         path += joined({drawing ? "L" : "M", svgNumber(at.x), " ", svgNumber(at.y)});
         drawing = true;
         dots += svgElement("circle", {{"cx", at.x}, {"cy", at.y}, {"r", kPointRadius}});
@@ -185,40 +181,38 @@ void writeFigureLine(std::ostream& out, const Figure& figure, const LineStyle& s
         << dots << "</g>\n";
 }
 
-void writeLines(std::ostream& out, const std::vector<std::int16_t>& values,
-                std::span<const SurveyedDesign> designs, std::span<const Figure* const> figures,
-                const ValueAxis& axis, const Scale& scale) {
+void writeLines(std::ostream& out, std::span<const SweepRow> rows,
+                std::span<const Figure* const> figures, const ValueAxis& axis, const Scale& scale) {
     out << "<defs><clipPath id=\"plot-area\">"
-        << svgRect({kPlotLeft - kPointRadius, kPlotTop - kPointRadius,
-                    kPlotRight - kPlotLeft + 2 * kPointRadius, kPlotHeight + 2 * kPointRadius},
-                   {})
+        << svgRect(
+               {kPlot.left - kPointRadius, kPlot.top - kPointRadius,
+                kPlot.right - kPlot.left + 2 * kPointRadius, plotHeight(kPlot) + 2 * kPointRadius},
+               {})
         << "</clipPath></defs>\n"
         << svgStartTag("g", {{"clip-path", "url(#plot-area)"}}) << '\n';
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        writeFigureLine(out, *figures[i], styleOf(i), values, designs, axis, scale);
+        writeFigureLine(out, *figures[i], styleOf(i), rows, axis, scale);
     }
     out << "</g>\n";
 }
 
 // Over everything, one column per swept value: invisible, but it answers a pointer with its
 // tooltip and tells a viewer its value.
-void writeValueColumns(std::ostream& out, const SweepRange& range,
-                       const std::vector<std::int16_t>& values,
-                       std::span<const SurveyedDesign> designs,
+void writeValueColumns(std::ostream& out, const SweepRange& range, std::span<const SweepRow> rows,
                        std::span<const Figure* const> figures, const ValueAxis& axis) {
-    const double slot = (kPlotRight - kPlotLeft) / std::max(axis.last - axis.first, 1.0) *
+    const double slot = (kPlot.right - kPlot.left) / std::max(axis.last - axis.first, 1.0) *
                         std::max<double>(1, range.step);
     out << svgStartTag("g", {{"fill", "white"}, {"fill-opacity", 0}}) << '\n';
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const double x = axis.x(values[i]);
-        const double left = std::max(kPlotLeft - slot / 2, x - slot / 2);
-        const double right = std::min(kPlotRight + slot / 2, x + slot / 2);
-        const std::string title = sweepValueTitle(range, values[i], designs[i], figures);
+    for (const SweepRow& row : rows) {
+        const double x = axis.x(row.value);
+        const double left = std::max(kPlot.left - slot / 2, x - slot / 2);
+        const double right = std::min(kPlot.right + slot / 2, x + slot / 2);
+        const std::string title = sweepValueTitle(range, row, figures);
         out << svgStartTag("rect", {{"x", left},
-                                    {"y", kPlotTop},
+                                    {"y", kPlot.top},
                                     {"width", right - left},
-                                    {"height", kPlotHeight},
-                                    {"data-value", static_cast<int>(values[i])}})
+                                    {"height", plotHeight(kPlot)},
+                                    {"data-value", static_cast<int>(row.value)}})
             << "<title>" << title << "</title></rect>\n";
     }
     out << "</g>\n";
@@ -226,28 +220,25 @@ void writeValueColumns(std::ostream& out, const SweepRange& range,
 
 }  // namespace
 
-Scale sweepChartScale(std::span<const SurveyedDesign> designs,
-                      std::span<const Figure* const> figures, const SweepChartOptions& options) {
-    if (options.yMaxPercent && std::isfinite(*options.yMaxPercent) && *options.yMaxPercent > 0) {
-        return {*options.yMaxPercent, tickStep(*options.yMaxPercent)};
-    }
+Scale sweepChartScale(std::span<const SweepRow> rows, std::span<const Figure* const> figures,
+                      const ChartOptions& options) {
     double largest = 0;
-    for (const SurveyedDesign& design : designs) {
+    for (const SweepRow& row : rows) {
         for (const Figure* figure : figures) {
-            const double value = figure->value(design.summary);
+            const double value = figureValue(*figure, row.design.summary);
             largest = std::isnan(value) ? largest : std::max(largest, value);
         }
     }
-    return scaleFor(largest);
+    return chartAxisScale(options, largest);
 }
 
-std::string sweepValueTitle(const SweepRange& range, std::int16_t value,
-                            const SurveyedDesign& design, std::span<const Figure* const> figures) {
+std::string sweepValueTitle(const SweepRange& range, const SweepRow& row,
+                            std::span<const Figure* const> figures) {
     std::string title =
-        joined({kInputNumberNames[range.number].column, " ", std::to_string(value), ": "});
+        joined({kInputNumberNames[range.number].column, " ", std::to_string(row.value), ": "});
     for (std::size_t i = 0; i < figures.size(); ++i) {
         title += joined({i == 0 ? "" : ", ", figureName(*figures[i]), " ",
-                         figureText(*figures[i], figures[i]->value(design.summary))});
+                         figureText(*figures[i], figureValue(*figures[i], row.design.summary))});
     }
     return title;
 }
@@ -258,19 +249,18 @@ std::string sweepTitle(const SweepRange& range) {
 }
 
 void writeSweepChart(std::ostream& out, const Design& design, const SweepRange& range,
-                     std::span<const SurveyedDesign> designs,
-                     std::span<const Figure* const> figures, const SweepChartOptions& options) {
-    const std::vector<std::int16_t> values = sweepValues(range);
-    const ValueAxis axis = valueAxis(values);
-    const Scale scale = sweepChartScale(designs, figures, options);
-    beginSvgDocument(out, kWidth, kHeight);
+                     std::span<const SweepRow> rows, std::span<const Figure* const> figures,
+                     const ChartOptions& options) {
+    const ValueAxis axis = valueAxis(rows);
+    const Scale scale = sweepChartScale(rows, figures, options);
+    beginSvgDocument(out, kChartWidth, kChartHeight);
     writeHeading(out, design, range, axis);
     writeLegend(out, figures);
     writeValueAxis(out, scale);
     writeNumberAxis(out, range, axis);
     writeCurrentMark(out, design, range, axis);
-    writeLines(out, values, designs, figures, axis, scale);
-    writeValueColumns(out, range, values, designs, figures, axis);
+    writeLines(out, rows, figures, axis, scale);
+    writeValueColumns(out, range, rows, figures, axis);
     endSvgDocument(out);
 }
 

@@ -5,18 +5,12 @@
 #include <span>
 #include <string>
 
+#include "explore/design_sweep.h"
 #include "render/chart_scale.h"
-#include "render/design.h"
-#include "render/design_sweep.h"
+#include "render/design_text.h"
 #include "render/figures.h"
 
 namespace habcalc {
-
-// `yMaxPercent`: the top of the value axis, as ChartOptions' (used when finite and above 0;
-// otherwise the axis follows the largest value shown). Lines above it are cut at the top.
-struct SweepChartOptions {
-    std::optional<double> yMaxPercent;
-};
 
 // A sweep as a standalone SVG line chart: a title naming the swept number, the design's caption,
 // a legend, and one line per figure of `figures` (chartFigures() on the command line; the page
@@ -25,24 +19,25 @@ struct SweepChartOptions {
 // number is marked by a vertical line, or named below the title when it lies outside the sweep.
 // Each swept value has a column that is invisible but for its tooltip (<title>: the value and
 // its figures) and carries the value as data-value, so a viewer can map a point to its design.
-// `designs` as surveySweep gives them for `range` (the same order, at least one). Captions are
-// escaped for XML; the document is well-formed XML.
+// `rows` as surveySweep gives them for `range` (at least one). The value axis's top is the
+// options' (see ChartOptions) or follows the largest value; lines above it are cut at the top.
+// Captions are escaped for XML; the document is well-formed XML.
 void writeSweepChart(std::ostream& out, const Design& design, const SweepRange& range,
-                     std::span<const SurveyedDesign> designs,
-                     std::span<const Figure* const> figures, const SweepChartOptions& options);
+                     std::span<const SweepRow> rows, std::span<const Figure* const> figures,
+                     const ChartOptions& options);
 
 // The parts of the chart a viewer that draws it itself (the design page) takes from here, so the
 // two charts agree.
 
 // The scale of the value axis: the top of options' when given, otherwise the first tick at or
-// above the largest value of `figures` over `designs`.
-Scale sweepChartScale(std::span<const SurveyedDesign> designs,
-                      std::span<const Figure* const> figures, const SweepChartOptions& options);
+// above the largest value of `figures` over the rows.
+Scale sweepChartScale(std::span<const SweepRow> rows, std::span<const Figure* const> figures,
+                      const ChartOptions& options);
 
 // A swept value's tooltip: the number, the value and each figure rounded as the one-line summary
 // rounds it, "grav_bound_2 60: habitable 12.34%, average 5.67". Allocates.
-std::string sweepValueTitle(const SweepRange& range, std::int16_t value,
-                            const SurveyedDesign& design, std::span<const Figure* const> figures);
+std::string sweepValueTitle(const SweepRange& range, const SweepRow& row,
+                            std::span<const Figure* const> figures);
 
 // "Figures as grav_bound_2 runs from 0 to 100". Allocates.
 std::string sweepTitle(const SweepRange& range);

@@ -10,6 +10,9 @@ namespace habcalc {
 // Opens `path` for reading, as binary: the readers decode the bytes themselves.
 int openReadOnly(const std::filesystem::path& path);
 
+// The descriptor of the process's standard input.
+int standardInputDescriptor();
+
 long long readSome(int descriptor, char* buffer, std::size_t size);
 long long writeSome(int descriptor, const char* data, std::size_t size);
 

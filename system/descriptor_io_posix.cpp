@@ -9,6 +9,10 @@ int openReadOnly(const std::filesystem::path& path) {
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
+int standardInputDescriptor() {
+    return STDIN_FILENO;
+}
+
 long long readSome(int descriptor, char* buffer, std::size_t size) {
     return ::read(descriptor, buffer, size);
 }

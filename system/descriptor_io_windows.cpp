@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdio>
+
 #include "system/descriptor_io.h"
 
 namespace habcalc {
@@ -9,6 +11,10 @@ namespace habcalc {
 // otherwise.
 int openReadOnly(const std::filesystem::path& path) {
     return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+
+int standardInputDescriptor() {
+    return _fileno(stdin);
 }
 
 long long readSome(int descriptor, char* buffer, std::size_t size) {

@@ -31,7 +31,7 @@ void habcalc_survey(const int16_t* numbers, int32_t* histogram);
 // "about" (the section in words), "meaning" (the figure in words), "better" ("higher", "lower" or
 // "" for neither), "keyOrder" (0, 1, 2 for the figures shown large, in that order; -1 for the
 // others), "word", "rounded" and
-// "roundedBaseline" (as the one-line summary names and rounds them). See render/statistic_rows.h.
+// "roundedBaseline" (as the one-line summary names and rounds them). See web/statistic_rows.h.
 char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline);
 
 // The histogram chart (SVG) of the design, captioned with its numbers and `name` (may be
@@ -133,9 +133,20 @@ char* habcalc_figures_json(void);
 // "lowest", "highest" (the values it can take while it stays a bound or an amount)}].
 char* habcalc_numbers_json(void);
 
-// The design's sensitivity in `figure`: each change of one number by -5, -1, +1 and +5, each
-// dimension made immune and each amount's terraforming switched, surveyed as a design of its
-// own, and the steps worth most and costing least; the JSON of render/sensitivity_json.h.
+// The design's sensitivity in `figure` (raised): each change of one number by -5, -1, +1 and +5,
+// each dimension made immune and each amount's terraforming switched, surveyed as a design of its
+// own, and the steps worth most and costing least (see explore/sensitivity.h), as JSON:
+//
+//   {"figure": the figure's column, "value": the design's value (null when not a number),
+//    "changes": [one object per change, in the table's order: "changed" and "step" as the records
+//    name them, "number" (0..8, the number the change moves; for "immune" the dimension's first
+//    bound), "outcome" ("changed", "unchanged" or "impossible"), "partial" (a step stopped at the
+//    end of the scale), "numbers" (the nine numbers after the change), "change" (the change in
+//    the figure, null when there is none or it is not a number) and "changeText" (the change
+//    rounded as the table shows it: "+0.54", "unchanged", "immune", "off")],
+//    "worthMost", "costsLeast": the positions in "changes" of the key steps, or null}
+//
+// Numbers have the six significant digits of every printed figure.
 char* habcalc_sensitivity_json(const int16_t* numbers, const char* figure);
 
 // The sweep of number `number` (0..8) of the design from `from` to `to` in steps of `step`
@@ -157,7 +168,7 @@ char* habcalc_batch_text(const int16_t* numbers, const char* names, const int32_
                          int32_t count);
 
 // A name as a batch file keeps it: control characters as blanks, without the blanks around it,
-// and at most habcalc_longest_name() bytes, whole UTF-8 characters.
+// and at most habcalc_longest_name bytes, whole UTF-8 characters.
 char* habcalc_batch_name(const char* name, int32_t nameLength);
 
 // The most bytes of a name a batch file keeps (249).

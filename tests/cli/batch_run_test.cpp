@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "render/design.h"
+#include "explore/design.h"
 
 namespace habcalc {
 namespace {
@@ -295,9 +295,8 @@ TEST(SortedBatch, WritesTheRecordsBestFirstWithTheirLines) {
         "30 70 30 70 30 70 0 0 0 # defaults\n");
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runBatch(in, out, err, "b.txt", RecordFormat::kCsv, nullptr,
-                       figureWithColumn("average_habitable")),
-              1u);
+    const Objective sortBy = raising(SummaryFigure::kAverageHabitable);
+    EXPECT_EQ(runBatch(in, out, err, "b.txt", RecordFormat::kCsv, nullptr, &sortBy), 1u);
     std::vector<std::string> rows;
     std::istringstream lines(out.str());
     std::string line;
@@ -313,6 +312,7 @@ TEST(SortedBatch, WritesTheRecordsBestFirstWithTheirLines) {
 }  // namespace habcalc
 
 #include "render/batch_text.h"
+#include "render/design_text.h"
 
 namespace habcalc {
 namespace {

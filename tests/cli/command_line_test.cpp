@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "render/figures.h"
+
 namespace habcalc {
 namespace {
 
@@ -165,7 +167,7 @@ TEST(ParseCommandLine, TakesTheSensitivitysFigureOnlyWhenOneFollows) {
         const ParsedCommandLine parsed = parse(row.arguments);
         ASSERT_EQ(parsed.error, "") << row.figure;
         EXPECT_EQ(parsed.commandLine.mode, Mode::kSensitivity) << row.figure;
-        EXPECT_EQ(parsed.commandLine.figure->column, row.figure);
+        EXPECT_EQ(figureRow(parsed.commandLine.sensitivityFigure).column, row.figure);
         EXPECT_EQ(parsed.commandLine.recordFormat, row.format) << row.figure;
     }
 }
@@ -197,7 +199,7 @@ TEST(ParseCommandLine, ReadsASweepAsANumberAndItsRange) {
     const ParsedCommandLine sorted =
         parse({"--sort", "tenth_10", "--sweep", "grav_bound_1=1:2", "--format", "json"});
     ASSERT_EQ(sorted.error, "");
-    EXPECT_EQ(sorted.commandLine.sortFigure, figureWithColumn("tenth_10"));
+    EXPECT_EQ(sorted.commandLine.sortFigure, SummaryFigure::kTenth10);
 }
 
 TEST(ParseCommandLine, ReadsABaselineAsAFileOrAsDesignOptions) {

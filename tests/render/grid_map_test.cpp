@@ -11,7 +11,6 @@
 
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
-#include "render/design.h"
 #include "render/text_join.h"
 #include "render/text_width.h"
 #include "survey/grid.h"
@@ -29,21 +28,23 @@ constexpr int kCount = kGridLast - kGridFirst + 1;
 
 std::string map(const InputNumbers& numbers, const MapSlice& slice, std::string name = "caption") {
     std::ostringstream out;
-    writeSliceMap(out, {std::move(name), numbers}, slice);
+    writeSliceMap(out, {std::move(name), numbers},
+                  slicePlanets(profileFromNumbers(numbers), slice));
     return out.str();
 }
 
+// The Grav x Temp map at `rad`, as the command line draws it when no slice is named.
 std::string map(const InputNumbers& numbers, std::int16_t rad, std::string name = "caption") {
-    std::ostringstream out;
-    writeGridMap(out, {std::move(name), numbers}, rad);
-    return out.str();
+    return map(numbers, MapSlice{kRad, rad}, std::move(name));
 }
 
 std::string differenceMap(const InputNumbers& numbers, const InputNumbers& baseline,
                           const MapSlice& slice, std::string name = "design",
                           std::string baselineName = "baseline") {
     std::ostringstream out;
-    writeDifferenceMap(out, {std::move(name), numbers}, {std::move(baselineName), baseline}, slice);
+    writeDifferenceMap(
+        out, {std::move(name), numbers}, {std::move(baselineName), baseline},
+        sliceDifference(profileFromNumbers(numbers), profileFromNumbers(baseline), slice));
     return out.str();
 }
 
@@ -191,11 +192,6 @@ TEST(GridMap, TitlesEveryPlanetWithItsValue) {
     }
 }
 
-// The Rad slice of writeGridMap is writeSliceMap's, to the byte.
-TEST(GridMap, DrawsTheRadSliceOfTheSliceMap) {
-    EXPECT_EQ(map(kDesigns[4], 37), map(kDesigns[4], MapSlice{kRad, 37}));
-}
-
 // The page draws a slice from mapColours and mapLegend: the same colours as the document's
 // runs, the same count and title.
 TEST(GridMap, GivesThePageTheSameSlice) {
@@ -206,22 +202,23 @@ TEST(GridMap, GivesThePageTheSameSlice) {
     EXPECT_EQ(legend.back().label, "uninhabitable");
     for (const InputNumbers& numbers : kDesigns) {
         for (const MapSlice& slice : {MapSlice{kRad, 37}, MapSlice{kTemp, 50}}) {
-            const MapColours colours = mapColours(profileFromNumbers(numbers), slice);
-            ASSERT_EQ(colours.colours.size(), static_cast<std::size_t>(kCount * kCount));
+            const SlicePlanets planets = slicePlanets(profileFromNumbers(numbers), slice);
+            const std::vector<std::uint8_t> colours = mapColours(planets.values);
+            ASSERT_EQ(colours.size(), static_cast<std::size_t>(kCount * kCount));
             const std::string document = map(numbers, slice);
             std::size_t inside = 0;
             for (const TitledRun& run : titledRuns(document)) {
                 for (const auto& [across, upward] : run.cells) {
                     const auto at =
                         static_cast<std::size_t>((kCount - upward) * kCount + across - 1);
-                    ASSERT_EQ(legend.at(colours.colours[at]).colour, run.fill)
+                    ASSERT_EQ(legend.at(colours[at]).colour, run.fill)
                         << "planet " << across << " " << upward << ", "
                         << designCaption({{}, numbers}) << " at " << sliceText(slice);
-                    inside += colours.colours[at] + 1U < legend.size() ? 1U : 0U;
+                    inside += colours[at] + 1U < legend.size() ? 1U : 0U;
                 }
             }
-            EXPECT_EQ(static_cast<std::ptrdiff_t>(inside), colours.habitable);
-            EXPECT_NE(document.find(joined({">", mapCountText(colours.habitable), "<"})),
+            EXPECT_EQ(static_cast<std::int32_t>(inside), planets.insideEveryRange);
+            EXPECT_NE(document.find(joined({">", mapCountText(planets.insideEveryRange), "<"})),
                       std::string::npos);
             EXPECT_NE(document.find(joined({">", mapTitle(slice), "<"})), std::string::npos);
         }
@@ -325,8 +322,7 @@ TEST(DifferenceMap, ColoursEachPlanetByItsChangeAndCountsThem) {
                 ASSERT_EQ(changeFills.size(), 1u) << what;
                 ASSERT_TRUE(distinct.insert(*changeFills.begin()).second) << what;
             }
-            const PlanetChangeCounts counts =
-                planetChangeCounts(sliceValues(profile, slice), sliceValues(baseline, slice));
+            const PlanetChangeCounts counts = sliceDifference(profile, baseline, slice).counts;
             for (const auto& [label, change] :
                  {std::pair{"gained: ", PlanetChange::kGained},
                   {"lost: ", PlanetChange::kLost},
@@ -365,38 +361,6 @@ TEST(DifferenceMap, IsWellFormedAndEscapesBothCaptions) {
               std::string::npos);
     EXPECT_NE(document.find(">Planets gained and lost at Grav 50<"), std::string::npos);
     expectWellFormedXml(document, "the difference map");
-}
-
-// A planet counts as habitable with a value of 1 or more, as the habitable share counts it.
-TEST(PlanetChange, ComparesTheValuesOnBothSidesOfHabitable) {
-    const struct {
-        std::int16_t value;
-        std::int16_t baseline;
-        PlanetChange change;
-    } rows[] = {
-        {1, 0, PlanetChange::kGained},
-        {50, -15, PlanetChange::kGained},
-        {0, 1, PlanetChange::kLost},
-        {-30, 100, PlanetChange::kLost},
-        {51, 50, PlanetChange::kBetter},
-        {1, 2, PlanetChange::kWorse},
-        {7, 7, PlanetChange::kSame},
-        {0, -15, PlanetChange::kUninhabitableInBoth},
-        {0, 0, PlanetChange::kUninhabitableInBoth},
-    };
-    for (const auto& row : rows) {
-        EXPECT_EQ(planetChange(row.value, row.baseline), row.change)
-            << row.value << " against " << row.baseline;
-    }
-}
-
-TEST(MapSlice, LaysTheOtherTwoDimensionsOutInTheirOrder) {
-    EXPECT_EQ(slicePlanet({kRad, 9}, 1, 2), (PlanetPoint{1, 2, 9}));
-    EXPECT_EQ(slicePlanet({kTemp, 9}, 1, 2), (PlanetPoint{1, 9, 2}));
-    EXPECT_EQ(slicePlanet({kGrav, 9}, 1, 2), (PlanetPoint{9, 1, 2}));
-    const HabitatProfile profile = profileFromNumbers(kDesigns[4]);
-    const SliceValues values = sliceValues(profile, {kTemp, 30});
-    EXPECT_EQ(values[60][10], profileValue(profile, untouchedPlanet({11, 30, 61})));
 }
 
 }  // namespace

@@ -23,15 +23,15 @@ using testing::openingTags;
 const Design kNarrow{"narrow", {40, 60, 45, 55, 40, 60, 0, 0, 0}};
 
 struct Drawn {
-    std::vector<SurveyedDesign> designs;
+    std::vector<SweepRow> rows;
     std::string document;
 };
 
-Drawn drawn(const Design& design, const SweepRange& range, SweepChartOptions options = {},
+Drawn drawn(const Design& design, const SweepRange& range, ChartOptions options = {},
             std::vector<const Figure*> figures = chartFigures()) {
     Drawn chart{surveySweep(design, range), {}};
     std::ostringstream out;
-    writeSweepChart(out, design, range, chart.designs, figures, options);
+    writeSweepChart(out, design, range, chart.rows, figures, options);
     chart.document = out.str();
     return chart;
 }
@@ -52,7 +52,7 @@ TEST(SweepChart, HasAColumnPerValueTitledWithItsFigures) {
     ASSERT_EQ(columns.size(), values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_EQ(attribute(columns[i].tag, "data-value"), std::to_string(values[i]));
-        const SurveySummary& summary = chart.designs[i].summary;
+        const SurveySummary& summary = chart.rows[i].design.summary;
         const std::string title = joined(
             {"<title>grav_bound_2 ", std::to_string(values[i]), ": habitable ",
              formatFixed(summary.habitableShare, 2), "%, average ", formatFixed(summary.average, 2),
@@ -104,8 +104,9 @@ TEST(SweepChart, DrawsEachFigureAtItsValuesBrokenWhereItIsNotANumber) {
     for (std::size_t f = 0; f < figures.size(); ++f) {
         std::string expected;
         bool drawing = false;
-        for (const SurveyedDesign& swept : chart.designs) {
-            const double value = figures[f]->value(swept.summary);
+        for (const SweepRow& row : chart.rows) {
+            const SurveyedDesign& swept = row.design;
+            const double value = figureValue(*figures[f], swept.summary);
             if (std::isnan(value)) {
                 drawing = false;
                 continue;
@@ -117,16 +118,16 @@ TEST(SweepChart, DrawsEachFigureAtItsValuesBrokenWhereItIsNotANumber) {
         std::erase_if(moves, [](char c) { return c != 'M' && c != 'L'; });
         EXPECT_EQ(moves, expected) << figures[f]->column;
     }
-    ASSERT_TRUE(std::isnan(chart.designs.front().summary.averageHabitable))
+    ASSERT_TRUE(std::isnan(chart.rows.front().design.summary.averageHabitable))
         << "the sweep should start with a design without a habitable planet";
     // The habitable share's dots, one per value, at its values.
     const std::size_t start = chart.document.find(paths[0]);
     const std::string dots =
         chart.document.substr(start, chart.document.find("</g>", start) - start);
     const std::vector<std::string> circles = openingTags(dots, "circle");
-    ASSERT_EQ(circles.size(), chart.designs.size());
+    ASSERT_EQ(circles.size(), chart.rows.size());
     for (std::size_t i = 0; i < circles.size(); ++i) {
-        EXPECT_NEAR(number(circles[i], "cy"), axis.y(chart.designs[i].summary.habitableShare),
+        EXPECT_NEAR(number(circles[i], "cy"), axis.y(chart.rows[i].design.summary.habitableShare),
                     0.002)
             << i;
     }

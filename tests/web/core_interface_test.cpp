@@ -10,21 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "explore/design_change.h"
+#include "explore/map_slice.h"
 #include "model/habitat_profile.h"
 #include "model/input_numbers.h"
 #include "render/batch_text.h"
-#include "render/design.h"
-#include "render/design_change.h"
 #include "render/figures.h"
 #include "render/grid_map.h"
 #include "render/json_text.h"
-#include "render/map_slice.h"
 #include "render/planet_report.h"
-#include "render/sensitivity.h"
-#include "render/sensitivity_json.h"
 #include "render/text_join.h"
 #include "survey/grid.h"
 #include "survey/histogram.h"
+#include "web/page_json.h"
 
 namespace habcalc {
 namespace {
@@ -177,11 +175,12 @@ TEST(CoreInterface, GivesThePageTheChartAndTheMapItDraws) {
     std::array<std::uint8_t, 99 * 99> colours{};
     const std::string map =
         take(habcalc_map_json(kSample.data(), 2, 37, "s", 1, colours.data(), nullptr));
-    const MapColours slice = mapColours(profileFromNumbers(kSample), {kRad, 37});
-    EXPECT_TRUE(std::equal(colours.begin(), colours.end(), slice.colours.begin()));
+    const SlicePlanets slice = slicePlanets(profileFromNumbers(kSample), {kRad, 37});
+    const std::vector<std::uint8_t> sliceColours = mapColours(slice.values);
+    EXPECT_TRUE(std::equal(colours.begin(), colours.end(), sliceColours.begin()));
     EXPECT_EQ(map.find("{\"title\":\"Planet values at Rad 37\",\"caption\":\"s: Grav 15 85"), 0U)
         << map;
-    EXPECT_NE(map.find(mapCountText(slice.habitable)), std::string::npos);
+    EXPECT_NE(map.find(mapCountText(slice.insideEveryRange)), std::string::npos);
     EXPECT_NE(map.find("{\"colour\":\"#d4d4d4\",\"label\":\"uninhabitable\"}]}"),
               std::string::npos);
 }
@@ -248,8 +247,9 @@ TEST(CoreInterface, GivesThePageEachSliceAndTheDifferenceMap) {
         MapSlice slice;
     } cases[] = {{0, {kGrav, 20}}, {1, {kTemp, 20}}, {2, {kRad, 20}}, {7, {kRad, 20}}};
     for (const auto& c : cases) {
-        const SliceValues values = sliceValues(profileFromNumbers(kSample), c.slice);
-        const SliceValues pinned = sliceValues(profileFromNumbers(defaults), c.slice);
+        const SliceDifference compared =
+            sliceDifference(profileFromNumbers(kSample), profileFromNumbers(defaults), c.slice);
+        const SliceValues& values = compared.values;
         std::vector<std::uint8_t> buckets;
         for (std::size_t row = values.size(); row-- > 0;) {
             for (const std::int16_t value : values[row]) {
@@ -261,16 +261,15 @@ TEST(CoreInterface, GivesThePageEachSliceAndTheDifferenceMap) {
         const std::string map = take(
             habcalc_map_json(kSample.data(), c.fixed, 20, "s", 1, colours.data(), bars.data()));
         EXPECT_TRUE(std::equal(bars.begin(), bars.end(), buckets.begin())) << c.fixed;
-        const MapColours expected = mapColours(values);
-        EXPECT_TRUE(std::equal(colours.begin(), colours.end(), expected.colours.begin()))
-            << c.fixed;
+        const std::vector<std::uint8_t> expected = mapColours(values);
+        EXPECT_TRUE(std::equal(colours.begin(), colours.end(), expected.begin())) << c.fixed;
         EXPECT_NE(map.find(jsonString(mapTitle(c.slice))), std::string::npos) << map;
         EXPECT_NE(map.find(joined({"\"across\":\"", kDimensionNames[acrossOf(c.slice)],
                                    "\",\"upward\":\"", kDimensionNames[upwardOf(c.slice)], "\""})),
                   std::string::npos)
             << map;
         std::ostringstream svg;
-        writeSliceMap(svg, design, c.slice);
+        writeSliceMap(svg, design, slicePlanets(profileFromNumbers(kSample), c.slice));
         EXPECT_EQ(take(habcalc_map_svg(kSample.data(), c.fixed, 20, "s", 1)), svg.str());
 
         bars.fill(0);
@@ -278,9 +277,9 @@ TEST(CoreInterface, GivesThePageEachSliceAndTheDifferenceMap) {
             take(habcalc_difference_map_json(kSample.data(), "s", 1, defaults.data(), "d", 1,
                                              c.fixed, 20, colours.data(), bars.data()));
         EXPECT_TRUE(std::equal(bars.begin(), bars.end(), buckets.begin())) << c.fixed;
-        const std::vector<std::uint8_t> changes = differenceColours(values, pinned);
+        const std::vector<std::uint8_t> changes = differenceColours(compared.changes);
         EXPECT_TRUE(std::equal(colours.begin(), colours.end(), changes.begin())) << c.fixed;
-        const PlanetChangeCounts counts = planetChangeCounts(values, pinned);
+        const PlanetChangeCounts& counts = compared.counts;
         std::string countsJson = "\"counts\":[";
         for (std::size_t i = 0; i < counts.size(); ++i) {
             countsJson += joined({i == 0 ? "" : ",", std::to_string(counts[i])});
@@ -291,7 +290,7 @@ TEST(CoreInterface, GivesThePageEachSliceAndTheDifferenceMap) {
         EXPECT_NE(difference.find("\"note\":\"against the baseline d: Grav 30 70,"),
                   std::string::npos);
         std::ostringstream differenceSvg;
-        writeDifferenceMap(differenceSvg, design, baseline, c.slice);
+        writeDifferenceMap(differenceSvg, design, baseline, compared);
         EXPECT_EQ(take(habcalc_difference_map_svg(kSample.data(), "s", 1, defaults.data(), "d", 1,
                                                   c.fixed, 20)),
                   differenceSvg.str());
@@ -329,10 +328,10 @@ TEST(CoreInterface, NamesTheFiguresAndTheNumbers) {
 }
 
 TEST(CoreInterface, GivesTheSensitivityInAnyFigure) {
-    const Sensitivity sensitivity = surveySensitivity(surveyDesign({"", kSample}));
+    const Design design{"", kSample};
     EXPECT_EQ(take(habcalc_sensitivity_json(kSample.data(), "average_habitable")),
-              sensitivityJson(sensitivity, *figureWithColumn("average_habitable")));
-    const std::string habitable = sensitivityJson(sensitivity, habitableShareFigure());
+              sensitivityJson(design, *figureWithColumn("average_habitable")));
+    const std::string habitable = sensitivityJson(design, habitableShareFigure());
     for (const char* unnamed : {static_cast<const char*>(nullptr), "", "no_such_figure"}) {
         EXPECT_EQ(take(habcalc_sensitivity_json(kSample.data(), unnamed)), habitable)
             << (unnamed ? unnamed : "null");
@@ -353,7 +352,7 @@ TEST(CoreInterface, SweepsANumberOverItsScale) {
         InputNumbers numbers = kSample;
         numbers[1] = value;
         const double average =
-            figureWithColumn("average")->value(surveyDesign({"", numbers}).summary);
+            figureValue(*figureWithColumn("average"), surveyDesign({"", numbers}).summary);
         points +=
             joined({value == 97 ? "{" : ",{", "\"value\":", std::to_string(value),
                     ",\"figure\":", jsonNumber(average),

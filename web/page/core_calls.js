@@ -215,7 +215,7 @@
                 return takeText(core._habcalc_planet_weight(grav, temp, rad)).trim();
             },
             // What each change of one number does to `figure` (a column of facts.figures), see
-            // render/sensitivity_json.h.
+            // web/core_interface.h.
             sensitivity(numbers, figure) {
                 return JSON.parse(withNumbers(numbers, (n) => withCText(figure, (f) =>
                     takeText(core._habcalc_sensitivity_json(n, f)))));

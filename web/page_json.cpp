@@ -1,0 +1,322 @@
+#include "web/page_json.h"
+
+#include <sstream>
+#include <vector>
+
+#include "explore/design_change.h"
+#include "explore/sensitivity.h"
+#include "model/batch_designs.h"
+#include "render/change_text.h"
+#include "render/grid_map.h"
+#include "render/json_writer.h"
+#include "render/read_messages.h"
+#include "render/sensitivity_table.h"
+#include "render/svg_chart.h"
+#include "render/sweep_chart.h"
+#include "web/statistic_rows.h"
+
+namespace habcalc {
+namespace {
+
+std::string_view betterWord(Better better) {
+    switch (better) {
+        case Better::kHigher:
+            return "higher";
+        case Better::kLower:
+            return "lower";
+        case Better::kNeither:
+            break;
+    }
+    return "";
+}
+
+std::string statisticRowJson(const StatisticRow& row) {
+    return jsonObject({
+        {"section", jsonString(row.section)},
+        {"label", jsonString(row.label)},
+        {"value", jsonString(row.value)},
+        {"baseline", jsonString(row.baseline)},
+        {"difference", jsonString(row.difference)},
+        {"about", jsonString(row.about)},
+        {"meaning", jsonString(row.meaning)},
+        {"better", jsonString(betterWord(row.better))},
+        {"keyOrder", jsonInteger(row.keyOrder)},
+        {"word", jsonString(row.word)},
+        {"rounded", jsonString(row.rounded)},
+        {"roundedBaseline", jsonString(row.roundedBaseline)},
+    });
+}
+
+// One design of the chart: its caption, its legend's figures, the label of its bar of value 0,
+// and per value 0..100 its share of the grid.
+std::string chartDesignJson(const SurveyedDesign& design) {
+    return jsonObject({
+        {"caption", jsonString(designCaption(design.design))},
+        {"figures", jsonString(chartLegendFigures(design.summary))},
+        {"zeroShare", jsonString(chartShareText(shareInPercent(design.histogram[0])))},
+        {"shares",
+         jsonArrayOf(design.histogram,
+                     [](std::int32_t count) { return jsonNumber(shareInPercent(count)); })},
+    });
+}
+
+std::string legendJson(const std::vector<MapBand>& legend) {
+    return jsonArrayOf(legend, [](const MapBand& band) {
+        return jsonObject({{"colour", jsonString(band.colour)}, {"label", jsonString(band.label)}});
+    });
+}
+
+std::string dimensionJson(Dimension dimension) {
+    return jsonString(kDimensionNames[dimension]);
+}
+
+// {"kind":"warning","number":0,"text":"..."}: a message of the reader about number `number`.
+std::string messageJson(std::string_view kind, std::size_t number, const std::string& text) {
+    return jsonObject({{"kind", jsonString(kind)},
+                       {"number", jsonInteger(static_cast<std::int64_t>(number))},
+                       {"text", jsonString(text)}});
+}
+
+// {"kind":"skipped","line":3,"text":"..."}: a message about line `line` of a batch.
+std::string lineMessageJson(std::string_view kind, std::uint64_t line, const std::string& text) {
+    return jsonObject({{"kind", jsonString(kind)},
+                       {"line", jsonInteger(static_cast<std::int64_t>(line))},
+                       {"text", jsonString(text)}});
+}
+
+std::string numbersArrayJson(const InputNumbers& numbers) {
+    return jsonArrayOf(numbers, [](std::int16_t number) { return jsonInteger(number); });
+}
+
+std::string_view outcomeName(ChangeOutcome outcome) {
+    switch (outcome) {
+        case ChangeOutcome::kChanged:
+            return "changed";
+        case ChangeOutcome::kUnchanged:
+            return "unchanged";
+        case ChangeOutcome::kImpossible:
+            return "impossible";
+    }
+    return "";
+}
+
+std::string changeJson(const Sensitivity& sensitivity, const SensitivityEntry& entry) {
+    const std::optional<double> change = entry.figureChange;
+    return jsonObject({
+        {"changed", jsonString(changedName(entry.change))},
+        {"step", jsonString(changeText(entry.change, sensitivity.design.design.numbers))},
+        {"number", jsonInteger(static_cast<std::int64_t>(entry.change.number))},
+        {"outcome", jsonString(outcomeName(entry.result.outcome))},
+        {"partial", jsonBool(entry.result.partial)},
+        {"numbers", numbersArrayJson(entry.result.numbers)},
+        {"change", change ? jsonNumber(*change) : std::string("null")},
+        {"changeText", jsonString(changeCellText(entry))},
+    });
+}
+
+std::string positionJson(const std::optional<std::size_t>& position) {
+    return position ? jsonInteger(static_cast<std::int64_t>(*position)) : std::string("null");
+}
+
+// Each figure with a column as the one-line summary writes it, {column: text}; with `baseline`
+// not null, its difference from the baseline's instead.
+std::string shelfFiguresJson(const SurveySummary& summary, const SurveySummary* baseline) {
+    std::vector<JsonMember> figures;
+    for (const Figure* shown : recordedFigures()) {
+        const double value = figureValue(*shown, summary);
+        const std::string text =
+            baseline == nullptr ? roundedText(*shown, value)
+                                : differenceText(*shown, value, figureValue(*shown, *baseline));
+        figures.push_back({shown->column, jsonString(text)});
+    }
+    return jsonObject(figures);
+}
+
+std::string shelfDesignJson(const SurveyedDesign& design, const SurveyedDesign* baseline) {
+    std::vector<JsonMember> members{
+        {"caption", jsonString(designCaption({"", design.design.numbers}))},
+        {"figures", shelfFiguresJson(design.summary, nullptr)}};
+    if (baseline != nullptr) {
+        members.push_back({"differences", shelfFiguresJson(design.summary, &baseline->summary)});
+    }
+    return jsonObject(members);
+}
+
+}  // namespace
+
+std::string statisticsJson(const Design& design, const Design* baseline) {
+    const SurveySummary current = surveyDesign(design).summary;
+    if (baseline == nullptr) {
+        return jsonArrayOf(statisticRows(current, nullptr), statisticRowJson);
+    }
+    const SurveySummary pinned = surveyDesign(*baseline).summary;
+    return jsonArrayOf(statisticRows(current, &pinned), statisticRowJson);
+}
+
+std::string chartJson(const Design& design, const Design* baseline, const ChartOptions& options) {
+    const SurveyedDesign current = surveyDesign(design);
+    std::vector<SurveyedDesign> designs{current};
+    if (baseline != nullptr) {
+        designs.push_back(surveyDesign(*baseline));
+    }
+    const ChartScale scale =
+        chartScale(current, designs.size() > 1 ? &designs[1] : nullptr, options);
+    return jsonObject({
+        {"top", jsonNumber(scale.top)},
+        {"ticks", jsonArrayOf(scale.ticks,
+                              [](const Tick& tick) {
+                                  return jsonObject({{"share", jsonNumber(tick.value)},
+                                                     {"label", jsonString(tick.label)}});
+                              })},
+        {"designs", jsonArrayOf(designs, chartDesignJson)},
+        {"barColour", jsonString(kBarColour)},
+        {"baselineColour", jsonString(kBaselineColour)},
+        {"valueAxis", jsonString(kChartValueAxisTitle)},
+        {"shareAxis", jsonString(kChartShareAxisTitle)},
+        {"ownScale", jsonString(kChartOwnScale)},
+    });
+}
+
+std::string mapJson(const Design& design, const SlicePlanets& planets) {
+    return jsonObject({
+        {"title", jsonString(mapTitle(planets.slice))},
+        {"caption", jsonString(designCaption(design))},
+        {"count", jsonString(mapCountText(planets.insideEveryRange))},
+        {"across", dimensionJson(acrossOf(planets.slice))},
+        {"upward", dimensionJson(upwardOf(planets.slice))},
+        {"legend", legendJson(mapLegend())},
+    });
+}
+
+std::string differenceMapJson(const Design& design, const Design& baseline,
+                              const SliceDifference& difference) {
+    return jsonObject({
+        {"title", jsonString(differenceTitle(difference.slice))},
+        {"caption", jsonString(designCaption(design))},
+        {"note", jsonString(differenceNote(baseline))},
+        {"across", dimensionJson(acrossOf(difference.slice))},
+        {"upward", dimensionJson(upwardOf(difference.slice))},
+        {"legend", legendJson(differenceLegend(difference.counts))},
+        {"counts", jsonArrayOf(difference.counts, jsonInteger)},
+    });
+}
+
+std::string readMessagesJson(std::string_view source, const InputRead& read) {
+    std::vector<std::string> messages;
+    for (std::size_t i = 0; i < read.warningCount; ++i) {
+        messages.push_back(messageJson("warning", read.warnings[i].number,
+                                       readWarningMessage(source, read, read.warnings[i])));
+    }
+    if (read.failure != ReadFailure::kNone) {
+        messages.push_back(
+            messageJson("failure", read.readCount, readFailureMessage(source, read)));
+    }
+    return jsonArray(messages);
+}
+
+std::string figuresJson() {
+    return jsonArrayOf(recordedFigures(), [](const Figure* figure) {
+        return jsonObject({
+            {"column", jsonString(figure->column)},
+            {"label", jsonString(figure->label)},
+            {"word", jsonString(figure->word)},
+            {"chartWord", jsonString(figure->chartWord)},
+            {"better", jsonString(betterWord(betterWay(figure->id)))},
+            {"meaning", jsonString(figure->meaning())},
+        });
+    });
+}
+
+std::string numbersJson() {
+    std::vector<std::string> numbers;
+    for (std::size_t number = 0; number < kInputNumberCount; ++number) {
+        const NumberScale scale = numberScale(number);
+        numbers.push_back(jsonObject({
+            {"column", jsonString(kInputNumberNames[number].column)},
+            {"meaning", jsonString(kInputNumberNames[number].meaning)},
+            {"lowest", jsonInteger(scale.lowest)},
+            {"highest", jsonInteger(scale.highest)},
+        }));
+    }
+    return jsonArray(numbers);
+}
+
+std::string sensitivityJson(const Design& design, const Figure& figure) {
+    const Sensitivity sensitivity = surveySensitivity(surveyDesign(design), raising(figure.id));
+    return jsonObject({
+        {"figure", jsonString(figure.column)},
+        {"value", jsonNumber(figureValue(figure, sensitivity.design.summary))},
+        {"changes", jsonArrayOf(sensitivity.entries,
+                                [&sensitivity](const SensitivityEntry& entry) {
+                                    return changeJson(sensitivity, entry);
+                                })},
+        {"worthMost", positionJson(sensitivity.worthMost)},
+        {"costsLeast", positionJson(sensitivity.costsLeast)},
+    });
+}
+
+std::string sweepJson(const Design& design, const SweepRange& range, const Figure& figure) {
+    const std::vector<SweepRow> rows = surveySweep(design, range);
+    const Figure* const figures[] = {&figure};
+    const Scale axis = sweepChartScale(rows, figures, {});
+    return jsonObject({
+        {"title", jsonString(sweepTitle(range))},
+        {"column", jsonString(kInputNumberNames[range.number].column)},
+        {"current", jsonInteger(design.numbers[range.number])},
+        {"figure", jsonString(figure.column)},
+        {"top", jsonNumber(axis.top)},
+        {"ticks", jsonArrayOf(ticksOf(axis),
+                              [](const Tick& tick) {
+                                  return jsonObject({{"value", jsonNumber(tick.value)},
+                                                     {"label", jsonString(tick.label)}});
+                              })},
+        {"points", jsonArrayOf(rows,
+                               [&](const SweepRow& row) {
+                                   const double value = figureValue(figure, row.design.summary);
+                                   return jsonObject({
+                                       {"value", jsonInteger(row.value)},
+                                       {"figure", jsonNumber(value)},
+                                       {"text", jsonString(roundedText(figure, value))},
+                                       {"title", jsonString(sweepValueTitle(range, row, figures))},
+                                   });
+                               })},
+    });
+}
+
+std::string shelfJson(std::span<const SurveyedDesign> designs, const SurveyedDesign* baseline) {
+    return jsonObject({{"designs", jsonArrayOf(designs, [baseline](const SurveyedDesign& design) {
+                            return shelfDesignJson(design, baseline);
+                        })}});
+}
+
+std::string readBatchJson(std::string_view text, std::string_view source) {
+    std::stringbuf buffer{std::string(text)};
+    BatchDesignReader lines(buffer, startingNumbers(kDefaultProfile));
+    std::vector<std::string> designs;
+    std::vector<std::string> messages;
+    while (std::optional<BatchDesignLine> line = lines.next()) {
+        if (line->kind == BatchLineKind::kTooLong) {
+            messages.push_back(
+                lineMessageJson("skipped", line->number, tooLongLineMessage(source, line->number)));
+            continue;
+        }
+        for (std::size_t i = 0; i < line->read.warningCount; ++i) {
+            messages.push_back(
+                lineMessageJson("warning", line->number,
+                                readWarningMessage(source, line->read, line->read.warnings[i])));
+        }
+        if (line->kind == BatchLineKind::kUnreadable) {
+            messages.push_back(
+                lineMessageJson("skipped", line->number,
+                                skippedLineMessage(source, line->number, line->name, line->read)));
+            continue;
+        }
+        designs.push_back(
+            jsonObject({{"line", jsonInteger(static_cast<std::int64_t>(line->number))},
+                        {"name", jsonString(line->name)},
+                        {"numbers", numbersArrayJson(line->read.numbers)}}));
+    }
+    return jsonObject({{"designs", jsonArray(designs)}, {"messages", jsonArray(messages)}});
+}
+
+}  // namespace habcalc

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "explore/design.h"
+#include "explore/design_sweep.h"
+#include "explore/map_slice.h"
+#include "model/input_numbers.h"
+#include "render/chart_scale.h"
+#include "render/figures.h"
+
+namespace habcalc {
+
+// Every JSON text the design page takes from the core, in one place: each view's computation
+// (explore/) worded by render/ and written with render/json_writer.h. web/core_interface.h
+// describes each text; its C functions take their arguments apart and hand them here.
+
+// The statistics rows of `design`, beside `baseline`'s when it is not null.
+std::string statisticsJson(const Design& design, const Design* baseline);
+
+// The bar chart as the page draws it.
+std::string chartJson(const Design& design, const Design* baseline, const ChartOptions& options);
+
+// A slice's map and the difference map, as the page draws them; the planets' colours go apart.
+std::string mapJson(const Design& design, const SlicePlanets& planets);
+std::string differenceMapJson(const Design& design, const Design& baseline,
+                              const SliceDifference& difference);
+
+// The reader's messages about an input file's text.
+std::string readMessagesJson(std::string_view source, const InputRead& read);
+
+// The figures a design can be weighed by, and the nine numbers.
+std::string figuresJson();
+std::string numbersJson();
+
+// The sensitivity of `design` in `figure` (raised).
+std::string sensitivityJson(const Design& design, const Figure& figure);
+
+// The sweep of `design` over `range`, drawn in `figure`.
+std::string sweepJson(const Design& design, const SweepRange& range, const Figure& figure);
+
+// The designs of the shelf with their figures, and with `baseline` (not null) each figure's
+// difference from the baseline's.
+std::string shelfJson(std::span<const SurveyedDesign> designs, const SurveyedDesign* baseline);
+
+// A batch file's designs and the reader's messages about it, its source named `source`.
+std::string readBatchJson(std::string_view text, std::string_view source);
+
+}  // namespace habcalc

@@ -1,0 +1,57 @@
+#include "web/statistic_rows.h"
+
+namespace habcalc {
+namespace {
+
+// The place of `figure` among those with a chart word, in table order; -1 when it has none.
+int keyOrderOf(const Figure& figure) {
+    if (figure.chartWord.empty()) {
+        return -1;
+    }
+    int order = 0;
+    for (const Figure& other : figureTable()) {
+        if (&other == &figure) {
+            break;
+        }
+        order += other.chartWord.empty() ? 0 : 1;
+    }
+    return order;
+}
+
+StatisticRow rowOf(const Figure& figure, const SurveySummary& current,
+                   const SurveySummary* baseline) {
+    const double value = figureValue(figure, current);
+    StatisticRow row{sectionHeading(figure.form.section),
+                     std::string(figure.label),
+                     consoleText(figure, value),
+                     {},
+                     {},
+                     sectionMeaning(figure.form.section),
+                     figure.meaning(),
+                     betterWay(figure.id),
+                     keyOrderOf(figure),
+                     figure.word,
+                     roundedText(figure, value),
+                     {}};
+    if (baseline == nullptr) {
+        return row;
+    }
+    const double pinned = figureValue(figure, *baseline);
+    row.baseline = consoleText(figure, pinned);
+    row.difference = differenceText(figure, value, pinned);
+    row.roundedBaseline = roundedText(figure, pinned);
+    return row;
+}
+
+}  // namespace
+
+std::vector<StatisticRow> statisticRows(const SurveySummary& current,
+                                        const SurveySummary* baseline) {
+    std::vector<StatisticRow> rows;
+    for (const Figure* figure : figuresInConsoleOrder()) {
+        rows.push_back(rowOf(*figure, current, baseline));
+    }
+    return rows;
+}
+
+}  // namespace habcalc
