@@ -12,7 +12,11 @@ std::vector<std::size_t> bestFirst(std::span<const SurveyedDesign> designs,
     for (const SurveyedDesign& design : designs) {
         scores.push_back(objectiveScore(objective, design.summary));
     }
-    std::vector<std::size_t> order(designs.size());
+    return bestFirst(scores);
+}
+
+std::vector<std::size_t> bestFirst(std::span<const double> scores) {
+    std::vector<std::size_t> order(scores.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&scores](std::size_t a, std::size_t b) {
         return ranksBefore(scores[a], scores[b]);

@@ -16,4 +16,8 @@ namespace habcalc {
 std::vector<std::size_t> bestFirst(std::span<const SurveyedDesign> designs,
                                    const Objective& objective);
 
+// The same order of designs whose scores are `scores`, one per design, for a front end that keeps
+// the figures' values rather than the designs: a raised figure's values are its scores.
+std::vector<std::size_t> bestFirst(std::span<const double> scores);
+
 }  // namespace habcalc

@@ -9,9 +9,6 @@ namespace habcalc {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\v\f";
-constexpr std::string_view kNameMark = "# name: ";
-// The reader keeps kLongestRemark bytes after the "#", the blank and "name: " among them.
-constexpr std::size_t kLongestName = kLongestRemark - (kNameMark.size() - 1);
 
 bool isControl(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -30,7 +27,9 @@ std::string_view wholeCharacters(std::string_view text, std::size_t limit) {
     return text.substr(0, end);
 }
 
-std::string readableName(std::string_view name) {
+}  // namespace
+
+std::string batchName(std::string_view name) {
     std::string text(name);
     std::replace_if(text.begin(), text.end(), isControl, ' ');
     const std::size_t first = text.find_first_not_of(kBlanks);
@@ -38,19 +37,17 @@ std::string readableName(std::string_view name) {
         return {};
     }
     text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    return std::string(wholeCharacters(text, kLongestName));
+    return std::string(wholeCharacters(text, kLongestDesignName));
 }
-
-}  // namespace
 
 std::string batchLineOf(const Design& design) {
     std::string line;
     for (std::size_t i = 0; i < design.numbers.size(); ++i) {
         line += joined({i == 0 ? "" : " ", std::to_string(design.numbers[i])});
     }
-    const std::string name = readableName(design.name);
+    const std::string name = batchName(design.name);
     if (!name.empty()) {
-        line += joined({" ", kNameMark, name});
+        line += joined({" ", kBatchNameMark, name});
     }
     return line + "\n";
 }

@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "explore/design_change.h"
+#include "explore/design_order.h"
 #include "explore/map_slice.h"
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
@@ -43,20 +46,29 @@ std::string_view textAt(const char* text) {
     return text == nullptr ? std::string_view{} : std::string_view{text};
 }
 
-Design designAt(const std::int16_t* numbers, const char* name) {
-    return {std::string(textAt(name)), numbersAt(numbers)};
+// `length` bytes at `text` as a view; null, or a length of 0 or less, counts as empty.
+std::string_view textAt(const char* text, std::int32_t length) {
+    return text == nullptr || length <= 0
+               ? std::string_view{}
+               : std::string_view{text, static_cast<std::size_t>(length)};
 }
 
-// `count` designs: nine numbers each from `numbers`, and the names one after the other.
-std::vector<Design> designsAt(const std::int16_t* numbers, const char* names, std::int32_t count) {
+Design designAt(const std::int16_t* numbers, const char* name, std::int32_t nameLength) {
+    return {std::string(textAt(name, nameLength)), numbersAt(numbers)};
+}
+
+// `count` designs: nine numbers each from `numbers`, and the names' bytes one after the other
+// with their lengths.
+std::vector<Design> designsAt(const std::int16_t* numbers, const char* names,
+                              const std::int32_t* nameLengths, std::int32_t count) {
     std::vector<Design> designs;
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::string_view name = textAt(names);
+        const std::int32_t length = nameLengths == nullptr ? 0 : nameLengths[i];
         designs.push_back(
-            {std::string(name),
+            {std::string(textAt(names, length)),
              numbersAt(numbers + static_cast<std::ptrdiff_t>(kInputNumberCount) * i)});
-        if (names != nullptr) {
-            names += name.size() + 1;
+        if (names != nullptr && length > 0) {
+            names += length;
         }
     }
     return designs;
@@ -117,6 +129,19 @@ void copyColours(const std::vector<std::uint8_t>& colours, std::uint8_t* colours
     std::copy(colours.begin(), colours.end(), coloursOut);
 }
 
+// Each design's figures in the order of recordedFigures, one design after the other.
+void copyFigureValues(const std::vector<SurveyedDesign>& designs, double* valuesOut) {
+    if (valuesOut == nullptr) {
+        return;
+    }
+    const std::vector<const Figure*> figures = recordedFigures();
+    for (const SurveyedDesign& design : designs) {
+        for (const Figure* figure : figures) {
+            *valuesOut++ = figureValue(*figure, design.summary);
+        }
+    }
+}
+
 // Each planet's chart bar, in the order of mapColours.
 void copyBuckets(const SliceValues& values, std::uint8_t* bucketsOut) {
     if (bucketsOut == nullptr) {
@@ -142,45 +167,52 @@ void habcalc_survey(const int16_t* numbers, int32_t* histogram) {
 }
 
 char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline) {
-    const Design pinned = baseline == nullptr ? Design{} : designAt(baseline, nullptr);
+    const Design pinned = baseline == nullptr ? Design{} : designAt(baseline, nullptr, 0);
     return copyOut(
-        statisticsJson(designAt(numbers, nullptr), baseline == nullptr ? nullptr : &pinned));
+        statisticsJson(designAt(numbers, nullptr, 0), baseline == nullptr ? nullptr : &pinned));
 }
 
-char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
-                        const char* baselineName, double yMaxPercent) {
-    const SurveyedDesign current = surveyDesign(designAt(numbers, name));
+char* habcalc_chart_svg(const int16_t* numbers, const char* name, int32_t nameLength,
+                        const int16_t* baseline, const char* baselineName,
+                        int32_t baselineNameLength, double yMaxPercent) {
+    const SurveyedDesign current = surveyDesign(designAt(numbers, name, nameLength));
     std::ostringstream svg;
     if (baseline == nullptr) {
         writeSvgChart(svg, current, nullptr, chartOptionsOf(yMaxPercent));
     } else {
-        const SurveyedDesign pinned = surveyDesign(designAt(baseline, baselineName));
+        const SurveyedDesign pinned =
+            surveyDesign(designAt(baseline, baselineName, baselineNameLength));
         writeSvgChart(svg, current, &pinned, chartOptionsOf(yMaxPercent));
     }
     return copyOut(svg.str());
 }
 
-char* habcalc_map_svg(const int16_t* numbers, int32_t fixed, int32_t value, const char* name) {
+char* habcalc_map_svg(const int16_t* numbers, int32_t fixed, int32_t value, const char* name,
+                      int32_t nameLength) {
     std::ostringstream svg;
-    writeSliceMap(svg, designAt(numbers, name),
+    writeSliceMap(svg, designAt(numbers, name, nameLength),
                   slicePlanets(profileAt(numbers), sliceAt(fixed, value)));
     return copyOut(svg.str());
 }
 
-char* habcalc_difference_map_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
-                                 const char* baselineName, int32_t fixed, int32_t value) {
+char* habcalc_difference_map_svg(const int16_t* numbers, const char* name, int32_t nameLength,
+                                 const int16_t* baseline, const char* baselineName,
+                                 int32_t baselineNameLength, int32_t fixed, int32_t value) {
     std::ostringstream svg;
     writeDifferenceMap(
-        svg, designAt(numbers, name), designAt(baseline, baselineName),
+        svg, designAt(numbers, name, nameLength),
+        designAt(baseline, baselineName, baselineNameLength),
         sliceDifference(profileAt(numbers), profileAt(baseline), sliceAt(fixed, value)));
     return copyOut(svg.str());
 }
 
-char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
-                         const char* baselineName, double yMaxPercent) {
-    const Design pinned = baseline == nullptr ? Design{} : designAt(baseline, baselineName);
-    return copyOut(chartJson(designAt(numbers, name), baseline == nullptr ? nullptr : &pinned,
-                             chartOptionsOf(yMaxPercent)));
+char* habcalc_chart_json(const int16_t* numbers, const char* name, int32_t nameLength,
+                         const int16_t* baseline, const char* baselineName,
+                         int32_t baselineNameLength, double yMaxPercent) {
+    const Design pinned =
+        baseline == nullptr ? Design{} : designAt(baseline, baselineName, baselineNameLength);
+    return copyOut(chartJson(designAt(numbers, name, nameLength),
+                             baseline == nullptr ? nullptr : &pinned, chartOptionsOf(yMaxPercent)));
 }
 
 char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline) {
@@ -189,22 +221,24 @@ char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline) {
 }
 
 char* habcalc_map_json(const int16_t* numbers, int32_t fixed, int32_t value, const char* name,
-                       uint8_t* coloursOut, uint8_t* bucketsOut) {
+                       int32_t nameLength, uint8_t* coloursOut, uint8_t* bucketsOut) {
     const SlicePlanets planets = slicePlanets(profileAt(numbers), sliceAt(fixed, value));
     copyColours(mapColours(planets.values), coloursOut);
     copyBuckets(planets.values, bucketsOut);
-    return copyOut(mapJson(designAt(numbers, name), planets));
+    return copyOut(mapJson(designAt(numbers, name, nameLength), planets));
 }
 
-char* habcalc_difference_map_json(const int16_t* numbers, const char* name, const int16_t* baseline,
-                                  const char* baselineName, int32_t fixed, int32_t value,
+char* habcalc_difference_map_json(const int16_t* numbers, const char* name, int32_t nameLength,
+                                  const int16_t* baseline, const char* baselineName,
+                                  int32_t baselineNameLength, int32_t fixed, int32_t value,
                                   uint8_t* coloursOut, uint8_t* bucketsOut) {
     const SliceDifference difference =
         sliceDifference(profileAt(numbers), profileAt(baseline), sliceAt(fixed, value));
     copyColours(differenceColours(difference.changes), coloursOut);
     copyBuckets(difference.values, bucketsOut);
-    return copyOut(
-        differenceMapJson(designAt(numbers, name), designAt(baseline, baselineName), difference));
+    return copyOut(differenceMapJson(designAt(numbers, name, nameLength),
+                                     designAt(baseline, baselineName, baselineNameLength),
+                                     difference));
 }
 
 char* habcalc_planet_weight(int32_t grav, int32_t temp, int32_t rad) {
@@ -220,8 +254,10 @@ char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp,
     return copyOut(text.str());
 }
 
-char* habcalc_read_input(const char* text, const char* source, int16_t* numbersOut) {
-    const InputRead read = readInputNumbers(textAt(text), startingNumbers(kDefaultProfile));
+char* habcalc_read_input(const char* text, int32_t textLength, const char* source,
+                         int16_t* numbersOut) {
+    const InputRead read =
+        readInputNumbers(textAt(text, textLength), startingNumbers(kDefaultProfile));
     std::copy(read.numbers.begin(), read.numbers.end(), numbersOut);
     return copyOut(readMessagesJson(textAt(source), read));
 }
@@ -231,8 +267,8 @@ char* habcalc_planet_in_words(const int16_t* numbers, int32_t grav, int32_t temp
     return copyOut(planetValueInWords(profileAt(numbers), planet));
 }
 
-char* habcalc_design_in_words(const int16_t* numbers, const char* name) {
-    return copyOut(designInWords(designAt(numbers, name)));
+char* habcalc_design_in_words(const int16_t* numbers, const char* name, int32_t nameLength) {
+    return copyOut(designInWords(designAt(numbers, name, nameLength)));
 }
 
 void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut) {
@@ -253,26 +289,49 @@ char* habcalc_numbers_json() {
 }
 
 char* habcalc_sensitivity_json(const int16_t* numbers, const char* figure) {
-    return copyOut(sensitivityJson(designAt(numbers, nullptr), figureNamed(figure)));
+    return copyOut(sensitivityJson(designAt(numbers, nullptr, 0), figureNamed(figure)));
 }
 
 char* habcalc_sweep_json(const int16_t* numbers, int32_t number, int32_t from, int32_t to,
                          int32_t step, const char* figure) {
-    return copyOut(sweepJson(designAt(numbers, nullptr), sweepRangeOf(number, from, to, step),
+    return copyOut(sweepJson(designAt(numbers, nullptr, 0), sweepRangeOf(number, from, to, step),
                              figureNamed(figure)));
 }
 
-char* habcalc_batch_text(const int16_t* numbers, const char* names, int32_t count) {
-    return copyOut(batchTextOf(designsAt(numbers, names, count)));
+char* habcalc_batch_text(const int16_t* numbers, const char* names, const int32_t* nameLengths,
+                         int32_t count) {
+    return copyOut(batchTextOf(designsAt(numbers, names, nameLengths, count)));
 }
 
-char* habcalc_shelf_json(const int16_t* numbers, const char* names, int32_t count,
-                         const char* figure) {
-    return copyOut(shelfJson(designsAt(numbers, names, count), figureNamed(figure)));
+char* habcalc_batch_name(const char* name, int32_t nameLength) {
+    return copyOut(batchName(textAt(name, nameLength)));
 }
 
-char* habcalc_read_batch(const char* text, const char* source) {
-    return copyOut(readBatchJson(textAt(text), textAt(source)));
+int32_t habcalc_longest_name() {
+    return static_cast<int32_t>(kLongestDesignName);
+}
+
+char* habcalc_shelf_json(const int16_t* numbers, int32_t count, const int16_t* baseline,
+                         double* valuesOut) {
+    const std::vector<SurveyedDesign> designs =
+        surveyDesigns(designsAt(numbers, nullptr, nullptr, count), inTurn());
+    copyFigureValues(designs, valuesOut);
+    std::optional<SurveyedDesign> pinned;
+    if (baseline != nullptr) {
+        pinned = surveyDesign(designAt(baseline, nullptr, 0));
+    }
+    return copyOut(shelfJson(designs, pinned ? &*pinned : nullptr));
+}
+
+void habcalc_best_first(const double* values, int32_t count, int32_t* orderOut) {
+    const std::span<const double> scores(values, static_cast<std::size_t>(std::max(count, 0)));
+    for (const std::size_t position : bestFirst(scores)) {
+        *orderOut++ = static_cast<int32_t>(position);
+    }
+}
+
+char* habcalc_read_batch(const char* text, int32_t textLength, const char* source) {
+    return copyOut(readBatchJson(textAt(text, textLength), textAt(source)));
 }
 
 void habcalc_default_numbers(int16_t* numbersOut) {

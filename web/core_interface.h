@@ -7,6 +7,10 @@
 // bound pairs (either order; a negative bound makes the dimension immune), then the Grav, Temp
 // and Rad terraforming amounts (negative: off). `numbers` always points to nine values.
 //
+// A text given (a file's, a name) is its bytes and their count, `text` and `textLength`, so a
+// NUL is a byte like any other; null, or a count of 0 or less, counts as empty. A `source` (a
+// file's name) and a `figure` (a column) are NUL-terminated.
+//
 // Every text returned is NUL-terminated UTF-8 allocated with malloc; the caller frees it with
 // free(). A text is null only when memory runs out. Nothing here keeps state between calls.
 
@@ -30,32 +34,36 @@ void habcalc_survey(const int16_t* numbers, int32_t* histogram);
 // "roundedBaseline" (as the one-line summary names and rounds them). See web/statistic_rows.h.
 char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline);
 
-// The histogram chart (SVG) of the design, captioned with its numbers and `name` (may be null
-// or empty), with the baseline design drawn too when `baseline` is not null. `yMaxPercent`
-// fixes the top of the scale when above 0; otherwise it follows the tallest bar.
-char* habcalc_chart_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
-                        const char* baselineName, double yMaxPercent);
+// The histogram chart (SVG) of the design, captioned with its numbers and `name` (may be
+// empty), with the baseline design drawn too when `baseline` is not null. `yMaxPercent` fixes
+// the top of the scale when above 0; otherwise it follows the tallest bar.
+char* habcalc_chart_svg(const int16_t* numbers, const char* name, int32_t nameLength,
+                        const int16_t* baseline, const char* baselineName,
+                        int32_t baselineNameLength, double yMaxPercent);
 
 // A slice of the grid is given as the dimension it holds fixed, `fixed` (0 Grav, 1 Temp, 2 Rad;
 // clamped to them), and that dimension's value, `value` (clamped to the grid's 1..99): Grav x
 // Temp at a Rad value, Grav x Rad at a Temp value, Temp x Rad at a Grav value.
 
 // The map (SVG) of the design's planet values on a slice, captioned with its numbers and `name`
-// (may be null or empty): what `habcalc --map` writes.
-char* habcalc_map_svg(const int16_t* numbers, int32_t fixed, int32_t value, const char* name);
+// (may be empty): what `habcalc --map` writes.
+char* habcalc_map_svg(const int16_t* numbers, int32_t fixed, int32_t value, const char* name,
+                      int32_t nameLength);
 
 // The difference map (SVG) of the design against the baseline on a slice, each captioned with
 // its numbers and name: what `habcalc --difference-map` writes.
-char* habcalc_difference_map_svg(const int16_t* numbers, const char* name, const int16_t* baseline,
-                                 const char* baselineName, int32_t fixed, int32_t value);
+char* habcalc_difference_map_svg(const int16_t* numbers, const char* name, int32_t nameLength,
+                                 const int16_t* baseline, const char* baselineName,
+                                 int32_t baselineNameLength, int32_t fixed, int32_t value);
 
 // The chart as the page draws it, the same as habcalc_chart_svg's, as JSON: {"top": the top of
 // the share axis in percent, "ticks": [{"share", "label"}], "designs": [the design, then the
 // baseline when given: {"caption", "figures" (the legend's), "zeroShare" (the label of the bar of
 // value 0), "shares" (per value 0..100, in percent of the grid)}], "barColour",
 // "baselineColour", "valueAxis", "shareAxis", "ownScale" (the chart's words)}.
-char* habcalc_chart_json(const int16_t* numbers, const char* name, const int16_t* baseline,
-                         const char* baselineName, double yMaxPercent);
+char* habcalc_chart_json(const int16_t* numbers, const char* name, int32_t nameLength,
+                         const int16_t* baseline, const char* baselineName,
+                         int32_t baselineNameLength, double yMaxPercent);
 
 // The tooltip of the chart's bar of `value` (0..100) at `share` percent of the grid, of the
 // baseline when `baseline` is not 0: "value 40: 1.44% of the grid".
@@ -68,7 +76,7 @@ char* habcalc_chart_bar_title(int32_t value, double share, int32_t baseline);
 // uninhabitable one); returns its texts and legend as JSON: {"title", "caption", "count",
 // "across", "upward" (the dimensions' names), "legend": [{"colour", "label"}]}.
 char* habcalc_map_json(const int16_t* numbers, int32_t fixed, int32_t value, const char* name,
-                       uint8_t* coloursOut, uint8_t* bucketsOut);
+                       int32_t nameLength, uint8_t* coloursOut, uint8_t* bucketsOut);
 
 // The difference map as the page draws it, the same as habcalc_difference_map_svg's: the
 // colours (indices into its legend, each planet's change against the baseline: gained, better,
@@ -76,8 +84,9 @@ char* habcalc_map_json(const int16_t* numbers, int32_t fixed, int32_t value, con
 // writes them, and as JSON {"title", "caption", "note" (the baseline's line), "across", "upward",
 // "legend": [{"colour", "label" (with its count of planets: "gained: 120")}], "counts": [the
 // six counts]}.
-char* habcalc_difference_map_json(const int16_t* numbers, const char* name, const int16_t* baseline,
-                                  const char* baselineName, int32_t fixed, int32_t value,
+char* habcalc_difference_map_json(const int16_t* numbers, const char* name, int32_t nameLength,
+                                  const int16_t* baseline, const char* baselineName,
+                                  int32_t baselineNameLength, int32_t fixed, int32_t value,
                                   uint8_t* coloursOut, uint8_t* bucketsOut);
 
 // How common a planet is, the line a map's explanation adds: "Weight: 90 (Grav 10 x Temp 9 x Rad
@@ -88,22 +97,23 @@ char* habcalc_planet_weight(int32_t grav, int32_t temp, int32_t rad);
 // design. Each value is clamped to 0..100.
 char* habcalc_explain_planet(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad);
 
-// Reads an input file's text (null counts as empty) with the calculator's own reader, starting
-// from the defaults, and writes the nine numbers it gives to `numbersOut`: what was read, and
-// the defaults (30 and 70, amounts 0) for what could not be. Returns the reader's messages about
-// the text from `source` (a file's name; null counts as empty) as the console words them, as a
-// JSON array in the console's order: each {"kind": "warning" or "failure", "number": which of
+// Reads an input file's text with the calculator's own reader, starting from the defaults, and
+// writes the nine numbers it gives to `numbersOut`: what was read, and the defaults (30 and 70,
+// amounts 0) for what could not be. Returns the reader's messages about the text from `source`
+// (a file's name; null counts as empty) as the console words them, as a JSON array in the
+// console's order: each {"kind": "warning" or "failure", "number": which of
 // the nine numbers it concerns (0..8; 9 for a tenth number; for a failure the first number that
 // kept its default), "text": the console's line}. "[]" when all nine were read without a word.
-char* habcalc_read_input(const char* text, const char* source, int16_t* numbersOut);
+char* habcalc_read_input(const char* text, int32_t textLength, const char* source,
+                         int16_t* numbersOut);
 
 // One planet's value in a player's words (how far outside which range it lies, when it does), as
 // planetValueInWords gives it. Each value is clamped to 0..100.
 char* habcalc_planet_in_words(const int16_t* numbers, int32_t grav, int32_t temp, int32_t rad);
 
-// The profile of the nine numbers in words, after `name` (may be null or empty): "defaults: Grav
-// from 30 to 70, Temp immune, ..., terraforming Grav 5, Temp off, Rad 0".
-char* habcalc_design_in_words(const int16_t* numbers, const char* name);
+// The profile of the nine numbers in words, after `name` (may be empty): "defaults: Grav from 30
+// to 70, Temp immune, ..., terraforming Grav 5, Temp off, Rad 0".
+char* habcalc_design_in_words(const int16_t* numbers, const char* name, int32_t nameLength);
 
 // The resulting profile of the nine numbers, as six bounds and three amounts: per dimension
 // low and high (-1 and -1 when immune, otherwise ordered and capped at 100), then the amounts
@@ -149,25 +159,40 @@ char* habcalc_sweep_json(const int16_t* numbers, int32_t number, int32_t from, i
                          int32_t step, const char* figure);
 
 // Several designs are given as `count` designs' nine numbers one after the other in `numbers`
-// and their names as `count` NUL-terminated texts one after the other in `names` (null: none has
-// a name).
+// and, where they have names, the names' bytes one after the other in `names` with each name's
+// count of bytes in `nameLengths` (both null: none has a name).
 
 // The designs as a batch file that `habcalc --batch` reads back as the same designs with the
-// same names.
-char* habcalc_batch_text(const int16_t* numbers, const char* names, int32_t count);
+// names habcalc_batch_name gives.
+char* habcalc_batch_text(const int16_t* numbers, const char* names, const int32_t* nameLengths,
+                         int32_t count);
 
-// Each design's figures, each rounded as the one-line summary rounds it, and their order best
-// first by `figure` (as `habcalc --batch --sort` orders them): {"designs": [{"caption" (its
-// numbers, as the chart's caption writes them), "figures": {column: text}}], "order": [positions
-// in "designs"]}.
-char* habcalc_shelf_json(const int16_t* numbers, const char* names, int32_t count,
-                         const char* figure);
+// A name as a batch file keeps it: control characters as blanks, without the blanks around it,
+// and at most habcalc_longest_name bytes, whole UTF-8 characters.
+char* habcalc_batch_name(const char* name, int32_t nameLength);
 
-// Reads a batch file's text (null counts as empty) as `habcalc --batch` reads it, line by line
-// with the calculator's own reader, and names its designs as it does: {"designs": [{"line",
-// "name", "numbers"}], "messages": [{"kind": "warning" or "skipped", "line", "text": the
-// console's line, its source named `source`}]}, each in the console's order.
-char* habcalc_read_batch(const char* text, const char* source);
+// The most bytes of a name a batch file keeps (249).
+int32_t habcalc_longest_name(void);
+
+// Each design's figures, each rounded as the one-line summary rounds it, and with a baseline
+// design (`baseline` not null) each one's difference from the baseline's, signed and rounded as
+// the one-line summary writes it, with the figure's unit: {"designs": [{"caption" (its numbers, as
+// the chart's caption writes them), "figures": {column: text}, "differences": {column: text} (only
+// with a baseline)}]}. Writes to `valuesOut` (when not null) each design's figures in the order of
+// habcalc_figures_json, one design after the other, for habcalc_best_first.
+char* habcalc_shelf_json(const int16_t* numbers, int32_t count, const int16_t* baseline,
+                         double* valuesOut);
+
+// Writes to `orderOut` the positions of `count` designs whose values of one figure are `values`,
+// best first, as `habcalc --batch --sort` orders them: the largest first, equal values in their
+// given order, those that are not a number last.
+void habcalc_best_first(const double* values, int32_t count, int32_t* orderOut);
+
+// Reads a batch file's text as `habcalc --batch` reads it, line by line with the calculator's
+// own reader, and names its designs as it does: {"designs": [{"line", "name", "numbers"}],
+// "messages": [{"kind": "warning" or "skipped", "line", "text": the console's line, its source
+// named `source`}]}, each in the console's order.
+char* habcalc_read_batch(const char* text, int32_t textLength, const char* source);
 
 // The calculator's own defaults and limits, so a page need keep no copies of them.
 

@@ -1,9 +1,9 @@
 #include "web/page_json.h"
 
 #include <sstream>
+#include <vector>
 
 #include "explore/design_change.h"
-#include "explore/design_order.h"
 #include "explore/sensitivity.h"
 #include "model/batch_designs.h"
 #include "render/change_text.h"
@@ -118,14 +118,28 @@ std::string positionJson(const std::optional<std::size_t>& position) {
     return position ? jsonInteger(static_cast<std::int64_t>(*position)) : std::string("null");
 }
 
-std::string shelfDesignJson(const SurveyedDesign& design) {
+// Each figure with a column as the one-line summary writes it, {column: text}; with `baseline`
+// not null, its difference from the baseline's instead.
+std::string shelfFiguresJson(const SurveySummary& summary, const SurveySummary* baseline) {
     std::vector<JsonMember> figures;
     for (const Figure* shown : recordedFigures()) {
-        figures.push_back(
-            {shown->column, jsonString(roundedText(*shown, figureValue(*shown, design.summary)))});
+        const double value = figureValue(*shown, summary);
+        const std::string text =
+            baseline == nullptr ? roundedText(*shown, value)
+                                : differenceText(*shown, value, figureValue(*shown, *baseline));
+        figures.push_back({shown->column, jsonString(text)});
     }
-    return jsonObject({{"caption", jsonString(designCaption({"", design.design.numbers}))},
-                       {"figures", jsonObject(figures)}});
+    return jsonObject(figures);
+}
+
+std::string shelfDesignJson(const SurveyedDesign& design, const SurveyedDesign* baseline) {
+    std::vector<JsonMember> members{
+        {"caption", jsonString(designCaption({"", design.design.numbers}))},
+        {"figures", shelfFiguresJson(design.summary, nullptr)}};
+    if (baseline != nullptr) {
+        members.push_back({"differences", shelfFiguresJson(design.summary, &baseline->summary)});
+    }
+    return jsonObject(members);
 }
 
 }  // namespace
@@ -269,14 +283,10 @@ std::string sweepJson(const Design& design, const SweepRange& range, const Figur
     });
 }
 
-std::string shelfJson(std::vector<Design> designs, const Figure& figure) {
-    const std::vector<SurveyedDesign> surveyed = surveyDesigns(std::move(designs), inTurn());
-    return jsonObject({
-        {"designs", jsonArrayOf(surveyed, shelfDesignJson)},
-        {"order",
-         jsonArrayOf(bestFirst(surveyed, raising(figure.id)),
-                     [](std::size_t i) { return jsonInteger(static_cast<std::int64_t>(i)); })},
-    });
+std::string shelfJson(std::span<const SurveyedDesign> designs, const SurveyedDesign* baseline) {
+    return jsonObject({{"designs", jsonArrayOf(designs, [baseline](const SurveyedDesign& design) {
+                            return shelfDesignJson(design, baseline);
+                        })}});
 }
 
 std::string readBatchJson(std::string_view text, std::string_view source) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "explore/design.h"
 #include "explore/design_sweep.h"
@@ -41,8 +41,9 @@ std::string sensitivityJson(const Design& design, const Figure& figure);
 // The sweep of `design` over `range`, drawn in `figure`.
 std::string sweepJson(const Design& design, const SweepRange& range, const Figure& figure);
 
-// The designs of the shelf with their figures, and their order best first by `figure`.
-std::string shelfJson(std::vector<Design> designs, const Figure& figure);
+// The designs of the shelf with their figures, and with `baseline` (not null) each figure's
+// difference from the baseline's.
+std::string shelfJson(std::span<const SurveyedDesign> designs, const SurveyedDesign* baseline);
 
 // A batch file's designs and the reader's messages about it, its source named `source`.
 std::string readBatchJson(std::string_view text, std::string_view source);

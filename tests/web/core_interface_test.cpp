@@ -37,6 +37,15 @@ std::string take(char* text) {
     return owned ? std::string(owned.get()) : std::string("(null)");
 }
 
+// The length of a text as the interface takes it.
+std::int32_t lengthOf(std::string_view text) {
+    return static_cast<std::int32_t>(text.size());
+}
+
+std::int32_t lengthOf(const char* text) {
+    return text == nullptr ? 0 : lengthOf(std::string_view(text));
+}
+
 // The numbers as the console's reader gives them, and its warnings and failure in the console's
 // words, each with the number it concerns.
 TEST(CoreInterface, ReadsInputTextWithTheCalculatorsReader) {
@@ -78,7 +87,8 @@ TEST(CoreInterface, ReadsInputTextWithTheCalculatorsReader) {
     };
     for (const auto& c : cases) {
         Numbers numbers{};
-        EXPECT_EQ(take(habcalc_read_input(c.text, "in.txt", numbers.data())), c.messages)
+        EXPECT_EQ(take(habcalc_read_input(c.text, lengthOf(c.text), "in.txt", numbers.data())),
+                  c.messages)
             << (c.text ? c.text : "null");
         EXPECT_EQ(numbers, c.numbers) << (c.text ? c.text : "null");
     }
@@ -89,10 +99,10 @@ TEST(CoreInterface, SaysAPlanetAndADesignInWords) {
     const Numbers defaults{30, 70, 30, 70, 30, 70, -1, -1, -1};
     EXPECT_EQ(take(habcalc_planet_in_words(defaults.data(), 90, 50, 500)),
               planetValueInWords(profileFromNumbers(defaults), untouchedPlanet({90, 50, 100})));
-    EXPECT_EQ(take(habcalc_design_in_words(kSample.data(), "sample")),
+    EXPECT_EQ(take(habcalc_design_in_words(kSample.data(), "sample", 6)),
               "sample: Grav from 15 to 85, Temp immune, Rad from 10 to 90, terraforming Grav 5, "
               "Temp 0, Rad 0");
-    EXPECT_EQ(take(habcalc_design_in_words(kSample.data(), nullptr)),
+    EXPECT_EQ(take(habcalc_design_in_words(kSample.data(), nullptr, 0)),
               designInWords({"", {15, 85, -1, -1, 10, 90, 5, 0, 0}}));
 }
 
@@ -117,7 +127,7 @@ TEST(CoreInterface, GivesThePageTheCalculatorsDefaultsAndLimits) {
     habcalc_default_numbers(defaults.data());
     EXPECT_EQ(defaults, startingNumbers(kDefaultProfile));
     Numbers unread{};
-    take(habcalc_read_input("", nullptr, unread.data()));
+    take(habcalc_read_input("", 0, nullptr, unread.data()));
     EXPECT_EQ(unread, defaults) << "what the reader keeps for what it could not read";
 
     EXPECT_EQ(habcalc_grid_first(), kGridFirst);
@@ -129,7 +139,7 @@ TEST(CoreInterface, GivesThePageTheCalculatorsDefaultsAndLimits) {
 TEST(CoreInterface, GivesTheLargestNumberTheReaderTakes) {
     const auto readWithLastAmount = [](std::int32_t amount, Numbers& numbers) {
         const std::string text = "Grav 1 2 Temp 3 4 Rad 5 6 Terra 0 0 " + std::to_string(amount);
-        return take(habcalc_read_input(text.c_str(), "in", numbers.data()));
+        return take(habcalc_read_input(text.c_str(), lengthOf(text), "in", numbers.data()));
     };
     const std::int32_t largest = habcalc_largest_number();
     Numbers numbers{};
@@ -146,7 +156,7 @@ TEST(CoreInterface, GivesTheLargestNumberTheReaderTakes) {
 TEST(CoreInterface, GivesThePageTheChartAndTheMapItDraws) {
     const Numbers defaults{30, 70, 30, 70, 30, 70, 0, 0, 0};
     const std::string chart =
-        take(habcalc_chart_json(kSample.data(), "s", defaults.data(), "d", 0));
+        take(habcalc_chart_json(kSample.data(), "s", 1, defaults.data(), "d", 1, 0));
     EXPECT_TRUE(chart.starts_with("{\"top\":1.5,\"ticks\":[{\"share\":0,\"label\":\"0.0\"},"))
         << chart;
     for (const char* part :
@@ -164,7 +174,7 @@ TEST(CoreInterface, GivesThePageTheChartAndTheMapItDraws) {
 
     std::array<std::uint8_t, 99 * 99> colours{};
     const std::string map =
-        take(habcalc_map_json(kSample.data(), 2, 37, "s", colours.data(), nullptr));
+        take(habcalc_map_json(kSample.data(), 2, 37, "s", 1, colours.data(), nullptr));
     const SlicePlanets slice = slicePlanets(profileFromNumbers(kSample), {kRad, 37});
     const std::vector<std::uint8_t> sliceColours = mapColours(slice.values);
     EXPECT_TRUE(std::equal(colours.begin(), colours.end(), sliceColours.begin()));
@@ -188,15 +198,16 @@ TEST(CoreInterface, KeepsThePlanetAndTheSliceOnTheGrid) {
                   {37, ">Planet values at Rad 37<"},
                   {500, ">Planet values at Rad 99<"}};
     for (const auto& slice : slices) {
-        const std::string svg = take(habcalc_map_svg(kSample.data(), 2, slice.rad, nullptr));
+        const std::string svg = take(habcalc_map_svg(kSample.data(), 2, slice.rad, nullptr, 0));
         EXPECT_NE(svg.find(slice.title), std::string::npos) << "Rad " << slice.rad;
     }
 }
 
 TEST(CoreInterface, TakesAChartTopOnlyWhenAboveZero) {
-    const std::string automatic = take(habcalc_chart_svg(kSample.data(), "", nullptr, "", 0));
-    EXPECT_EQ(take(habcalc_chart_svg(kSample.data(), nullptr, nullptr, nullptr, -2)), automatic);
-    EXPECT_NE(take(habcalc_chart_svg(kSample.data(), "", nullptr, "", 0.5)), automatic);
+    const std::string automatic = take(habcalc_chart_svg(kSample.data(), "", 0, nullptr, "", 0, 0));
+    EXPECT_EQ(take(habcalc_chart_svg(kSample.data(), nullptr, 0, nullptr, nullptr, 0, -2)),
+              automatic);
+    EXPECT_NE(take(habcalc_chart_svg(kSample.data(), "", 0, nullptr, "", 0, 0.5)), automatic);
     EXPECT_NE(automatic.find(">1.5</text>"), std::string::npos) << "the automatic top";
 }
 
@@ -247,8 +258,8 @@ TEST(CoreInterface, GivesThePageEachSliceAndTheDifferenceMap) {
         }
         std::array<std::uint8_t, 99 * 99> colours{};
         std::array<std::uint8_t, 99 * 99> bars{};
-        const std::string map =
-            take(habcalc_map_json(kSample.data(), c.fixed, 20, "s", colours.data(), bars.data()));
+        const std::string map = take(
+            habcalc_map_json(kSample.data(), c.fixed, 20, "s", 1, colours.data(), bars.data()));
         EXPECT_TRUE(std::equal(bars.begin(), bars.end(), buckets.begin())) << c.fixed;
         const std::vector<std::uint8_t> expected = mapColours(values);
         EXPECT_TRUE(std::equal(colours.begin(), colours.end(), expected.begin())) << c.fixed;
@@ -259,11 +270,12 @@ TEST(CoreInterface, GivesThePageEachSliceAndTheDifferenceMap) {
             << map;
         std::ostringstream svg;
         writeSliceMap(svg, design, slicePlanets(profileFromNumbers(kSample), c.slice));
-        EXPECT_EQ(take(habcalc_map_svg(kSample.data(), c.fixed, 20, "s")), svg.str());
+        EXPECT_EQ(take(habcalc_map_svg(kSample.data(), c.fixed, 20, "s", 1)), svg.str());
 
         bars.fill(0);
-        const std::string difference = take(habcalc_difference_map_json(
-            kSample.data(), "s", defaults.data(), "d", c.fixed, 20, colours.data(), bars.data()));
+        const std::string difference =
+            take(habcalc_difference_map_json(kSample.data(), "s", 1, defaults.data(), "d", 1,
+                                             c.fixed, 20, colours.data(), bars.data()));
         EXPECT_TRUE(std::equal(bars.begin(), bars.end(), buckets.begin())) << c.fixed;
         const std::vector<std::uint8_t> changes = differenceColours(compared.changes);
         EXPECT_TRUE(std::equal(colours.begin(), colours.end(), changes.begin())) << c.fixed;
@@ -279,7 +291,7 @@ TEST(CoreInterface, GivesThePageEachSliceAndTheDifferenceMap) {
                   std::string::npos);
         std::ostringstream differenceSvg;
         writeDifferenceMap(differenceSvg, design, baseline, compared);
-        EXPECT_EQ(take(habcalc_difference_map_svg(kSample.data(), "s", defaults.data(), "d",
+        EXPECT_EQ(take(habcalc_difference_map_svg(kSample.data(), "s", 1, defaults.data(), "d", 1,
                                                   c.fixed, 20)),
                   differenceSvg.str());
     }
@@ -359,14 +371,19 @@ TEST(CoreInterface, SweepsANumberOverItsScale) {
     EXPECT_EQ(amounts.find("{\"value\":3,"), std::string::npos) << amounts;
 }
 
-// The names the page gives its designs as C texts one after the other.
-std::string namesText(const std::vector<std::string>& names) {
-    std::string text;
+// The names the page gives its designs: their bytes one after the other, and each one's length.
+struct Names {
+    std::string bytes;
+    std::vector<std::int32_t> lengths;
+};
+
+Names namesOf(const std::vector<std::string>& names) {
+    Names given;
     for (const std::string& name : names) {
-        text += name;
-        text += '\0';
+        given.bytes += name;
+        given.lengths.push_back(lengthOf(name));
     }
-    return text;
+    return given;
 }
 
 // A shelf exported and imported again is the same shelf, its names kept as the reader keeps them;
@@ -374,17 +391,18 @@ std::string namesText(const std::vector<std::string>& names) {
 TEST(CoreInterface, WritesAndReadsABatchAsTheCommandLineDoes) {
     const std::vector<std::int16_t> numbers{15, 85, -1, -1, 10, 90, 5, 0, 0,
                                             30, 70, 30, 70, 30, 70, 0, 0, 0};
-    const std::string names = namesText({"sample", " two\nlines "});
-    const std::string text = take(habcalc_batch_text(numbers.data(), names.c_str(), 2));
+    const Names names = namesOf({"sample", " two\nlines "});
+    const std::string text =
+        take(habcalc_batch_text(numbers.data(), names.bytes.data(), names.lengths.data(), 2));
     EXPECT_EQ(text, batchTextOf(
                         std::vector<Design>{{"sample", {15, 85, -1, -1, 10, 90, 5, 0, 0}},
                                             {" two\nlines ", {30, 70, 30, 70, 30, 70, 0, 0, 0}}}));
     EXPECT_EQ(
-        take(habcalc_read_batch(text.c_str(), "shelf.txt")),
+        take(habcalc_read_batch(text.c_str(), lengthOf(text), "shelf.txt")),
         "{\"designs\":[{\"line\":2,\"name\":\"sample\",\"numbers\":[15,85,-1,-1,10,90,5,0,0]},"
         "{\"line\":3,\"name\":\"two lines\",\"numbers\":[30,70,30,70,30,70,0,0,0]}],"
         "\"messages\":[]}");
-    EXPECT_EQ(take(habcalc_batch_text(numbers.data(), nullptr, 1)),
+    EXPECT_EQ(take(habcalc_batch_text(numbers.data(), nullptr, nullptr, 1)),
               batchTextOf(std::vector<Design>{{"", {15, 85, -1, -1, 10, 90, 5, 0, 0}}}));
 
     const char* batch =
@@ -393,7 +411,7 @@ TEST(CoreInterface, WritesAndReadsABatchAsTheCommandLineDoes) {
         "1 2 3 4 5 6 7 8 # short\n"
         "10 90 20 80 30 70 0 0 0 11 # long\n"
         "15-85 20 80 30 70 0 0 0 # name: minus\n";
-    EXPECT_EQ(take(habcalc_read_batch(batch, "in.txt")),
+    EXPECT_EQ(take(habcalc_read_batch(batch, lengthOf(batch), "in.txt")),
               "{\"designs\":[{\"line\":2,\"name\":\"first\",\"numbers\":[10,90,20,80,30,70,0,0,0]},"
               "{\"line\":4,\"name\":\"long\",\"numbers\":[10,90,20,80,30,70,0,0,0]},"
               "{\"line\":5,\"name\":\"minus\",\"numbers\":[15,-85,20,80,30,70,0,0,0]}],"
@@ -404,27 +422,86 @@ TEST(CoreInterface, WritesAndReadsABatchAsTheCommandLineDoes) {
               "{\"kind\":\"warning\",\"line\":5,\"text\":\"in.txt:5: warning: \\\"15-85\\\" "
               "reads as 15 and -85: a minus sign right after a digit is the sign of the next "
               "number\"}]}");
-    EXPECT_EQ(take(habcalc_read_batch(nullptr, nullptr)), "{\"designs\":[],\"messages\":[]}");
+    EXPECT_EQ(take(habcalc_read_batch(nullptr, 0, nullptr)), "{\"designs\":[],\"messages\":[]}");
 }
 
-// The shelf's figures are those the one-line summary rounds, and its order --sort's.
-TEST(CoreInterface, GivesTheShelfsFiguresBestFirst) {
+// A NUL is a byte of the text like any other: the texts and names are read to their ends, as the
+// command line reads a file, and the names after a name with a NUL keep their own.
+TEST(CoreInterface, ReadsTextsAndNamesToTheirEnds) {
+    const std::string profile("Grav 15 85\nTemp 30\0 70\nRad 10 90\nTerra 5 0 0\n", 44);
+    Numbers numbers{};
+    const std::string messages =
+        take(habcalc_read_input(profile.data(), lengthOf(profile), "in", numbers.data()));
+    const InputRead read = readInputNumbers(profile, startingNumbers(kDefaultProfile));
+    EXPECT_EQ(read.failure, ReadFailure::kNone);
+    EXPECT_TRUE(std::equal(numbers.begin(), numbers.end(), read.numbers.begin()));
+    EXPECT_EQ(messages.find("failure"), std::string::npos) << messages;
+
+    const std::string batch("1 2 3 4 5 6 7 8 9 # a\0b\n10 20 30 40 50 60 0 0 0 # c\n", 52);
+    EXPECT_EQ(
+        take(habcalc_read_batch(batch.data(), lengthOf(batch), "in.txt")).find("\"name\":\"c\""),
+        take(habcalc_read_batch(batch.data(), lengthOf(batch), "in.txt")).rfind("\"name\""))
+        << "the second line is read, with its name";
+
+    const std::vector<std::int16_t> two{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 30, 40, 50, 60, 0, 0, 0};
+    const Names names = namesOf({std::string("a\0b", 3), "c"});
+    EXPECT_EQ(take(habcalc_batch_text(two.data(), names.bytes.data(), names.lengths.data(), 2)),
+              batchTextOf(std::vector<Design>{{"a b", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                              {"c", {10, 20, 30, 40, 50, 60, 0, 0, 0}}}));
+}
+
+// A name keeps what a batch line keeps of it, and no more: the page shortens a longer name to
+// the same bytes.
+TEST(CoreInterface, KeepsANameAsABatchFileKeepsIt) {
+    const std::int32_t longest = habcalc_longest_name();
+    EXPECT_EQ(longest, static_cast<std::int32_t>(kLongestDesignName));
+    const std::string fits(static_cast<std::size_t>(longest), 'n');
+    EXPECT_EQ(take(habcalc_batch_name(fits.data(), lengthOf(fits))), fits);
+    // A two-byte character across the limit is dropped whole.
+    const std::string across = fits.substr(1) + "\xc3\xa9";
+    EXPECT_EQ(take(habcalc_batch_name(across.data(), lengthOf(across))), fits.substr(1));
+    const std::string named = " tab\there\x1b ";
+    EXPECT_EQ(take(habcalc_batch_name(named.data(), lengthOf(named))), "tab here");
+    EXPECT_EQ(take(habcalc_batch_name(nullptr, 0)), "");
+}
+
+// The shelf's figures are those the one-line summary rounds, with a baseline their differences as
+// it writes them, and their values give --sort's order.
+TEST(CoreInterface, GivesTheShelfsFiguresAndTheirOrder) {
     const std::vector<std::int16_t> numbers{30, 70, 30, 70, 30, 70, 0,  0,  0,  15, 85, -1, -1, 10,
                                             90, 5,  0,  0,  40, 60, 45, 55, 40, 60, 0,  0,  0};
-    const std::string names = namesText({"defaults", "sample", "narrow"});
-    const std::string shelf =
-        take(habcalc_shelf_json(numbers.data(), names.c_str(), 3, "marginal_percent"));
+    const std::vector<const Figure*> figures = recordedFigures();
+    const std::size_t figureCount = figures.size();
+    std::vector<double> values(3 * figureCount);
+    const std::string shelf = take(habcalc_shelf_json(numbers.data(), 3, nullptr, values.data()));
     EXPECT_TRUE(
         shelf.starts_with("{\"designs\":[{\"caption\":\"Grav 30 70, Temp 30 70, Rad 30 70, "
                           "Terra 0 0 0\",\"figures\":{\"habitable_percent\":\"8.58%\","
                           "\"average\":\"3.28\","))
         << shelf;
     EXPECT_NE(shelf.find("\"tenth_10\":\"92.53\"}}"), std::string::npos) << shelf;
-    EXPECT_TRUE(shelf.ends_with("\"order\":[1,0,2]}")) << shelf;
-    EXPECT_TRUE(take(habcalc_shelf_json(numbers.data(), names.c_str(), 3, nullptr))
-                    .ends_with("\"order\":[1,0,2]}"));
-    EXPECT_EQ(take(habcalc_shelf_json(nullptr, nullptr, 0, nullptr)),
-              "{\"designs\":[],\"order\":[]}");
+    EXPECT_EQ(shelf.find("differences"), std::string::npos) << shelf;
+
+    const std::string compared =
+        take(habcalc_shelf_json(numbers.data(), 3, kSample.data(), nullptr));
+    EXPECT_NE(compared.find("\"differences\":{\"habitable_percent\":\"-65.05%\","),
+              std::string::npos)
+        << compared;
+    EXPECT_NE(compared.find("\"differences\":{\"habitable_percent\":\"+0.00%\","),
+              std::string::npos)
+        << compared;
+
+    const auto marginal = static_cast<std::size_t>(
+        std::find(figures.begin(), figures.end(), figureWithColumn("marginal_percent")) -
+        figures.begin());
+    std::vector<double> column;
+    for (std::size_t design = 0; design < 3; ++design) {
+        column.push_back(values[design * figureCount + marginal]);
+    }
+    std::vector<std::int32_t> order(3);
+    habcalc_best_first(column.data(), 3, order.data());
+    EXPECT_EQ(order, (std::vector<std::int32_t>{1, 0, 2}));
+    EXPECT_EQ(take(habcalc_shelf_json(nullptr, 0, nullptr, nullptr)), "{\"designs\":[]}");
 }
 
 }  // namespace

@@ -1,25 +1,34 @@
 // How long the page takes from a change of the design to the repainted frame, in Chromium, on the
 // widest profile (0..100 three times). A benchmark, not a test: it prints figures to write down.
 //
-//   node web/bench/frame_time.mjs [PAGE_FOLDER] [CHANGES]
+//   node web/bench/frame_time.mjs [PAGE_FOLDER...] [CHANGES]
 //
-// Each change moves the Grav upper bound by one with the keyboard, as a user would. For each it
-// measures the main thread's work: the input handler (the core in WebAssembly, the key figures,
+// Given two page folders or more (the page before a change and after it, say), it measures them
+// in one run, in turns of a quarter of the changes each, so that the load of a shared machine
+// falls on all of them alike. Each change moves the Grav upper bound by one with the keyboard,
+// as a user would. For each it measures the main thread's work: the input handler (the core in WebAssembly, the key figures,
 // the chart and the map drawn) plus the browser's own style, layout and paint of the frame that
 // follows, up to the point where the frame is handed to the compositor; and apart, the time
 // until the views the page paints once that frame is out (what each step is worth, a sweep, the
 // table of figures, the planet's working) are painted too, and how long the longest of those
 // take on their own. It prints the median, the 95th percentile and the largest of each,
-// in milliseconds, how many changes took more than a frame, the renderer main thread's
-// processor time per change, which a busy machine does not inflate, and the load average.
+// in milliseconds, how many changes took more than one frame and more than two, the processor
+// time per change of the renderer's main thread and of all its threads (raster included), which
+// a busy machine does not inflate as it does the clock, and the load average.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { loadavg, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const pageDir = resolve(process.argv[2] ?? 'build/web/page');
-const changes = Number(process.argv[3] ?? 200);
+const given = process.argv.slice(2);
+const pageDirs = given.filter((arg) => !/^\d+$/.test(arg)).map((dir) => resolve(dir));
+if (pageDirs.length === 0) {
+    pageDirs.push(resolve('build/web/page'));
+}
+const changes = Number(given.find((arg) => /^\d+$/.test(arg)) ?? 200);
+// Each folder's changes are measured in this many turns, the folders taking turns.
+const TURNS = pageDirs.length > 1 ? 4 : 1;
 const WIDEST = '0,100,0,100,0,100,0,0,0';
 
 function percentile(sorted, fraction) {
@@ -34,7 +43,7 @@ function summary(name, values) {
 }
 
 // A fresh page for each measurement, so no listener of an earlier one is left behind.
-async function measure(context, url) {
+async function measure(context, url, changes) {
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForSelector('body[data-ready="true"]');
@@ -86,6 +95,7 @@ async function measure(context, url) {
         // Processor time of the renderer's main thread, which other programs on a busy machine
         // do not inflate as they do the clock.
         threadTime: perChange('ThreadTime'),
+        processTime: perChange('ProcessTime'),
     };
 }
 
@@ -130,32 +140,57 @@ const context = await chromium.launchPersistentContext(profile, {
         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 try {
-    const base = pathToFileURL(join(pageDir, 'index.html')).href;
     const load = () => loadavg().map((value) => value.toFixed(2)).join(' ');
     console.log(`${new Date().toISOString()}, load average ${load()}`);
-    console.log(`${changes} changes of the Grav upper bound on the widest profile, in ms`);
-    console.log(`${''.padEnd(34)}${'median'.padStart(7)}${'p95'.padStart(7)}${'max'.padStart(7)}`);
-    for (const [name, hash] of [
+    console.log(`${changes} changes of the Grav upper bound on the widest profile, in ms` +
+        (TURNS > 1 ? `, in ${TURNS} turns for each page` : ''));
+    const profiles = [
         ['widest', `#design=${WIDEST}`],
         ['widest, sample pinned as baseline', `#design=${WIDEST}&baseline=15,85,-1,-1,10,90,5,0,0`],
-    ]) {
-        const { times, threadTime } = await measure(context, base + hash);
-        console.log(name);
-        console.log(summary('  input handler (core and DOM)', times.map((t) => t.handler)));
-        console.log(summary('  style, layout and paint', times.map((t) => t.rendering)));
-        console.log(summary('  change to painted frame (sum)',
-            times.map((t) => t.handler + t.rendering)));
-        console.log(summary('  change to everything painted', times.map((t) => t.settled)));
-        const frame = 1000 / 60;
-        const late = times.filter((t) => t.handler + t.rendering > frame).length;
-        console.log(`  changes taking more than one frame (16.7 ms): ${late} of ${times.length}`);
-        console.log(`  main thread processor time per change (includes the test's own`);
-        console.log(`  key presses and waits): ${threadTime.toFixed(2)}`);
+    ];
+    // Per page folder and profile, every change's times and the thread time of each turn.
+    const results = pageDirs.map(() => profiles.map(() => ({
+        times: [], threadTimes: [], processTimes: [],
+    })));
+    for (let turn = 0; turn < TURNS; ++turn) {
+        for (const [p, [, hash]] of profiles.entries()) {
+            for (const [d, pageDir] of pageDirs.entries()) {
+                const base = pathToFileURL(join(pageDir, 'index.html')).href;
+                const { times, threadTime, processTime } = await measure(context, base + hash,
+                    Math.round(changes / TURNS));
+                results[d][p].times.push(...times);
+                results[d][p].threadTimes.push(threadTime);
+                results[d][p].processTimes.push(processTime);
+            }
+        }
     }
-    const work = await afterFrameWork(context, base);
-    console.log('work after the frame, one task each, 41 times');
-    console.log(summary('  what each step is worth', work.sensitivity));
-    console.log(summary('  a sweep of 101 values', work.sweep));
+    for (const [d, pageDir] of pageDirs.entries()) {
+        console.log(`${pageDir}`);
+        console.log(`${''.padEnd(34)}${'median'.padStart(7)}${'p95'.padStart(7)}${'max'.padStart(7)}`);
+        for (const [p, [name]] of profiles.entries()) {
+            const { times, threadTimes, processTimes } = results[d][p];
+            const mean = (values) => values.reduce((sum, t) => sum + t, 0) / values.length;
+            console.log(name);
+            console.log(summary('  input handler (core and DOM)', times.map((t) => t.handler)));
+            console.log(summary('  style, layout and paint', times.map((t) => t.rendering)));
+            console.log(summary('  change to painted frame (sum)',
+                times.map((t) => t.handler + t.rendering)));
+            console.log(summary('  change to everything painted', times.map((t) => t.settled)));
+            const frame = 1000 / 60;
+            const late = times.filter((t) => t.handler + t.rendering > frame).length;
+            const twoLate = times.filter((t) => t.handler + t.rendering > 2 * frame).length;
+            console.log(`  changes taking more than one frame (16.7 ms): ${late} of ` +
+                `${times.length}, more than two: ${twoLate}`);
+            console.log(`  main thread processor time per change (includes the test's own`);
+            console.log(`  key presses and waits): ${mean(threadTimes).toFixed(2)}, all the ` +
+                `renderer's threads: ${mean(processTimes).toFixed(2)}`);
+        }
+        const base = pathToFileURL(join(pageDir, 'index.html')).href;
+        const work = await afterFrameWork(context, base);
+        console.log('work after the frame, one task each, 41 times');
+        console.log(summary('  what each step is worth', work.sensitivity));
+        console.log(summary('  a sweep of 101 values', work.sweep));
+    }
     console.log(`Chromium ${context.browser()?.version() ?? ''}`.trim());
     console.log(`load average afterwards ${load()}`);
 } finally {

@@ -1,15 +1,23 @@
 // The design outside the page: in its address (design=<nine numbers>, and optionally its name,
 // the map's slice, a baseline, the figure weighed, the sweep open and the shelf), so a link
-// reproduces it, and in an input.txt downloaded, or opened or dropped on the page and read by the
-// calculator's reader, whose messages show beside the controls.
+// reproduces it, and in an input file downloaded under the design's name, or opened or dropped
+// on the page and read, byte for byte, by the calculator's reader, whose messages show beside
+// the controls.
 'use strict';
 
 (() => {
     const studio = (window.habcalcStudio ??= {});
-    const ADDRESS_DELAY_MS = 150;
     const byId = (id) => document.getElementById(id);
 
-    let addressTimer = 0;
+    // The shelf's text as the address holds it, kept for the next address, which most often
+    // holds the same shelf: a shelf of thousands of designs takes a while to escape.
+    let escapedShelf = { text: null, escaped: '' };
+    function escapeShelf(text) {
+        if (escapedShelf.text !== text) {
+            escapedShelf = { text, escaped: encodeURIComponent(text) };
+        }
+        return escapedShelf.escaped;
+    }
 
     studio.address = {
         // The address of {numbers, name, slice: {dimension (its name), value}, baseline: null or
@@ -38,7 +46,7 @@
                 parts.push(`sweep=${state.sweep}`);
             }
             if (state.shelf !== null) {
-                parts.push(`shelf=${encodeURIComponent(state.shelf)}`);
+                parts.push(`shelf=${escapeShelf(state.shelf)}`);
             }
             return `#${parts.join('&')}`;
         },
@@ -59,16 +67,30 @@
             }
             return fields;
         },
-        // The browser takes its time to change the address, so while the design keeps changing
-        // (a slider dragged) it is changed once things settle, not on every frame.
-        show(address) {
-            clearTimeout(addressTimer);
-            addressTimer = setTimeout(() => {
-                if (location.hash !== address) {
-                    history.replaceState(null, '', address);
-                }
-            }, ADDRESS_DELAY_MS);
-        },
+    };
+
+    // `name` cut to at most `longest` bytes of UTF-8, whole characters; null when it fits.
+    studio.shortenedName = function shortenedName(name, longest) {
+        const bytes = new TextEncoder().encode(name);
+        if (bytes.length <= longest) {
+            return null;
+        }
+        let end = longest;
+        // A byte 10xxxxxx continues a character: the cut goes before the character's first.
+        while (end > 0 && (bytes[end] & 0xc0) === 0x80) {
+            --end;
+        }
+        return new TextDecoder().decode(bytes.subarray(0, end));
+    };
+
+    // The name of a download of the design named `name`: the name, without what file systems
+    // refuse in a name and without an ending ".txt", then `ending`; `unnamed` for a design
+    // without a name.
+    studio.fileName = function fileName(name, ending, unnamed) {
+        const base = Array.from(name.replace(/\.txt$/i, '')
+            .replace(/[\u0000-\u001f\u007f/\\:*?"<>|]+/g, '_')
+            .replace(/^[\s.]+|[\s.]+$/g, '')).slice(0, 100).join('');
+        return base === '' ? unnamed : `${base}${ending}`;
     };
 
     // The reader's messages about the design read from `source` (a file's name, or "address"),
@@ -131,18 +153,22 @@
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
     };
 
-    // Downloads the design `designNumbers` gives as input.txt, and hands the text of a file
-    // opened or dropped on the page to `loadText(text, fileName)`.
-    studio.watchFiles = function watchFiles(designNumbers, loadText) {
+    // Downloads the design `design()` gives ({numbers, name}) as an input file named after it,
+    // and hands the bytes of a file opened or dropped on the page (a Uint8Array) to
+    // `loadFile(bytes, fileName)`.
+    studio.watchFiles = function watchFiles(design, loadFile) {
         function readFile(file) {
-            file.text().then((text) => loadText(text, file.name), () =>
+            file.arrayBuffer().then((bytes) => loadFile(new Uint8Array(bytes), file.name), () =>
                 studio.showReaderMessages(file.name,
                     [{ kind: 'failure', number: Infinity, text: `${file.name}: could not be read` }],
                     () => null));
         }
 
-        byId('download').addEventListener('click', () =>
-            studio.download('input.txt', inputFileText(designNumbers()), 'text/plain'));
+        byId('download').addEventListener('click', () => {
+            const { numbers, name } = design();
+            studio.download(studio.fileName(name, '.txt', 'input.txt'), inputFileText(numbers),
+                'text/plain');
+        });
 
         byId('open-file').addEventListener('change', (event) => {
             const [file] = event.target.files;

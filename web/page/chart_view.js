@@ -14,22 +14,37 @@
     const INK = '#1d2733';
     const GRID = '#dddddd';
     const BAR_COUNT = 100;
+    // The widest label the bar of value 0 can have.
+    const ZERO_LABEL_WIDEST = '100.00%';
 
-    // Where the parts go in a box of `width` x `height` CSS pixels.
-    function layoutOf(context, chart, width, height) {
-        context.font = FONT;
-        const tickWidth = Math.max(...chart.ticks.map((tick) =>
-            context.measureText(tick.label).width));
+    // Text is measured on a canvas of its own, outside the page: measuring on the chart's would
+    // make the browser work out the page's style first.
+    const measuring = new OffscreenCanvas(1, 1).getContext('2d');
+    measuring.font = FONT;
+    const widths = new Map();
+    function textWidth(text) {
+        if (!widths.has(text)) {
+            widths.set(text, measuring.measureText(text).width);
+        }
+        return widths.get(text);
+    }
+
+    // Where the parts go in a box of `width` x `height` CSS pixels. The label of the bar of
+    // value 0 starts right of that bar's axis and ends before the share axis's title, whatever
+    // its share.
+    function layoutOf(chart, width, height) {
+        const tickWidth = Math.max(...chart.ticks.map((tick) => textWidth(tick.label)));
         const zeroAxis = 30;
         const zeroLeft = zeroAxis + 5;
         const zeroWidth = Math.min(28, Math.max(14, width * 0.035));
         const zeroRight = zeroLeft + zeroWidth;
-        const shareTitle = zeroRight + 26;
+        const zeroLabelRight = zeroAxis + 3 + textWidth(ZERO_LABEL_WIDEST);
+        const shareTitle = Math.max(zeroRight + 26, zeroLabelRight + 10);
         const plotLeft = shareTitle + 12 + tickWidth;
         const plotRight = width - 10;
         const slot = (plotRight - plotLeft) / BAR_COUNT;
         return {
-            zeroAxis, zeroLeft, zeroRight, shareTitle, plotLeft, plotRight, slot,
+            zeroAxis, zeroLeft, zeroRight, zeroLabelRight, shareTitle, plotLeft, plotRight, slot,
             gap: slot >= 3 ? slot * 0.2 : 0,
             top: 16,
             bottom: height - 36,
@@ -40,16 +55,11 @@
         return (layout.bottom - layout.top) * Math.min(share, top) / top;
     }
 
-    // A bar, outlined for the baseline, with a break across it when cut at the top.
-    function drawBar(context, left, width, share, top, layout, outline) {
+    // A bar, with a break across it when cut at the top.
+    function drawBar(context, left, width, share, top, layout) {
         const height = heightOf(layout, share, top);
         const y = layout.bottom - height;
-        if (outline) {
-            context.strokeRect(left + 0.75, y + 0.75, Math.max(0, width - 1.5),
-                Math.max(0, height - 0.75));
-        } else {
-            context.fillRect(left, y, width, height);
-        }
+        context.fillRect(left, y, width, height);
         if (share > top) {
             context.save();
             context.strokeStyle = '#ffffff';
@@ -129,22 +139,29 @@
         context.stroke();
         const width = layout.zeroRight - layout.zeroLeft;
         context.fillStyle = chart.barColour;
-        drawBar(context, layout.zeroLeft, width, design.shares[0], 100, layout, false);
+        drawBar(context, layout.zeroLeft, width, design.shares[0], 100, layout);
         if (baseline) {
-            context.strokeStyle = chart.baselineColour;
-            context.lineWidth = 1.5;
-            drawBar(context, layout.zeroLeft, width, baseline.shares[0], 100, layout, true);
-            context.lineWidth = 1;
+            drawBaseline(context, chart.baselineColour, [{
+                left: layout.zeroLeft, right: layout.zeroRight,
+                y: layout.bottom - heightOf(layout, baseline.shares[0], 100),
+            }], layout);
         }
         context.fillStyle = INK;
         context.textAlign = 'center';
         context.textBaseline = 'bottom';
-        const centre = (layout.zeroLeft + layout.zeroRight) / 2;
-        const labelY = layout.bottom - heightOf(layout, design.shares[0], 100) - 3;
-        context.fillText(design.zeroShare, Math.max(centre, 22), Math.max(labelY, layout.top - 2));
+        // Over the bar, but right of the axis and clear of the break marks at its foot.
+        const centre = Math.min(Math.max((layout.zeroLeft + layout.zeroRight) / 2,
+            layout.zeroAxis + 3 + textWidth(design.zeroShare) / 2),
+        layout.zeroLabelRight - textWidth(design.zeroShare) / 2);
+        const labelY = Math.min(layout.bottom - heightOf(layout, design.shares[0], 100) - 3,
+            layout.bottom - 8);
+        context.fillText(design.zeroShare, centre, Math.max(labelY, layout.top - 2));
+        layout.zeroLabel = { left: centre - textWidth(design.zeroShare) / 2,
+            right: centre + textWidth(design.zeroShare) / 2 };
         context.textBaseline = 'top';
-        context.fillText('0', centre, layout.bottom + 6);
-        context.fillText(chart.ownScale, Math.max(centre, 24), layout.bottom + 20);
+        const barCentre = (layout.zeroLeft + layout.zeroRight) / 2;
+        context.fillText('0', barCentre, layout.bottom + 6);
+        context.fillText(chart.ownScale, Math.max(barCentre, 24), layout.bottom + 20);
     }
 
     // The 2D context of `canvas`, whose box is `size` CSS pixels, cleared and scaled so that one
@@ -165,34 +182,54 @@
         return context;
     };
 
+    // The baseline over the bars: a line along the tops of its bars (`steps`, each {left, right,
+    // y}), one thin line that neither hides the design's bars nor stacks on them, with a white
+    // edge that keeps it apart from them.
+    function drawBaseline(context, colour, steps, layout) {
+        context.save();
+        context.lineJoin = 'miter';
+        context.beginPath();
+        steps.forEach(({ left, right, y }, i) => {
+            const top = Math.max(y, layout.top);
+            context[i === 0 ? 'moveTo' : 'lineTo'](left, top);
+            context.lineTo(right, top);
+        });
+        context.strokeStyle = '#ffffff';
+        context.lineWidth = 3;
+        context.stroke();
+        context.strokeStyle = colour;
+        context.lineWidth = 1.5;
+        context.stroke();
+        context.restore();
+    }
+
     // Draws `chart` on `canvas`, whose box is `size` CSS pixels.
     function draw(canvas, chart, size) {
         const { width, height } = size;
         const context = studio.clearedContext(canvas, size);
-        const layout = layoutOf(context, chart, width, height);
+        const layout = layoutOf(chart, width, height);
         drawAxes(context, chart, layout);
         const [design, baseline] = chart.designs;
         const barWidth = layout.slot - layout.gap;
         const barLeft = (value) => layout.plotLeft + (value - 1) * layout.slot + layout.gap / 2;
         context.fillStyle = chart.barColour;
         for (let value = 1; value <= BAR_COUNT; ++value) {
-            drawBar(context, barLeft(value), barWidth, design.shares[value], chart.top, layout,
-                false);
+            drawBar(context, barLeft(value), barWidth, design.shares[value], chart.top, layout);
         }
         if (baseline) {
-            context.strokeStyle = chart.baselineColour;
-            context.lineWidth = 1.5;
-            for (let value = 1; value <= BAR_COUNT; ++value) {
-                if (baseline.shares[value] > 0) {
-                    drawBar(context, barLeft(value), barWidth, baseline.shares[value], chart.top,
-                        layout, true);
-                }
-            }
-            context.lineWidth = 1;
+            const steps = Array.from({ length: BAR_COUNT }, (_, i) => ({
+                left: layout.plotLeft + i * layout.slot,
+                right: layout.plotLeft + (i + 1) * layout.slot,
+                y: layout.bottom - heightOf(layout, baseline.shares[i + 1], chart.top),
+            }));
+            drawBaseline(context, chart.baselineColour, steps, layout);
         }
         drawZeroPanel(context, chart, layout);
         // Where the bars are, for the tooltip and for tests.
         Object.assign(canvas.dataset, {
+            zeroAxis: String(layout.zeroAxis),
+            zeroLabel: `${layout.zeroLabel.left} ${layout.zeroLabel.right}`,
+            shareTitle: String(layout.shareTitle),
             plotLeft: String(layout.plotLeft),
             slot: String(layout.slot),
             zeroLeft: String(layout.zeroLeft),

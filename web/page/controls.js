@@ -9,43 +9,99 @@
     const clamp = (value, low, high) => Math.min(high, Math.max(low, value));
     studio.clamp = clamp;
 
+    // How long typing may pause before a number box takes what it holds.
+    const TYPING_PAUSE_MS = 800;
+
     // A slider and a number box that edit one whole number together, from `low` to `high`;
-    // the slider can stop short, at `sliderHigh`.
+    // the slider can stop short, at `sliderHigh`. The slider and a step of the box (its arrow
+    // keys and buttons) change the number at once; what is typed into the box counts once it is
+    // whole: on Enter, on leaving the box, or after a pause in typing, never a keystroke at a
+    // time, so "100" typed is 100 and never 1 and 10 on the way. `accept(value, typed)` says
+    // what the number takes for `value` (the number typed, `typed`, kept to the scale; null for
+    // a slider's): `value`, another (a slider stopped at the other bound) or null, refused;
+    // `onChange()` hears of each change.
     studio.linkedNumber = function linkedNumber(slider, box, { low, high, sliderHigh = high },
-                                                onChange) {
+                                                { accept, onChange }) {
         slider.min = String(low);
         slider.max = String(sliderHigh);
         box.min = String(low);
         box.max = String(high);
-        const control = {
+        let value = low;
+        let pause = 0;  // the timer that takes a pause in typing as the end of it
+
+        function stopWaiting() {
+            clearTimeout(pause);
+            pause = 0;
+            delete box.dataset.typing;
+        }
+        // Writes only what differs: a slider being dragged already holds its value.
+        function show() {
+            const text = String(value);
+            const position = String(clamp(value, Number(slider.min), Number(slider.max)));
+            if (box.value !== text) {
+                box.value = text;
+            }
+            if (slider.value !== position) {
+                slider.value = position;
+            }
+        }
+        function take(wanted, typed) {
+            const taken = accept(wanted, typed);
+            const changed = taken !== null && taken !== value;
+            if (changed) {
+                value = taken;
+            }
+            show();
+            if (changed) {
+                onChange();
+            }
+        }
+        // Takes what the box holds; an empty box or one that holds no number shows the number
+        // again.
+        function takeTyped() {
+            stopWaiting();
+            const typed = box.value.trim() === '' ? NaN : Number(box.value);
+            if (Number.isFinite(typed)) {
+                take(clamp(Math.round(typed), low, high), typed);
+            } else {
+                show();
+            }
+        }
+
+        slider.addEventListener('input', () => take(Number(slider.value), null));
+        box.addEventListener('input', (event) => {
+            // A step of the arrow keys or the box's buttons carries no typing.
+            if (!event.inputType) {
+                takeTyped();
+                return;
+            }
+            clearTimeout(pause);
+            box.dataset.typing = 'true';
+            pause = setTimeout(takeTyped, TYPING_PAUSE_MS);
+        });
+        box.addEventListener('change', takeTyped);
+        box.addEventListener('keydown', (event) => {
+            if (event.key === 'Enter') {
+                takeTyped();
+            } else if (event.key === 'Escape' && box.dataset.typing) {
+                stopWaiting();
+                show();
+            }
+        });
+        return {
             get value() {
-                return clamp(Math.round(Number(box.value) || 0), low, high);
+                return value;
             },
             set value(v) {
-                box.value = String(v);
-                slider.value = String(clamp(v, Number(slider.min), Number(slider.max)));
+                stopWaiting();
+                value = v;
+                show();
             },
             set disabled(d) {
                 slider.disabled = d;
                 box.disabled = d;
             },
         };
-        slider.addEventListener('input', () => {
-            box.value = slider.value;
-            onChange(control);
-        });
-        box.addEventListener('input', () => {
-            if (box.value === '') {
-                return;
-            }
-            slider.value = String(clamp(Number(box.value), Number(slider.min), Number(slider.max)));
-            onChange(control);
-        });
-        box.addEventListener('change', () => {
-            control.value = control.value;
-            onChange(control);
-        });
-        return control;
     };
 
     function buildDimension(index, facts, onChange) {
@@ -86,23 +142,49 @@
         const scale = { low: 0, high: facts.scaleMax };
         const immune = part('immune');
         const off = part('off');
-        // Moving one bound past the other carries the other along, so "lower" stays lower.
-        const low = studio.linkedNumber(part('low-slider'), part('low'), scale, () => {
-            if (low.value > high.value) {
-                high.value = low.value;
+        const messages = part('messages');
+        // A bound never moves the other: one typed past it is refused, a slider stops at it,
+        // and either says so beside the bounds, where the reader's warnings show.
+        function sayOfBounds(text) {
+            messages.querySelector('[data-kind="bounds"]')?.remove();
+            if (text !== null) {
+                const line = document.createElement('p');
+                line.className = 'warning';
+                line.dataset.kind = 'bounds';
+                line.textContent = text;
+                messages.appendChild(line);
             }
-            onChange();
+        }
+        function acceptBound(which, other, crosses) {
+            const meaning = facts.numbers[2 * index + (which === 'lower' ? 0 : 1)].meaning;
+            const otherWord = which === 'lower' ? 'upper' : 'lower';
+            return (value, typed) => {
+                if (!crosses(value, other().value)) {
+                    sayOfBounds(null);
+                    return value;
+                }
+                const limit = other().value;
+                sayOfBounds(typed !== null
+                    ? `${meaning} ${typed} not taken: it would pass the ${otherWord} bound, ` +
+                      `${limit}. ${which === 'lower' ? 'Raise the upper' : 'Lower the lower'} ` +
+                      'bound first.'
+                    : `${meaning} stops at the ${otherWord} bound, ${limit}.`);
+                return typed !== null ? null : limit;
+            };
+        }
+        const low = studio.linkedNumber(part('low-slider'), part('low'), scale, {
+            accept: acceptBound('lower', () => high, (value, other) => value > other),
+            onChange,
         });
-        const high = studio.linkedNumber(part('high-slider'), part('high'), scale, () => {
-            if (high.value < low.value) {
-                low.value = high.value;
-            }
-            onChange();
+        const high = studio.linkedNumber(part('high-slider'), part('high'), scale, {
+            accept: acceptBound('upper', () => low, (value, other) => value < other),
+            onChange,
         });
         // The slider covers the amounts that can make a difference on the scale; the box
         // takes any an input file can hold.
         const amount = studio.linkedNumber(part('amount-slider'), part('amount'),
-            { low: 0, high: facts.largestNumber, sliderHigh: facts.scaleMax }, onChange);
+            { low: 0, high: facts.largestNumber, sliderHigh: facts.scaleMax },
+            { accept: (value) => value, onChange });
         const showSwitches = () => {
             low.disabled = immune.checked;
             high.disabled = immune.checked;
@@ -124,7 +206,7 @@
         return {
             fragment,
             fieldset,
-            messages: part('messages'),
+            messages,
             // The controls of the bounds and the amount, in the order of the numbers.
             low,
             high,

@@ -1,6 +1,8 @@
 // The calls into the calculator's core (web/core_interface.h, compiled to WebAssembly): nine
-// 16-bit numbers and texts in, texts out, each text allocated by the core and freed here. The
-// core also gives the page its defaults and the grid's bounds, so the page keeps no copies.
+// 16-bit numbers and texts in, texts out, each text allocated by the core and freed here. A text
+// goes in as its UTF-8 bytes and their count, and a file as its bytes, so a NUL is a byte like
+// any other. The core also gives the page its defaults and the grid's bounds, so the page keeps
+// no copies.
 'use strict';
 
 (() => {
@@ -33,6 +35,7 @@
         (figure.word === 'deciles' ? `decile ${figure.label}` : figure.word);
 
     studio.coreCalls = function coreCalls(core) {
+        const encoder = new TextEncoder();
         function withNumbers(numbers, use) {
             if (numbers === null) {
                 return use(0);
@@ -45,7 +48,22 @@
                 core._free(address);
             }
         }
+        // `use(address, count)` with the bytes of `bytes` (a Uint8Array) in the core's memory.
+        function withBytes(bytes, use) {
+            const address = core._malloc(Math.max(1, bytes.length));
+            core.HEAPU8.set(bytes, address);
+            try {
+                return use(address, bytes.length);
+            } finally {
+                core._free(address);
+            }
+        }
+        // `use(address, count)` with the UTF-8 bytes of `text`, which may hold any character.
         function withText(text, use) {
+            return text === null ? use(0, 0) : withBytes(encoder.encode(text), use);
+        }
+        // `use(address)` with `text` NUL-terminated, for a column or a file's name.
+        function withCText(text, use) {
             if (text === null) {
                 return use(0);
             }
@@ -80,24 +98,37 @@
                 core._free(address);
             }
         }
+        // Several designs' numbers ([nine numbers, ...]) one after the other, as the core takes
+        // them.
+        function withManyNumbers(list, use) {
+            const numbers = core._malloc(Math.max(1, list.length) * NUMBER_COUNT * 2);
+            try {
+                list.forEach((design, i) =>
+                    core.HEAP16.set(design, (numbers >> 1) + i * NUMBER_COUNT));
+                return use(numbers, list.length);
+            } finally {
+                core._free(numbers);
+            }
+        }
         // Several designs ({numbers, name}) as the core takes them: their numbers one after the
-        // other, and their names as NUL-terminated texts one after the other.
+        // other, and their names' bytes one after the other with each one's count.
         function withDesigns(designs, use) {
-            const numbers = core._malloc(Math.max(1, designs.length) * NUMBER_COUNT * 2);
-            const texts = designs.map((design) => design.name);
-            const size = texts.reduce((sum, text) => sum + core.lengthBytesUTF8(text) + 1, 1);
-            const names = core._malloc(size);
+            // A UTF-16 unit of a name takes at most three bytes of UTF-8.
+            const room = designs.reduce((sum, design) => sum + 3 * design.name.length, 0);
+            const names = core._malloc(Math.max(1, room));
+            const lengths = core._malloc(Math.max(1, designs.length) * 4);
             try {
                 let at = names;
                 designs.forEach((design, i) => {
-                    core.HEAP16.set(design.numbers, (numbers >> 1) + i * NUMBER_COUNT);
-                    const length = core.lengthBytesUTF8(texts[i]) + 1;
-                    core.stringToUTF8(texts[i], at, length);
-                    at += length;
+                    const { written } = encoder.encodeInto(design.name,
+                        core.HEAPU8.subarray(at, at + 3 * design.name.length));
+                    core.HEAP32[(lengths >> 2) + i] = written;
+                    at += written;
                 });
-                return use(numbers, names, designs.length);
+                return withManyNumbers(designs.map((design) => design.numbers),
+                    (numbers, count) => use(numbers, names, lengths, count));
             } finally {
-                core._free(numbers);
+                core._free(lengths);
                 core._free(names);
             }
         }
@@ -119,6 +150,8 @@
         }
         // The calculator's own defaults and limits, and the figures and numbers it names.
         const facts = {
+            // The most bytes of a name a batch file, and so the shelf, keeps.
+            longestName: core._habcalc_longest_name(),
             defaultNumbers: numbersOut((n) => core._habcalc_default_numbers(n)).numbers,
             gridFirst: core._habcalc_grid_first(),
             gridLast: core._habcalc_grid_last(),
@@ -138,14 +171,15 @@
             },
             chart(numbers, name, baseline, baselineName, yMaxPercent) {
                 return withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
-                    withText(name, (nm) => withText(baselineName, (bn) =>
-                        takeText(core._habcalc_chart_svg(n, nm, b, bn, yMaxPercent))))));
+                    withText(name, (nm, nml) => withText(baselineName, (bn, bnl) =>
+                        takeText(core._habcalc_chart_svg(n, nm, nml, b, bn, bnl, yMaxPercent))))));
             },
             // The chart as the page draws it (see habcalc_chart_json).
             chartData(numbers, name, baseline, baselineName, yMaxPercent) {
                 return JSON.parse(withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
-                    withText(name, (nm) => withText(baselineName, (bn) =>
-                        takeText(core._habcalc_chart_json(n, nm, b, bn, yMaxPercent)))))));
+                    withText(name, (nm, nml) => withText(baselineName, (bn, bnl) =>
+                        takeText(core._habcalc_chart_json(n, nm, nml, b, bn, bnl,
+                            yMaxPercent)))))));
             },
             // The tooltip of a bar of the chart.
             barTitle(value, share, baseline) {
@@ -155,24 +189,26 @@
             // it: its texts and legend, and per planet the index of its colour in the legend and
             // its bar of the chart, row by row from the top (see habcalc_map_json).
             mapData(numbers, fixed, value, name) {
-                return withNumbers(numbers, (n) => withText(name, (nm) =>
-                    sliceData((c, b) => core._habcalc_map_json(n, fixed, value, nm, c, b))));
+                return withNumbers(numbers, (n) => withText(name, (nm, nml) =>
+                    sliceData((c, b) => core._habcalc_map_json(n, fixed, value, nm, nml, c, b))));
             },
             // The same for the difference map against the baseline, whose legend counts the
             // planets gained, better, the same, worse and lost (habcalc_difference_map_json).
             differenceMapData(numbers, name, baseline, baselineName, fixed, value) {
                 return withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
-                    withText(name, (nm) => withText(baselineName, (bn) => sliceData((c, k) =>
-                        core._habcalc_difference_map_json(n, nm, b, bn, fixed, value, c, k))))));
+                    withText(name, (nm, nml) => withText(baselineName, (bn, bnl) =>
+                        sliceData((c, k) => core._habcalc_difference_map_json(n, nm, nml, b, bn,
+                            bnl, fixed, value, c, k))))));
             },
             map(numbers, fixed, value, name) {
-                return withNumbers(numbers, (n) => withText(name, (nm) =>
-                    takeText(core._habcalc_map_svg(n, fixed, value, nm))));
+                return withNumbers(numbers, (n) => withText(name, (nm, nml) =>
+                    takeText(core._habcalc_map_svg(n, fixed, value, nm, nml))));
             },
             differenceMap(numbers, name, baseline, baselineName, fixed, value) {
                 return withNumbers(numbers, (n) => withNumbers(baseline, (b) =>
-                    withText(name, (nm) => withText(baselineName, (bn) => takeText(
-                        core._habcalc_difference_map_svg(n, nm, b, bn, fixed, value))))));
+                    withText(name, (nm, nml) => withText(baselineName, (bn, bnl) => takeText(
+                        core._habcalc_difference_map_svg(n, nm, nml, b, bn, bnl, fixed,
+                            value))))));
             },
             // "Weight: 90 (Grav 10 x Temp 9 x Rad 1) of the grid's 80190000"
             planetWeight(grav, temp, rad) {
@@ -181,32 +217,64 @@
             // What each change of one number does to `figure` (a column of facts.figures), see
             // web/core_interface.h.
             sensitivity(numbers, figure) {
-                return JSON.parse(withNumbers(numbers, (n) => withText(figure, (f) =>
+                return JSON.parse(withNumbers(numbers, (n) => withCText(figure, (f) =>
                     takeText(core._habcalc_sensitivity_json(n, f)))));
             },
             // `figure` for number `number` set to each value from `from` to `to` by `step`
             // (see habcalc_sweep_json).
             sweep(numbers, number, from, to, step, figure) {
-                return JSON.parse(withNumbers(numbers, (n) => withText(figure, (f) =>
+                return JSON.parse(withNumbers(numbers, (n) => withCText(figure, (f) =>
                     takeText(core._habcalc_sweep_json(n, number, from, to, step, f)))));
             },
             // Designs ({numbers, name}) as a batch file that habcalc --batch reads back.
             batchText(designs) {
-                return withDesigns(designs, (n, names, count) =>
-                    takeText(core._habcalc_batch_text(n, names, count)));
+                return withDesigns(designs, (n, names, lengths, count) =>
+                    takeText(core._habcalc_batch_text(n, names, lengths, count)));
             },
-            // Each design's figures as the one-line summary rounds them, and their order best
-            // first by `figure`: {designs: [{caption, figures: {column: text}}], order}.
-            shelf(designs, figure) {
-                return JSON.parse(withDesigns(designs, (n, names, count) => withText(figure,
-                    (f) => takeText(core._habcalc_shelf_json(n, names, count, f)))));
+            // A name as the shelf keeps it, the way a batch file keeps it: control characters
+            // as blanks, without the blanks around it, at most facts.longestName bytes.
+            batchName(name) {
+                return withText(name, (nm, nml) => takeText(core._habcalc_batch_name(nm, nml)));
             },
-            // A batch file's designs, as habcalc --batch reads and names them, and what the
-            // console says of its lines: {designs: [{line, name, numbers}],
-            // messages: [{kind, line, text}]}.
-            readBatch(text, source = '') {
-                return JSON.parse(withText(text, (t) => withText(source, (s) =>
-                    takeText(core._habcalc_read_batch(t, s)))));
+            // Each design's ([nine numbers, ...]) figures as the one-line summary rounds them,
+            // and with a baseline their differences from its figures: [{caption, figures:
+            // {column: text}, differences}], and their values, facts.figures' in their order
+            // one design after the other (a Float64Array), for bestFirst.
+            shelf(list, baseline) {
+                const count = facts.figures.length * list.length;
+                const values = core._malloc(Math.max(1, count) * 8);
+                try {
+                    const { designs } = JSON.parse(withManyNumbers(list, (n, designCount) =>
+                        withNumbers(baseline, (b) =>
+                            takeText(core._habcalc_shelf_json(n, designCount, b, values)))));
+                    const first = values >> 3;
+                    return { designs, values: core.HEAPF64.slice(first, first + count) };
+                } finally {
+                    core._free(values);
+                }
+            },
+            // The positions of designs whose values of a figure are `values` (a Float64Array),
+            // best first, as habcalc --batch --sort orders them.
+            bestFirst(values) {
+                const at = core._malloc(Math.max(1, values.length) * 8);
+                const order = core._malloc(Math.max(1, values.length) * 4);
+                try {
+                    core.HEAPF64.set(values, at >> 3);
+                    core._habcalc_best_first(at, values.length, order);
+                    return Array.from(core.HEAP32.subarray(order >> 2,
+                        (order >> 2) + values.length));
+                } finally {
+                    core._free(at);
+                    core._free(order);
+                }
+            },
+            // A batch file's designs (its text, or its bytes as a Uint8Array), as habcalc --batch
+            // reads and names them, and what the console says of its lines: {designs: [{line,
+            // name, numbers}], messages: [{kind, line, text}]}.
+            readBatch(content, source = '') {
+                const withContent = typeof content === 'string' ? withText : withBytes;
+                return JSON.parse(withContent(content, (t, length) => withCText(source, (s) =>
+                    takeText(core._habcalc_read_batch(t, length, s)))));
             },
             explain(numbers, grav, temp, rad) {
                 return withNumbers(numbers, (n) =>
@@ -217,14 +285,17 @@
                     takeText(core._habcalc_planet_in_words(n, grav, temp, rad)));
             },
             designInWords(numbers, name) {
-                return withNumbers(numbers, (n) => withText(name, (nm) =>
-                    takeText(core._habcalc_design_in_words(n, nm))));
+                return withNumbers(numbers, (n) => withText(name, (nm, nml) =>
+                    takeText(core._habcalc_design_in_words(n, nm, nml))));
             },
-            // The reader's numbers for an input file's text from `source` (a file's name), and
-            // its messages in the console's words: [{kind, number, text}].
-            read(text, source = '') {
-                const { numbers, result } = numbersOut((n) => withText(text, (t) =>
-                    withText(source, (s) => takeText(core._habcalc_read_input(t, s, n)))));
+            // The reader's numbers for an input file (its text, or its bytes as a Uint8Array)
+            // from `source` (a file's name), and its messages in the console's words: [{kind,
+            // number, text}].
+            read(content, source = '') {
+                const withContent = typeof content === 'string' ? withText : withBytes;
+                const { numbers, result } = numbersOut((n) => withContent(content, (t, length) =>
+                    withCText(source, (s) => takeText(core._habcalc_read_input(t, length, s,
+                        n)))));
                 return { numbers, messages: JSON.parse(result) };
             },
             // Per dimension its range ([-1, -1] when immune) and amount, as the calculator

@@ -187,9 +187,12 @@
         // The chosen planet, its Grav, Temp and Rad; the slice holds its value of `fixed`.
         let selected = [middle, middle, facts.defaultMapRad];
         const at = studio.linkedNumber(byId('map-at-slider'), byId('map-at'),
-            { low: facts.gridFirst, high: facts.gridLast }, () => {
-                selected[fixed] = at.value;
-                onSliceChange();
+            { low: facts.gridFirst, high: facts.gridLast }, {
+                accept: (value) => value,
+                onChange: () => {
+                    selected[fixed] = at.value;
+                    onSliceChange();
+                },
             });
         let pointed = null;  // the planet under the mouse, if any
         let touching = false;  // a finger or pen is on the map

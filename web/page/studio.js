@@ -1,9 +1,10 @@
 // The design page: the controls hold the design, and every change runs the calculator's core
 // (compiled to WebAssembly) and repaints, in the same task, the key figures and the views in
 // sight, the chart and the map; just after that frame, while the browser is idle, what each
-// step of each number is worth, the sweep when one is open, the planet's explanation and the
-// table of figures. A view out of sight is painted when it comes into sight
-// (studio.visibleViews). Classic scripts rather than modules, so the page also works opened from
+// step of each number is worth, the sweep when one is open, the planet's explanation, the table
+// of figures and the shelf's mark of the design shown. A view out of sight is painted when it
+// comes into sight (studio.visibleViews). Each design shown gets an entry in the browser's
+// history, so Back, Forward, Undo and Redo step through them (studio.designHistory). Classic scripts rather than modules, so the page also works opened from
 // the file system; they share their parts through one object, window.habcalcStudio, and this
 // one, loaded last, puts them together once the core has started.
 'use strict';
@@ -11,6 +12,9 @@
 (() => {
     const studio = (window.habcalcStudio ??= {});
     const byId = (id) => document.getElementById(id);
+
+    // How long typing a name may pause before the name counts as the design's.
+    const NAME_PAUSE_MS = 800;
 
     function start(core) {
         const calls = studio.coreCalls(core);
@@ -25,7 +29,13 @@
         let baseline = null;  // {numbers, name} once pinned
         let painting = false;
         let shown = null;  // what the views show: {numbers, name, pinned, pinnedName, rows}
+        // The design's name as it counts, in the address, the shelf and the history: the name
+        // box's once its typing has ended.
+        let name = '';
+        let namePause = 0;
 
+        byId('name-note').textContent = `A name keeps at most ${facts.longestName} bytes, as a ` +
+            'batch file keeps it; this one was shortened to them.';
         weighed.replaceChildren(...facts.figures.map((figure) =>
             new Option(studio.figureName(figure), figure.column)));
         const figure = () => weighed.value;
@@ -42,15 +52,22 @@
         const sensitivity = studio.sensitivityView(calls, figure);
         const sweep = studio.sweepView(calls, design, figure, () => repaint());
         const shelf = studio.shelfView(calls, {
-            current: () => ({ numbers: design.numbers(), name: nameBox.value.trim() }),
+            current: () => ({ numbers: design.numbers(), name }),
             baseline: () => baseline,
             onLoad: (saved) => changeAll(() => {
                 design.show(saved.numbers);
-                nameBox.value = saved.name;
+                showName(saved.name);
                 studio.showReaderMessages('shelf', [], () => null);
             }),
             onPin: (saved) => pin({ numbers: saved.numbers, name: saved.name }),
-            onChange: () => showAddress(),
+            onRename: (newName) => changeAll(() => showName(newName)),
+            onChange: () => addressHistory.show(),
+        });
+        const addressHistory = studio.designHistory({
+            restore: (address) => changeAll(() => showDesignOf(studio.address.parse(address))),
+            addressOf: () => currentAddress(),
+            undo: byId('undo'),
+            redo: byId('redo'),
         });
 
         function yMax() {
@@ -58,11 +75,11 @@
             return chartTop.value !== '' && top > 0 ? top : 0;
         }
 
-        function currentAddress(numbers) {
+        function currentAddress() {
             const { fixed, value } = map.slice;
             return studio.address.of({
-                numbers,
-                name: nameBox.value.trim(),
+                numbers: design.numbers(),
+                name,
                 slice: { dimension: studio.design.dimensions[fixed], value },
                 baseline,
                 difference: map.showingDifference,
@@ -72,8 +89,40 @@
             });
         }
 
-        function showAddress() {
-            studio.address.show(currentAddress(design.numbers()));
+        // The downloads are named after the design.
+        function showDownloadNames() {
+            for (const [id, ending, unnamed] of [['download', '.txt', 'input.txt'],
+                ['download-chart', '-chart.svg', 'chart.svg'],
+                ['download-map', '-map.svg', 'map.svg']]) {
+                const fileName = studio.fileName(name, ending, unnamed);
+                byId(id).dataset.file = fileName;
+                byId(id).textContent = `Download ${fileName}`;
+            }
+        }
+
+        // A name keeps at most facts.longestName bytes, what the shelf's batch file keeps; a
+        // longer one is shortened, and says so.
+        function keptName(text) {
+            const shortened = studio.shortenedName(text, facts.longestName);
+            byId('name-note').hidden = shortened === null;
+            return shortened ?? text;
+        }
+
+        function showName(text) {
+            clearTimeout(namePause);
+            nameBox.value = keptName(text);
+            name = nameBox.value.trim();
+            showDownloadNames();
+        }
+
+        function takeName() {
+            clearTimeout(namePause);
+            if (name !== nameBox.value.trim()) {
+                name = nameBox.value.trim();
+                showDownloadNames();
+                shelf.markCurrent();
+                addressHistory.show();
+            }
         }
 
         views.add(byId('chart'), () => chart.paint(calls.chartData(shown.numbers, shown.name,
@@ -87,9 +136,12 @@
         views.add(document.querySelector('.planet-panel'), () => map.paintPlanet(shown.numbers),
             { later: true });
         views.add(byId('statistics'), () => statistics.paint(shown.rows), { later: true });
+        views.add(document.querySelector('.shelf-panel'), () => shelf.markCurrent(),
+            { later: true });
 
         // The whole repaint, in one task: the frame after it shows the new design everywhere
-        // in sight.
+        // in sight. The canvases are drawn before any text of the page changes, so that setting
+        // their fonts does not make the browser work out the page's style in the middle.
         function repaint() {
             if (painting) {
                 return;
@@ -103,11 +155,11 @@
                 pinnedName: baseline === null ? '' : baseline.name,
                 rows: calls.statistics(numbers, pinned),
             };
+            views.paint();
             document.body.classList.toggle('comparing', baseline !== null);
             key.paint(shown.rows, baseline !== null);
-            views.paint();
             document.body.dataset.design = numbers.join(',');
-            studio.address.show(currentAddress(numbers));
+            addressHistory.show();
         }
 
         // Changes the controls without a repaint for each, then repaints once.
@@ -121,18 +173,36 @@
             repaint();
         }
 
-        // Shows a design given as nine numbers in the reader's text form, with its warnings.
-        function loadDesign(text, source) {
-            const read = calls.read(text, source);
+        // Shows a design given as nine numbers in the reader's text form, or an input file's
+        // bytes, with the reader's warnings beside the controls.
+        function loadDesign(content, source) {
+            const read = calls.read(content, source);
             design.show(read.numbers);
             studio.showReaderMessages(source, read.messages, (n) => design.messagesOf(n));
         }
 
-        function showBaseline() {
+        // The design and its name from an address's fields.
+        function showDesignOf(fields) {
+            if (fields.has('design')) {
+                loadDesign(fields.get('design'), 'address');
+            } else {
+                design.show(facts.defaultNumbers);
+                studio.showReaderMessages('address', [], () => null);
+            }
+            showName(fields.get('name') ?? '');
+        }
+
+        function showBaseline(messages = []) {
             byId('clear-baseline').disabled = baseline === null;
             byId('baseline-caption').textContent = baseline === null
                 ? 'No baseline pinned: pin the design to compare the next ones with it.'
                 : `Baseline ${calls.designInWords(baseline.numbers, baseline.name)}.`;
+            byId('baseline-messages').replaceChildren(...messages.map((message) => {
+                const line = document.createElement('p');
+                line.className = message.kind;
+                line.textContent = message.text;
+                return line;
+            }));
         }
 
         function pin(pinned) {
@@ -142,13 +212,29 @@
             repaint();
         }
 
+        // The baseline of an address, read as the design is, with the reader's messages.
+        function baselineOf(fields) {
+            if (!fields.has('baseline')) {
+                return { pinned: null, messages: [] };
+            }
+            const read = calls.read(fields.get('baseline'), 'baseline');
+            const given = fields.get('baseline-name') ?? '';
+            const pinnedName = studio.shortenedName(given, facts.longestName) ?? given;
+            const messages = read.messages.map(({ kind, text }) => ({ kind, text }));
+            if (pinnedName !== given) {
+                messages.push({ kind: 'warning', text: 'The baseline\'s name was shortened to ' +
+                    `${facts.longestName} bytes, the most a name keeps.` });
+            }
+            return { pinned: { numbers: read.numbers, name: pinnedName.trim() }, messages };
+        }
+
         // The slice of the address: the first of rad=, temp= and grav= it has, or Rad at its
         // default.
         function sliceOf(fields) {
             for (const dimension of [2, 1, 0]) {
-                const name = studio.design.dimensions[dimension].toLowerCase();
-                if (fields.has(name)) {
-                    return [dimension, fields.get(name)];
+                const dimensionName = studio.design.dimensions[dimension].toLowerCase();
+                if (fields.has(dimensionName)) {
+                    return [dimension, fields.get(dimensionName)];
                 }
             }
             return [2, undefined];
@@ -157,20 +243,12 @@
         function loadAddress() {
             const fields = studio.address.parse(location.hash);
             changeAll(() => {
-                if (fields.has('design')) {
-                    loadDesign(fields.get('design'), 'address');
-                } else {
-                    design.show(facts.defaultNumbers);
-                    studio.showReaderMessages('address', [], () => null);
-                }
-                nameBox.value = fields.get('name') ?? '';
+                showDesignOf(fields);
                 const [dimension, value] = sliceOf(fields);
                 map.showSlice(dimension, value, fields.get('map') === 'difference');
-                baseline = fields.has('baseline')
-                    ? { numbers: calls.read(fields.get('baseline')).numbers,
-                        name: fields.get('baseline-name') ?? '' }
-                    : null;
-                showBaseline();
+                const read = baselineOf(fields);
+                baseline = read.pinned;
+                showBaseline(read.messages);
                 weighed.value = facts.figures.some((f) => f.column === fields.get('figure'))
                     ? fields.get('figure') : facts.figures[0].column;
                 sweep.show(fields.get('sweep') ?? null);
@@ -179,28 +257,39 @@
                 }
                 shelf.paint();
             });
+            addressHistory.settle();
         }
 
-        nameBox.addEventListener('input', () => repaint());
+        nameBox.addEventListener('input', () => {
+            const kept = keptName(nameBox.value);
+            if (kept !== nameBox.value) {
+                nameBox.value = kept;
+            }
+            clearTimeout(namePause);
+            namePause = setTimeout(takeName, NAME_PAUSE_MS);
+            repaint();
+        });
+        nameBox.addEventListener('change', takeName);
         chartTop.addEventListener('input', () => repaint());
         weighed.addEventListener('change', () => repaint());
 
         byId('pin-baseline').addEventListener('click', () =>
-            pin({ numbers: design.numbers(), name: nameBox.value.trim() }));
+            pin({ numbers: design.numbers(), name }));
         byId('clear-baseline').addEventListener('click', () => pin(null));
 
         // The SVG documents of the chart and the map, the pictures the command line writes.
-        byId('download-chart').addEventListener('click', () => studio.download('chart.svg',
+        byId('download-chart').addEventListener('click', () => studio.download(
+            byId('download-chart').dataset.file,
             calls.chart(shown.numbers, shown.name, shown.pinned, shown.pinnedName, yMax()),
             'image/svg+xml'));
-        byId('download-map').addEventListener('click', () => studio.download('map.svg',
-            map.svg(shown), 'image/svg+xml'));
+        byId('download-map').addEventListener('click', () => studio.download(
+            byId('download-map').dataset.file, map.svg(shown), 'image/svg+xml'));
 
-        studio.watchFiles(() => design.numbers(),
-            (text, source) => changeAll(() => loadDesign(text, source)));
+        studio.watchFiles(() => ({ numbers: design.numbers(), name }),
+            (bytes, source) => changeAll(() => loadDesign(bytes, source)));
 
         window.addEventListener('hashchange', () => {
-            if (location.hash !== currentAddress(design.numbers())) {
+            if (location.hash !== currentAddress()) {
                 loadAddress();
             }
         });

@@ -156,11 +156,16 @@
                 Math.min(facts.numbers[number].highest, facts.scaleMax)];
         }
 
+        // "Rad lower bound 15: habitable 27.52%", in the words of the page's headings.
+        function pointText(point) {
+            return `${data.meaning} ${point.value}: ${data.figureName} ${point.text}`;
+        }
+
         function showReadout() {
             const current = data === null ? -1
                 : data.points.findIndex((point) => point.value === data.current);
-            const text = chosen !== null ? data.points[chosen].title
-                : current >= 0 ? `design: ${data.points[current].title}` : '';
+            const text = chosen !== null ? pointText(data.points[chosen])
+                : current >= 0 ? `${pointText(data.points[current])} (the design's)` : '';
             if (readout.textContent !== text) {
                 readout.textContent = text;
             }
@@ -199,13 +204,17 @@
             }
         }
 
+        // A click sets the point the pointer has chosen, the one the readout tells: a click's
+        // position is rounded to whole pixels, a pointer's is not, so the two can fall either
+        // side of the middle between two values.
         canvas.addEventListener('pointermove', (event) => choose(pointAt(event)));
+        canvas.addEventListener('pointerdown', (event) => choose(pointAt(event)));
         canvas.addEventListener('pointerleave', () => {
             if (document.activeElement !== canvas) {
                 choose(null);
             }
         });
-        canvas.addEventListener('click', (event) => setNumber(pointAt(event)));
+        canvas.addEventListener('click', (event) => setNumber(chosen ?? pointAt(event)));
         canvas.addEventListener('keydown', (event) => {
             if (data === null) {
                 return;
@@ -236,6 +245,21 @@
             redraw();
         }).observe(canvas);
 
+        // Where the controls scroll on their own (a wide window), they scroll the sweep into
+        // sight, and the page stays where it is.
+        function scrollIntoControls() {
+            const controls = box.closest('.controls');
+            if (controls === null || controls.scrollHeight <= controls.clientHeight) {
+                return;
+            }
+            const inside = controls.getBoundingClientRect();
+            const shown = box.getBoundingClientRect();
+            const below = shown.bottom - inside.bottom + 8;
+            if (below > 0) {
+                controls.scrollTop += Math.min(below, shown.top - inside.top);
+            }
+        }
+
         function open(swept) {
             number = swept;
             chosen = null;
@@ -243,6 +267,7 @@
             box.hidden = false;
             document.body.dataset.sweep = facts.numbers[number].column;
             onOpen();
+            scrollIntoControls();
         }
 
         studio.design.dimensions.forEach((name, d) => {
@@ -310,6 +335,7 @@
                     const shown = facts.figures.find((f) => f.column === column);
                     data = calls.sweep(numbers, number, from, to, 1, column);
                     data.meaning = facts.numbers[number].meaning;
+                    data.figureName = studio.figureName(shown);
                     key = wanted;
                     chosen = null;
                     heading.textContent = `Sweep: ${studio.figureName(shown)} by ` +

@@ -7,7 +7,9 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { accessibilityViolations } from './accessibility.mjs';
-import { designHash, fileUrl, launchBrowser, nextFrames, openPage } from './browser.mjs';
+import {
+    designHash, enterNumber, fileUrl, launchBrowser, nextFrames, openPage,
+} from './browser.mjs';
 
 const SAMPLE = [15, 85, -1, -1, 10, 90, 5, 0, 0];
 
@@ -48,7 +50,7 @@ describe('the accessibility checker finds nothing wrong', () => {
     test('with a baseline pinned and another design', async () => {
         await withBrowserPage(desktop, {}, fileUrl() + designHash(SAMPLE), async (page) => {
             await page.click('#pin-baseline');
-            await page.fill('#grav-low', '40');
+            await enterNumber(page, '#grav-low', 40);
             await page.check('#temp-off');
             await assertNoViolations(page, 'a baseline pinned');
         });
@@ -69,13 +71,20 @@ describe('the accessibility checker finds nothing wrong', () => {
         const url = fileUrl() + designHash(SAMPLE, '&name=sample&sweep=grav_bound_2' +
             '&baseline=30,70,30,70,30,70,0,0,0&map=difference');
         await withBrowserPage(desktop, {}, url, async (page) => {
-            await page.click('#save-design');
-            await page.fill('#grav-low', '40');
+            await page.click('#save-new');
+            await enterNumber(page, '#grav-low', 40);
             await page.fill('#design-name', 'narrower');
-            await page.click('#save-design');
+            await page.click('#save-new');
             await page.selectOption('#shelf-sort', 'average');
             await assertNoViolations(page, 'the decision tools in use');
         });
+    });
+
+    test('with a shelf that came with a link', async () => {
+        const shelf = encodeURIComponent('15 85 -1 -1 10 90 5 0 0 # sample\n' +
+            '30 70 30 70 30 70 0 0 0 # defaults\n');
+        await withBrowserPage(desktop, {}, fileUrl() + designHash(SAMPLE, `&shelf=${shelf}`),
+            (page) => assertNoViolations(page, 'the shelf of a link'));
     });
 
     test('at the width of a phone', async () => {

@@ -140,6 +140,26 @@ export async function nextFrames(page, count = 2) {
     }), [count, IDLE_AT_THE_LATEST_MS]), `${count} frames and the idle time after them`);
 }
 
+// Waits until `predicate(arg)` holds in the page, failing after the time limit with `what`
+// and the page's state.
+export async function waitInPage(page, predicate, arg, what) {
+    await withinTimeLimit(page, page.waitForFunction(predicate, arg, { timeout: 0 }), what);
+}
+
+// Types `value` into the number box `selector` as a person does, and presses Enter.
+export async function enterNumber(page, selector, value) {
+    await page.fill(selector, String(value));
+    await page.press(selector, 'Enter');
+}
+
+// Waits until the browser's history holds the page's entry number `step` (the first is 0): the
+// address has caught up with the design shown.
+export async function historyStep(page, step) {
+    await waitInPage(page, (n) => history.state?.habcalcStep === n &&
+        location.hash.startsWith(`#design=${document.body.dataset.design}&`), step,
+    `the address of design number ${step}`);
+}
+
 // Brings an element into sight and waits until the page has painted it.
 export async function bringIntoView(page, selector) {
     await page.locator(selector).scrollIntoViewIfNeeded();
@@ -163,8 +183,9 @@ export async function pageNumbers(page) {
 
 // The page's address once it has caught up with the design it shows.
 export async function pageAddress(page) {
-    await page.waitForFunction(() =>
-        location.hash.startsWith(`#design=${document.body.dataset.design}&`));
+    await waitInPage(page, () =>
+        location.hash.startsWith(`#design=${document.body.dataset.design}&`), null,
+    'the address of the design shown');
     return page.evaluate(() => location.href);
 }
 
@@ -211,9 +232,15 @@ export async function mapPicture(page) {
     }));
 }
 
+// The file the page offers for download when `button` is clicked: its name and its text.
+export async function downloaded(page, button) {
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: WAIT_LIMIT_MS }),
+        page.click(button)]);
+    const text = readFileSync(await download.path(), 'utf8');
+    return { name: download.suggestedFilename(), text };
+}
+
 // The text of a file the page offers for download when `button` is clicked.
 export async function downloadedText(page, button) {
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
-    const path = await download.path();
-    return readFileSync(path, 'utf8');
+    return (await downloaded(page, button)).text;
 }

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    bringIntoView, designHash, fileUrl, launchBrowser, mapCellPosition, nextFrames, openPage,
-    pageNumbers, testOutput,
+    bringIntoView, designHash, enterNumber, fileUrl, launchBrowser, mapCellPosition, nextFrames,
+    openPage, pageNumbers, testOutput, waitInPage,
 } from './browser.mjs';
 import { nativeExplanation } from './native.mjs';
 
@@ -74,7 +74,7 @@ describe('on a phone', () => {
             await keepScreenshot(page, 'phone-390x844-top');
             await bringIntoView(page, '#rad-high-slider');
             const before = await page.textContent('#key-figures');
-            await page.fill('#rad-high', '60');
+            await enterNumber(page, '#rad-high', 60);
             await nextFrames(page);
             assert.deepEqual(await pageNumbers(page), [15, 85, -1, -1, 10, 60, 5, 0, 0]);
             assertInWindow(await box(page, '#key-figures'), viewport, 'the key figures');
@@ -184,4 +184,104 @@ describe('a long name', () => {
                 });
             });
     }
+});
+
+// The chart's design bars, and where the baseline's line crosses each: per value 1..100 the
+// pixel at the middle of the design's bar, halfway up, and how far the baseline's line is from
+// it.
+function barMiddles(page) {
+    return page.$eval('#chart', (canvas) => {
+        const ratio = window.devicePixelRatio || 1;
+        const context = canvas.getContext('2d');
+        const { plotLeft, slot, bottom } = canvas.dataset;
+        const pixel = (x, y) => Array.from(context.getImageData(Math.round(x * ratio),
+            Math.round(y * ratio), 1, 1).data.slice(0, 3)).join();
+        const bars = [];
+        for (let value = 1; value <= 100; ++value) {
+            const x = Number(plotLeft) + (value - 0.5) * Number(slot);
+            // The bar's top: the first row from the top at its middle that has its colour.
+            let top = Number(bottom) - 1;
+            while (top > 0 && pixel(x, top - 1) === pixel(x, Number(bottom) - 1)) {
+                --top;
+            }
+            bars.push({ value, height: Number(bottom) - top,
+                middle: pixel(x, (top + Number(bottom)) / 2) });
+        }
+        const barColour = pixel(Number(plotLeft) + 50.5 * Number(slot), Number(bottom) - 1);
+        return { bars, barColour };
+    });
+}
+
+const SIZES = [
+    [{ width: 390, height: 844 }, { hasTouch: true, isMobile: true }],
+    [{ width: 1280, height: 800 }, {}],
+    [{ width: 1920, height: 1080 }, {}],
+];
+
+describe('the chart with a baseline pinned', () => {
+    // A design with many bars under the baseline's and some over them.
+    const design = [20, 80, 35, 65, 15, 85, -1, -1, -1];
+    const url = fileUrl() + designHash(design, `&baseline=${SAMPLE.join(',')}&rad=50`);
+    for (const [viewport, device] of SIZES) {
+        const size = `${viewport.width}x${viewport.height}`;
+        test(`at ${size} the baseline's line hides none of the design's bars, and the label of ` +
+            'the bar of value 0 stays clear of its axis', async () => {
+            await withSizedPage(viewport, device, url, async (page) => {
+                await bringIntoView(page, '#chart');
+                const { bars, barColour } = await barMiddles(page);
+                // A bar three pixels tall or more shows its colour halfway up, unless the
+                // baseline's line crosses right there.
+                const hidden = bars.filter((bar) => bar.height >= 3 && bar.middle !== barColour);
+                assert.ok(hidden.length <= 3, `bars hidden at their middle: ${JSON.stringify(
+                    hidden.map((bar) => bar.value))}`);
+                const { zeroAxis, zeroLabel, shareTitle } = await page.$eval('#chart',
+                    (canvas) => canvas.dataset);
+                const [left, right] = zeroLabel.split(' ').map(Number);
+                assert.ok(left > Number(zeroAxis) + 1 && right < Number(shareTitle) - 7,
+                    `the label from ${left} to ${right}, the axis at ${zeroAxis}, the share ` +
+                    `axis's title at ${shareTitle}`);
+                await keepScreenshot(page, `chart-${size}`);
+            });
+        });
+    }
+});
+
+describe('the key figures stay where they are read', () => {
+    test('on a phone the three values stand on one line, however their names wrap', async () => {
+        await withSizedPage(SIZES[0][0], SIZES[0][1], fileUrl() + COMPARED, async (page) => {
+            const tops = await page.$$eval('#key-list .key-value', (values) =>
+                values.map((value) => Math.round(value.getBoundingClientRect().top)));
+            assert.equal(new Set(tops).size, 1, `the values' tops: ${tops.join(', ')}`);
+        });
+    });
+
+    test('at 1280x800 scrolling the controls to their end, and opening a sweep there, keep the ' +
+        'key figures in sight', async () => {
+        const viewport = { width: 1280, height: 800 };
+        await withSizedPage(viewport, {}, fileUrl() + COMPARED, async (page) => {
+            const controls = await box(page, '.controls');
+            await page.mouse.move((controls.left + controls.right) / 2,
+                (controls.top + controls.bottom) / 2);
+            for (let i = 0; i < 12; ++i) {
+                await page.mouse.wheel(0, 250);
+            }
+            await waitInPage(page, () => {
+                const panel = document.querySelector('.controls');
+                return panel.scrollTop + panel.clientHeight >= panel.scrollHeight - 1;
+            }, null, 'the controls scrolled to their end');
+            await nextFrames(page);
+            assertInWindow(await box(page, '#key-figures'), viewport, 'the key figures');
+            await page.click('#rad-high-sweep');
+            await waitInPage(page, () => document.body.dataset.sweepPainted !== undefined, null,
+                'the sweep painted');
+            await nextFrames(page);
+            assertInWindow(await box(page, '#key-figures'), viewport, 'the key figures');
+            const sweep = await box(page, '#sweep-chart');
+            const shownControls = await box(page, '.controls');
+            assert.ok(sweep.top >= shownControls.top && sweep.bottom <= shownControls.bottom,
+                `the sweep at ${JSON.stringify(sweep)} in the controls at ` +
+                `${JSON.stringify(shownControls)}`);
+            await keepScreenshot(page, 'desktop-1280x800-sweep');
+        });
+    });
 });

@@ -7,8 +7,9 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    bringIntoView, chartPicture, designHash, downloadedText, fileUrl, launchBrowser,
-    mapCellPosition, mapPicture, openPage, pageAddress, pageFigures, pageNumbers, servePage,
+    bringIntoView, chartPicture, designHash, downloaded, downloadedText, enterNumber, fileUrl,
+    launchBrowser, mapCellPosition, mapPicture, openPage, pageAddress, pageFigures, pageNumbers,
+    servePage, waitInPage,
 } from './browser.mjs';
 import {
     consoleFigures, inputText, nativeExplanation, nativeFigures, resultingInput, runNative,
@@ -118,7 +119,7 @@ describe('controls', () => {
 
     test('a number typed into a box is the bound, and the slider follows', async () => {
         await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
-            await page.fill('#grav-high', '60');
+            await enterNumber(page, '#grav-high', 60);
             assert.equal(await page.inputValue('#grav-high-slider'), '60');
             const numbers = await assertFiguresMatchNative(page, 'after typing');
             assert.deepEqual(numbers.slice(0, 2), [15, 60]);
@@ -162,9 +163,9 @@ describe('sharing and files', () => {
             await page.fill('#design-name', 'wide & <odd>');
             await page.click('#pin-baseline');
             await page.click('#temp-immune');
-            await page.fill('#temp-low', '20');
-            await page.fill('#temp-high', '80');
-            await page.fill('#map-at', '33');
+            await enterNumber(page, '#temp-low', 20);
+            await enterNumber(page, '#temp-high', 80);
+            await enterNumber(page, '#map-at', 33);
             const address = await pageAddress(page);
             const shown = {
                 figures: await pageFigures(page),
@@ -183,6 +184,25 @@ describe('sharing and files', () => {
                 assert.deepEqual(await mapPicture(copy), shown.map);
             });
         });
+    });
+
+    test('each download is named after the design', async () => {
+        const cases = [
+            ['sample run', ['sample run.txt', 'sample run-chart.svg', 'sample run-map.svg']],
+            ['narrow: 20/80.txt', ['narrow_ 20_80.txt', 'narrow_ 20_80-chart.svg',
+                'narrow_ 20_80-map.svg']],
+            ['', ['input.txt', 'chart.svg', 'map.svg']],
+        ];
+        for (const [name, files] of cases) {
+            await withPage(fileUrl() + designHash(SAMPLE, `&name=${encodeURIComponent(name)}`),
+                async (page) => {
+                    const names = [];
+                    for (const button of ['#download', '#download-chart', '#download-map']) {
+                        names.push((await downloaded(page, button)).name);
+                    }
+                    assert.deepEqual(names, files, `the design named "${name}"`);
+                });
+        }
     });
 
     test('a downloaded input.txt reads back as the same profile, on the command line and the page',
@@ -275,6 +295,48 @@ describe('sharing and files', () => {
     });
 });
 
+describe('what crosses into the calculator', () => {
+    // A NUL byte inside a line is a byte of the file like any other: the page reads the whole
+    // file, as habcalc -i does.
+    test('a profile file with a NUL inside a line reads as habcalc -i reads it', async () => {
+        const text = 'Grav 15 85\nTemp 30\0 70\nRad 10 90\nTerra 5 0 0\n';
+        const file = join(scratch, 'nul.txt');
+        writeFileSync(file, text);
+        const native = runNative(text, ['--no-pause']);
+        await withPage(fileUrl(), async (page) => {
+            await page.setInputFiles('#open-file', file);
+            await waitInPage(page, () => document.body.dataset.design !== '30,70,30,70,30,70,0,0,0',
+                null, 'the file\'s design shown');
+            const numbers = await pageNumbers(page);
+            assert.equal(resultingInput(runNative(inputText(numbers), ['--no-pause']).out),
+                resultingInput(native.out));
+            const said = await page.$$eval('#reader-messages p, .dimension .messages p',
+                (lines) => lines.map((line) => line.textContent));
+            assert.deepEqual(said.filter((line) => !line.startsWith('nul.txt: a message')),
+                native.err.trim().split('\n').filter((line) => line !== '')
+                    .map((line) => line.replace(/^input\.txt/, 'nul.txt')));
+        });
+    });
+
+    test('a bad baseline in a link gets the reader\'s messages, as a bad design does',
+        async () => {
+            const baseline = '15,85,abc';
+            const file = join(scratch, 'baseline');
+            writeFileSync(file, baseline);
+            const native = runNative(inputText(SAMPLE), ['--summary', '--baseline', file]);
+            const lines = native.err.trim().split('\n');
+            assert.ok(lines.length > 0, 'the reader says something of the baseline');
+            await withPage(fileUrl() + designHash(SAMPLE, `&baseline=${baseline}`),
+                async (page) => {
+                    assert.deepEqual(await page.$$eval('#baseline-messages p', (shown) =>
+                        shown.map((line) => line.textContent)),
+                    lines.map((line) => line.replace(file, 'baseline')));
+                    assert.match(await page.textContent('#baseline-caption'),
+                        /^Baseline Grav from 15 to 85, Temp from 30 to 70, /);
+                });
+        });
+});
+
 describe('pictures', () => {
     test('the chart and the map download as the SVG files the command line writes', async () => {
         // Bounds in order and an immune pair as -1 -1: the numbers the page holds for them.
@@ -328,7 +390,7 @@ describe('map of the grid', () => {
             }
             assert.equal(await page.textContent('#explanation'),
                 nativeExplanation(WIDEST, 52, 41, 50));
-            await page.fill('#map-at', '7');
+            await enterNumber(page, '#map-at', 7);
             await bringIntoView(page, '#explanation');
             assert.equal(await page.textContent('#explanation'),
                 nativeExplanation(WIDEST, 52, 41, 7));
@@ -413,7 +475,7 @@ describe('comparison', () => {
             await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
                 assert.ok(await page.isHidden('#statistics td.baseline >> nth=0'));
                 await page.click('#pin-baseline');
-                await page.fill('#grav-low', '40');
+                await enterNumber(page, '#grav-low', 40);
                 const current = await pageNumbers(page);
                 assert.deepEqual(current, [40, 85, -1, -1, 10, 90, 5, 0, 0]);
                 assertSameFigures(await pageFigures(page), nativeFigures(current), 'design');

@@ -8,8 +8,9 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    bringIntoView, designHash, downloadedText, fileUrl, launchBrowser, mapCellPosition,
-    openPage, pageAddress, pageFigures, pageNumbers, withinTimeLimit,
+    bringIntoView, designHash, downloadedText, enterNumber, fileUrl, launchBrowser,
+    mapCellPosition, nextFrames, openPage, pageAddress, pageFigures, pageNumbers, waitInPage,
+    withinTimeLimit,
 } from './browser.mjs';
 import { inputText, nativeExplanation, nativeFigures, runNative } from './native.mjs';
 
@@ -145,7 +146,7 @@ describe('what a step of each number is worth', () => {
             await assertSensitivityMatchesNative(page, SAMPLE, 'habitable_percent');
             await page.selectOption('#weigh-figure', 'average');
             await assertSensitivityMatchesNative(page, SAMPLE, 'average');
-            await page.fill('#grav-low', '40');
+            await enterNumber(page, '#grav-low', 40);
             await page.click('#rad-off');
             const changed = [40, 85, -1, -1, 10, 90, 5, 0, -1];
             assert.deepEqual(await pageNumbers(page), changed);
@@ -218,14 +219,14 @@ describe('a sweep of one number', () => {
             const sweep = nativeSweep(SAMPLE, 'grav_bound_2', 15, 100);
             const habitable = (value) => /habitable (\S+%)/.exec(sweep.get(value))[1];
             assert.equal(await page.textContent('#sweep-readout'),
-                `design: grav_bound_2 85: habitable ${habitable(85)}`);
+                `Grav upper bound 85: habitable ${habitable(85)} (the design's)`);
             await page.focus('#sweep-chart');
             // The first arrow chooses the design's own value, the next ones move from it.
             for (const key of ['ArrowLeft', 'ArrowLeft', 'Shift+ArrowLeft', 'ArrowRight']) {
                 await page.keyboard.press(key);
             }
             assert.equal(await page.textContent('#sweep-readout'),
-                `grav_bound_2 75: habitable ${habitable(75)}`);
+                `Grav upper bound 75: habitable ${habitable(75)}`);
             await page.keyboard.press('Enter');
             const byKeys = [15, 75, -1, -1, 10, 90, 5, 0, 0];
             assert.deepEqual(await pageNumbers(page), byKeys);
@@ -242,6 +243,26 @@ describe('a sweep of one number', () => {
         });
     });
 
+    test('a click sets the value the pointer\'s readout tells, wherever between two values it ' +
+        'falls', async () => {
+        await withPage(fileUrl() + designHash(SAMPLE, '&sweep=rad_bound_1'), async (page) => {
+            await bringIntoView(page, '#sweep');
+            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
+                '15,85,-1,-1,10,90,5,0,0 habitable_percent');
+            const box = await page.locator('#sweep-chart').boundingBox();
+            // Pointer positions a fraction of a pixel apart, across the line's values.
+            for (let i = 0; i < 24; ++i) {
+                const x = box.x + 40 + i * (box.width - 60) / 24 + 0.37;
+                await page.mouse.move(x, box.y + box.height / 2);
+                const told = /^Rad lower bound (\d+):/.exec(
+                    await page.textContent('#sweep-readout'))[1];
+                await page.mouse.down();
+                await page.mouse.up();
+                assert.equal(String((await pageNumbers(page))[4]), told, `a click at x ${x}`);
+            }
+        });
+    });
+
     test('of an amount in another figure, opened from the address', async () => {
         const url = fileUrl() + designHash(SAMPLE, '&figure=average&sweep=rad_terraform');
         await withPage(url, async (page) => {
@@ -254,7 +275,7 @@ describe('a sweep of one number', () => {
             await page.focus('#sweep-chart');
             await page.keyboard.press('End');
             assert.equal(await page.textContent('#sweep-readout'),
-                `rad_terraform 100: average ${/average (\S+),/.exec(sweep.get(100))[1]}`);
+                `Rad terraforming amount 100: average ${/average (\S+),/.exec(sweep.get(100))[1]}`);
             // An amount whose terraforming is off takes no value: nothing to sweep or choose.
             await page.click('#rad-off');
             await page.waitForFunction(() => document.body.dataset.sweepPainted ===
@@ -265,66 +286,103 @@ describe('a sweep of one number', () => {
             await page.click('#rad-off');
             await page.waitForFunction(() => document.body.dataset.sweepPainted ===
                 '15,85,-1,-1,10,90,5,0,0 average');
-            assert.match(await page.textContent('#sweep-readout'), /^design: rad_terraform 0: /);
+            assert.match(await page.textContent('#sweep-readout'),
+                /^Rad terraforming amount 0: average \S+ \(the design's\)$/);
         });
     });
 });
 
-// `habcalc --batch FILE --summary [--sort FIGURE]`: per design its name and its three key
-// figures as the one-line summary rounds them, in the order written.
-function nativeBatch(file, sort) {
-    const run = runNative(null, ['--batch', file, '--summary', ...(sort ? ['--sort', sort] : [])]);
+// `habcalc --batch FILE --summary [--sort FIGURE] [--baseline BASELINE]`: per design its name,
+// its three key figures as the one-line summary rounds them, in the order written, and with a
+// baseline their differences from the baseline's.
+function nativeBatch(file, sort, baseline) {
+    const run = runNative(null, ['--batch', file, '--summary', ...(sort ? ['--sort', sort] : []),
+        ...(baseline ? ['--baseline', baseline] : [])]);
     const designs = [];
+    const figure = baseline ? '(\\S+) vs \\S+ \\((\\S+)\\)' : '(\\S+)()';
+    const pattern = new RegExp(`^line \\d+, (.*?) \\(Grav [^)]*\\)(?: vs .*?\\))?: habitable ` +
+        `${figure}, average ${figure}, average habitable ${figure};`);
     for (const line of run.out.trim().split('\n')) {
-        const match = /^line \d+, (.*) \(Grav [^)]*\): habitable (\S+), average (\S+), average habitable (\S+);/
-            .exec(line);
+        const match = pattern.exec(line);
         assert.ok(match, `a named design in: ${line}`);
-        designs.push({ name: match[1], figures: [match[2], match[3], match[4]] });
+        const design = { name: match[1], figures: [match[2], match[4], match[6]] };
+        if (baseline) {
+            design.changes = [match[3], match[5], match[7]];
+        }
+        designs.push(design);
     }
     return { designs, err: run.err };
 }
 
-// The shelf's designs as the page lists them, with their three key figures.
-function shelfShown(page) {
-    return page.$$eval('#shelf .shelf-item', (items) => items.map((item) => ({
-        name: item.dataset.name,
-        figures: ['habitable_percent', 'average', 'average_habitable'].map((column) =>
-            item.querySelector(`[data-column="${column}"] dd`).textContent),
-    })));
+// The shelf's designs as the page lists them, on the page of rows shown, with their three key
+// figures and, when `changes`, their differences from the baseline as the one-line summary
+// writes them (without the unit).
+function shelfShown(page, changes = false) {
+    return page.$$eval('#shelf tbody tr', (rows, withChanges) => rows.map((row) => {
+        const cells = ['habitable_percent', 'average', 'average_habitable'].map((column) =>
+            row.querySelector(`td[data-column="${column}"]`));
+        const design = {
+            name: row.dataset.name,
+            figures: cells.map((cell) => cell.querySelector('.value').textContent),
+        };
+        if (withChanges) {
+            design.changes = cells.map((cell) =>
+                cell.querySelector('.change').textContent.replace(/%$/, ''));
+        }
+        return design;
+    }), changes);
 }
+
+const shelfNames = async (page) => (await shelfShown(page)).map((design) => design.name);
 
 async function showDesign(page, numbers, name) {
     await page.evaluate(([n, nm]) => {
         location.hash = `#design=${n.join(',')}&name=${encodeURIComponent(nm)}`;
     }, [numbers, name]);
-    await page.waitForFunction((n) => document.body.dataset.design === n.join(','), numbers);
+    await waitInPage(page, (n) => document.body.dataset.design === n.join(','), numbers,
+        `the design ${numbers.join(' ')} shown`);
+}
+
+async function saveAsNew(page, numbers, name) {
+    await showDesign(page, numbers, name);
+    await page.click('#save-new');
+}
+
+const shelfWords = (page) => page.$$eval('#shelf-messages p', (lines) =>
+    lines.map((line) => line.firstChild.textContent));
+
+async function rowsAre(page, count) {
+    await waitInPage(page, (n) => document.querySelectorAll('#shelf tbody tr').length === n,
+        count, `${count} rows on the shelf`);
 }
 
 describe('the shelf of designs', () => {
-    test('saved, sorted, loaded, pinned, downloaded and opened as habcalc --batch reads it, and ' +
-        'kept in the browser', async () => {
+    test('compares its designs in a table sorted as habcalc --batch --sort sorts them, with ' +
+        'their differences from the baseline; loaded, pinned, downloaded, opened and kept in ' +
+        'the browser', async () => {
         await withOwnBrowser(fileUrl(), async (page, context) => {
             const saved = [[SAMPLE, 'the sample'], [WIDEST, 'wide & "odd"'],
-                [DEFAULTS, 'defaults']];
+                [[20, 80, 30, 70, 30, 70, 0, 0, 0], 'defaults']];
             for (const [numbers, name] of saved) {
-                await showDesign(page, numbers, name);
-                await page.click('#save-design');
+                await saveAsNew(page, numbers, name);
             }
-            // Saving a design of a name already on the shelf replaces it.
-            await showDesign(page, [20, 80, 30, 70, 30, 70, 0, 0, 0], 'defaults');
-            await page.click('#save-design');
             await bringIntoView(page, '#shelf');
 
             const shelfFile = join(scratch, 'shelf.txt');
             writeFileSync(shelfFile, await downloadedText(page, '#export-shelf'));
             assert.deepEqual(await shelfShown(page), nativeBatch(shelfFile).designs,
                 'as saved');
-            assert.deepEqual((await shelfShown(page)).map((design) => design.name),
-                ['the sample', 'wide & "odd"', 'defaults']);
-            for (const figure of ['average', 'marginal_percent', 'tenth_3']) {
+            assert.deepEqual(await shelfNames(page), ['the sample', 'wide & "odd"', 'defaults']);
+            // Sorted by a column's heading, or by any figure chosen.
+            await page.click('#shelf thead button[aria-label^="Sort by average,"]');
+            assert.deepEqual(await shelfShown(page), nativeBatch(shelfFile, 'average').designs,
+                'sorted by the average\'s column');
+            for (const figure of ['marginal_percent', 'tenth_3']) {
                 await page.selectOption('#shelf-sort', figure);
                 assert.deepEqual(await shelfShown(page), nativeBatch(shelfFile, figure).designs,
                     `sorted by ${figure}`);
+                assert.equal(await page.getAttribute(`#shelf thead th[data-column="${figure}"]`,
+                    'aria-sort'), 'descending');
             }
             // The download is the shelf as shown, in that order.
             const sortedFile = join(scratch, 'sorted.txt');
@@ -334,11 +392,18 @@ describe('the shelf of designs', () => {
             await page.click('#shelf button[aria-label="Load wide & \\"odd\\""]');
             assert.deepEqual(await pageNumbers(page), WIDEST);
             assert.equal(await page.inputValue('#design-name'), 'wide & "odd"');
+            await nextFrames(page);
+            assert.deepEqual(await page.$$eval('#shelf tr[aria-current="true"]', (rows) =>
+                rows.map((row) => row.dataset.name)), ['wide & "odd"'], 'the design shown');
             await page.click('#shelf button[aria-label="Pin as baseline: the sample"]');
             assertSameFigures(await pageFigures(page, 'baseline'), nativeFigures(SAMPLE),
                 'the pinned design is the baseline');
-            assert.equal(await page.textContent('#shelf .shelf-item.baseline .shelf-name'),
-                'the sample (baseline)');
+            assert.equal(await page.textContent('#shelf tr.baseline .shelf-baseline'),
+                ' (baseline)');
+            const baselineFile = join(scratch, 'baseline.txt');
+            writeFileSync(baselineFile, inputText(SAMPLE));
+            assert.deepEqual(await shelfShown(page, true),
+                nativeBatch(sortedFile, null, baselineFile).designs, 'against the baseline');
 
             // A batch file opened: its designs added, its skipped line told as the console
             // tells it.
@@ -347,11 +412,9 @@ describe('the shelf of designs', () => {
                 '10 90 -1 -1 10 90 5 5 5 # rich\n');
             const native = nativeBatch(batch);
             await page.setInputFiles('#import-shelf', batch);
-            await page.waitForFunction(() =>
-                document.querySelectorAll('#shelf .shelf-item').length === 5);
-            const messages = await page.$$eval('#shelf-messages p', (lines) =>
-                lines.map((line) => line.textContent));
-            assert.deepEqual(messages, ['more.txt: 2 designs read, 2 added to the shelf.',
+            await rowsAre(page, 5);
+            assert.deepEqual(await shelfWords(page), [
+                'more.txt: 2 designs read, 2 added to the shelf.',
                 ...native.err.trim().split('\n').map((line) => line.replace(/^.*?more\.txt/,
                     'more.txt'))]);
             const shown = await shelfShown(page);
@@ -362,30 +425,148 @@ describe('the shelf of designs', () => {
             // The shelf stays in the browser: a page opened later shows it.
             await withPage(fileUrl(), async (later) => {
                 await bringIntoView(later, '#shelf');
-                assert.deepEqual((await shelfShown(later)).map((design) => design.name),
+                assert.deepEqual(await shelfNames(later),
                     ['the sample', 'wide & "odd"', 'defaults', 'narrow', 'rich']);
             }, context);
         });
     });
 
-    test('shared in the address, a link opens the shelf in another browser', async () => {
+    test('saves the design as a new one, under a name of its own, or updates the one loaded',
+        async () => {
+            const changed = [20, 85, -1, -1, 10, 90, 5, 0, 0];
+            await withOwnBrowser(fileUrl(), async (page) => {
+                await saveAsNew(page, SAMPLE, 'mine');
+                assert.deepEqual(await shelfWords(page), ['Saved "mine" as a new design.']);
+                // A name the shelf holds already gets a number.
+                await page.click('#save-new');
+                await rowsAre(page, 2);
+                assert.deepEqual(await shelfWords(page), ['Saved as a new design named ' +
+                    '"mine (2)": the shelf holds another design named "mine".']);
+                assert.equal(await page.inputValue('#design-name'), 'mine (2)');
+
+                // "Update" puts the design shown in place of the one saved or loaded last.
+                await enterNumber(page, '#grav-low', 20);
+                assert.equal(await page.textContent('#update-design'), 'Update "mine (2)"');
+                await page.click('#update-design');
+                assert.deepEqual(await shelfWords(page), ['Updated "mine (2)".']);
+                const numbersOf = () => page.$$eval('#shelf tbody tr', (rows) =>
+                    rows.map((row) => [row.dataset.name, row.dataset.numbers]));
+                assert.deepEqual(await numbersOf(), [['mine', SAMPLE.join(',')],
+                    ['mine (2)', changed.join(',')]]);
+                await page.click('#shelf button[aria-label="Load mine"]');
+                await enterNumber(page, '#grav-high', 70);
+                await page.click('#update-design');
+                assert.deepEqual(await numbersOf(), [['mine', '15,70,-1,-1,10,90,5,0,0'],
+                    ['mine (2)', changed.join(',')]]);
+            });
+        });
+
+    test('a shelf in a link is a view to keep, all or some of it, or to leave, and never joins ' +
+        'the visitor\'s shelf unasked', async () => {
         let address;
-        await withOwnBrowser(fileUrl() + designHash(SAMPLE, '&name=mine'), async (page) => {
-            await page.click('#save-design');
-            await showDesign(page, [20, 80, -1, -1, 5, 95, 0, 3, 0], 'other');
-            await page.click('#save-design');
+        await withOwnBrowser(fileUrl(), async (page) => {
+            await saveAsNew(page, SAMPLE, 'mine');
+            await saveAsNew(page, [20, 80, -1, -1, 5, 95, 0, 3, 0], 'other');
             await page.check('#share-shelf');
             address = await addressWith(page, '&shelf=');
         });
-        await withOwnBrowser(address, async (page) => {
-            await bringIntoView(page, '#shelf');
-            assert.deepEqual(await pageNumbers(page), [20, 80, -1, -1, 5, 95, 0, 3, 0]);
-            assert.ok(await page.isChecked('#share-shelf'));
-            const file = join(scratch, 'shared.txt');
-            writeFileSync(file, await downloadedText(page, '#export-shelf'));
-            assert.deepEqual(await shelfShown(page), nativeBatch(file).designs);
-            assert.deepEqual((await shelfShown(page)).map((design) => design.name),
-                ['mine', 'other']);
+        await withOwnBrowser(fileUrl(), async (page, context) => {
+            await saveAsNew(page, DEFAULTS, 'my own');
+            const visit = async (what) => {
+                await page.goto(address);
+                await waitInPage(page, () => !document.getElementById('shared-shelf').hidden,
+                    null, `the link's shelf shown, ${what}`);
+                assert.deepEqual(await shelfNames(page), ['mine', 'other'], what);
+                assert.equal(await page.textContent('#shared-words'), 'This shelf came with ' +
+                    'the link: 2 designs. They join your shelf only if you keep them; keep or ' +
+                    'leave them to save designs of your own.');
+            };
+
+            await visit('at first');
+            // The visitor's own shelf is as it was while the link's is shown.
+            await withPage(fileUrl(), async (other) => {
+                assert.deepEqual(await shelfNames(other), ['my own']);
+            }, context);
+            await page.check('#shelf input[aria-label="Keep other"]');
+            await page.click('#keep-chosen');
+            assert.deepEqual(await shelfNames(page), ['my own', 'other']);
+            assert.deepEqual(await shelfWords(page), ['1 design of the link kept on your shelf.']);
+            assert.ok(await page.isHidden('#shared-shelf'));
+            await waitInPage(page, () => !location.hash.includes('shelf='), null,
+                'the address without the link\'s shelf');
+
+            await visit('again');
+            await page.click('#leave-shared');
+            assert.deepEqual(await shelfNames(page), ['my own', 'other']);
+            assert.deepEqual(await shelfWords(page),
+                ['The shelf of the link is left; your shelf is as it was.']);
+            await waitInPage(page, () => !location.hash.includes('shelf='), null,
+                'the address without the link\'s shelf, once left');
+
+            await visit('a third time');
+            await page.click('#keep-all');
+            assert.deepEqual(await shelfNames(page), ['my own', 'other', 'mine']);
+            assert.deepEqual(await shelfWords(page),
+                ['1 design of the link kept on your shelf, 1 already on it.']);
+
+            // Removed all at once, and put back.
+            await page.click('#remove-all');
+            assert.ok(await page.isVisible('#shelf-empty'));
+            assert.deepEqual(await shelfWords(page), ['3 designs removed from the shelf.']);
+            await page.click('#shelf-messages button:text("Put them back")');
+            assert.deepEqual(await shelfNames(page), ['my own', 'other', 'mine']);
+        });
+    });
+
+    test('a name crosses whole: a NUL cuts no name short and moves no other, a name longer ' +
+        'than a batch file keeps is shortened where it is shown', async () => {
+        const batch = join(scratch, 'nul.txt');
+        writeFileSync(batch, '15 85 -1 -1 10 90 5 0 0 # a\0b\n20 80 -1 -1 10 90 5 0 0 # second\n' +
+            '30 70 30 70 30 70 0 0 0 # third\n');
+        // The longest name a batch line keeps, 249 bytes, is 124 two-byte letters.
+        const long = 'é'.repeat(150);
+        const kept = 'é'.repeat(124);
+        await withOwnBrowser(fileUrl(), async (page, context) => {
+            await page.setInputFiles('#import-shelf', batch);
+            await rowsAre(page, nativeBatch(batch).designs.length);
+            await saveAsNew(page, WIDEST, 'x\0y');
+            assert.deepEqual(await shelfWords(page), ['Saved as a new design named "x y": the ' +
+                'shelf keeps a name as a batch file does: without control characters, without ' +
+                'blanks around it and at most 249 bytes long.']);
+            await saveAsNew(page, DEFAULTS, 'after');
+
+            await showDesign(page, SAMPLE, long);
+            assert.equal(await page.inputValue('#design-name'), kept);
+            assert.ok(await page.isVisible('#name-note'), 'the name says it was shortened');
+            await page.click('#save-new');
+            const names = ['a b', 'second', 'third', 'x y', 'after', kept];
+            assert.deepEqual(await shelfNames(page), names);
+            await withPage(fileUrl(), async (later) => {
+                assert.deepEqual(await shelfNames(later), names, 'as the browser keeps them');
+            }, context);
+        });
+    });
+
+    test('a shelf longer than a page of rows is sorted across all of them', async () => {
+        const batch = join(scratch, 'many.txt');
+        const lines = Array.from({ length: 120 }, (_, i) =>
+            `${i % 40} ${60 + (i % 41)} ${(i * 7) % 50} ${50 + ((i * 3) % 51)} -1 -1 ` +
+            `${i % 5} ${i % 3} 0 # design ${i + 1}`);
+        writeFileSync(batch, `${lines.join('\n')}\n`);
+        await withOwnBrowser(fileUrl(), async (page) => {
+            await page.setInputFiles('#import-shelf', batch);
+            await rowsAre(page, 50);
+            assert.equal(await page.textContent('#shelf-range'), 'Designs 1 to 50 of 120');
+            await page.selectOption('#shelf-sort', 'habitable_percent');
+            const shown = [];
+            for (let page_ = 0; page_ < 3; ++page_) {
+                shown.push(...await shelfShown(page));
+                if (page_ < 2) {
+                    await page.click('#shelf-next');
+                }
+            }
+            assert.equal(await page.textContent('#shelf-range'), 'Designs 101 to 120 of 120');
+            assert.deepEqual(shown, nativeBatch(batch, 'habitable_percent').designs);
         });
     });
 });
@@ -479,7 +660,7 @@ describe('linked views of the grid', () => {
                 option, `${value}`], ['map.svg']);
             await withPage(fileUrl() + designHash(design, '&name=input.txt'), async (page) => {
                 await page.selectOption('#map-slice', slice);
-                await page.fill('#map-at', `${value}`);
+                await enterNumber(page, '#map-at', value);
                 assert.equal(await downloadedText(page, '#download-map'),
                     native.files['map.svg'], `the map at ${option} ${value}`);
                 const dimension = slice === '1' ? 'Temp' : 'Grav';
