@@ -18,6 +18,12 @@ struct Features {
     std::array<std::int64_t, 2> scales;
 };
 
+// An index into the tree's order as an iterator step (which is narrower than an index on some
+// targets, and signed).
+std::ptrdiff_t step(std::uint32_t index) {
+    return static_cast<std::ptrdiff_t>(index);
+}
+
 Features featuresOf(const std::vector<DimensionOption>& options, std::size_t dimension) {
     Features features;
     Cost cheapest = options.front().cost;
@@ -34,8 +40,8 @@ Features featuresOf(const std::vector<DimensionOption>& options, std::size_t dim
 
 void addEnvelopes(OptionFamily& family, const OptionTree& tree,
                   const std::vector<DimensionOption>& options) {
-    std::vector<std::uint32_t> byCost(tree.order.begin() + family.first,
-                                      tree.order.begin() + family.first + family.count);
+    std::vector<std::uint32_t> byCost(tree.order.begin() + step(family.first),
+                                      tree.order.begin() + step(family.first + family.count));
     std::sort(byCost.begin(), byCost.end());  // options are cheapest first already
     std::vector<std::int32_t> envelope(outcomeLevels().size() + 1, 0);
     for (const std::uint32_t index : byCost) {
@@ -53,18 +59,18 @@ void addEnvelopes(OptionFamily& family, const OptionTree& tree,
 std::int32_t addFamily(OptionTree& tree, const std::vector<DimensionOption>& options,
                        const Features& features, std::uint32_t first, std::uint32_t count) {
     const auto id = static_cast<std::int32_t>(tree.families.size());
-    const auto tiedFirst =
-        *std::min_element(tree.order.begin() + first, tree.order.begin() + first + count,
-                          [&options](std::uint32_t a, std::uint32_t b) {
-                              return tiedBefore(options[a].setting, options[b].setting);
-                          });
+    const auto tiedFirst = *std::min_element(
+        tree.order.begin() + step(first), tree.order.begin() + step(first + count),
+        [&options](std::uint32_t a, std::uint32_t b) {
+            return tiedBefore(options[a].setting, options[b].setting);
+        });
     tree.families.push_back({first, count, tiedFirst, {-1, -1}, {}, {}, {}});
     addEnvelopes(tree.families.back(), tree, options);
     if (count == 1) {
         return id;
     }
-    const auto begin = tree.order.begin() + first;
-    const auto end = begin + count;
+    const auto begin = tree.order.begin() + step(first);
+    const auto end = begin + step(count);
     std::size_t widest = 0;
     std::int64_t widestSpread = -1;
     for (std::size_t f = 0; f < features.values.size(); ++f) {
