@@ -5,8 +5,12 @@
 #include <thread>
 #include <vector>
 
+#include "cli/costs_file.h"
 #include "cli/profile_file.h"
 #include "explore/design_change.h"
+#include "explore/objective_search.h"
+#include "render/cost_messages.h"
+#include "render/figures.h"
 #include "render/text_join.h"
 #include "system/file_identity.h"
 #include "system/key_wait.h"
@@ -53,6 +57,9 @@ std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
         commandLine.baseline->file != kStandardInputPath) {
         files.push_back({"the baseline file", commandLine.baseline->file});
     }
+    if (commandLine.costsFile && *commandLine.costsFile != kStandardInputPath) {
+        files.push_back({"the costs file", *commandLine.costsFile});
+    }
     const std::size_t firstOutput = files.size();
     if (commandLine.mode == Mode::kSurvey) {
         for (const char* report : {"output.csv", "output.txt"}) {
@@ -67,6 +74,9 @@ std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
     }
     if (commandLine.differenceMapFile) {
         files.push_back({"the difference map", *commandLine.differenceMapFile});
+    }
+    if (commandLine.designFile) {
+        files.push_back({"the design file", *commandLine.designFile});
     }
     for (std::size_t output = firstOutput; output < files.size(); ++output) {
         for (std::size_t earlier = 0; earlier < output; ++earlier) {
@@ -98,6 +108,9 @@ std::optional<Refusal> standardInputNamedTwice(const CommandLine& commandLine) {
     if (commandLine.mode == Mode::kBatch && namesStandardInput(commandLine.batchFile)) {
         readers.push_back("--batch");
     }
+    if (commandLine.costsFile && namesStandardInput(*commandLine.costsFile)) {
+        readers.push_back("--costs");
+    }
     if (readers.size() < 2) {
         return std::nullopt;
     }
@@ -113,7 +126,8 @@ std::optional<Refusal> unusableOutputs(const CommandLine& commandLine) {
                                " is not an existing directory"})};
     }
     if (commandLine.mode == Mode::kSurvey || commandLine.mode == Mode::kSummary ||
-        commandLine.mode == Mode::kSensitivity || commandLine.mode == Mode::kSweep) {
+        commandLine.mode == Mode::kSensitivity || commandLine.mode == Mode::kSweep ||
+        commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier) {
         return clashingOutputs(commandLine);
     }
     return std::nullopt;
@@ -179,11 +193,73 @@ std::optional<Refusal> sweptImmuneBound(const RunPlan& plan) {
                    false};
 }
 
+// The costs of a search, a frontier or a sensitivity: the file's, or the default costs. A file
+// that cannot be read or holds an error is refused with its reason; the usage was fine.
+std::optional<Refusal> planCosts(const CommandLine& commandLine, PlannedCosts& costs) {
+    if (!commandLine.costsFile) {
+        costs = {defaultCostModel(), {}, "the default costs", false};
+        return std::nullopt;
+    }
+    const fs::path& path = *commandLine.costsFile;
+    const CostsFileRead read = readCostsFile(path);
+    if (read.failure) {
+        return Refusal{
+            joined({"--costs: cannot read ", quoted(path), ": ", read.failure.message()}), false};
+    }
+    if (read.costs.error) {
+        return Refusal{costErrorMessage(inputName(path), *read.costs.error), false};
+    }
+    costs = {read.costs.model, read.costs.warnings, inputName(path), true};
+    return std::nullopt;
+}
+
+// The budget of a search: the command line's, or the costs file's.
+std::optional<Refusal> planBudget(const CommandLine& commandLine, RunPlan& plan) {
+    const std::optional<Cost> budget =
+        commandLine.budget ? commandLine.budget : plan.costs.model.budget;
+    if (!budget) {
+        return Refusal{
+            "--best needs a budget: --budget POINTS, or a budget line in the costs file"};
+    }
+    plan.budget = *budget;
+    return std::nullopt;
+}
+
+std::optional<Refusal> planSearch(const CommandLine& commandLine, RunPlan& plan) {
+    plan.bestObjective = raising(commandLine.bestFigure);
+    plan.designFile = commandLine.designFile;
+    plan.frontier = commandLine.frontier.value_or(BudgetRange{0, 0});
+    plan.comparesWithDesign =
+        commandLine.inputFileGiven || commandLine.fromDefaults || hasOverrides(commandLine.design);
+    if (std::optional<Refusal> refusal = planCosts(commandLine, plan.costs)) {
+        return refusal;
+    }
+    if (plan.mode == Mode::kSearch) {
+        return planBudget(commandLine, plan);
+    }
+    if (plan.mode == Mode::kFrontier && !provableObjective(plan.bestObjective)) {
+        return Refusal{
+            joined({"--frontier is proved only for habitable_percent, average, "
+                    "purrfect_percent and tenth_1 to tenth_10, not ",
+                    figureRow(commandLine.bestFigure).column})};
+    }
+    return std::nullopt;
+}
+
 // The plan of a run that surveys or explains: its design, read from its source.
 std::optional<Refusal> planDesign(const CommandLine& commandLine, RunPlan& plan) {
     if (commandLine.mode == Mode::kBatch) {
         plan.part = commandLine.part;
         return openBatch(commandLine.batchFile, plan.batch);
+    }
+    const bool searching = commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier;
+    if (searching || commandLine.costsFile) {
+        if (std::optional<Refusal> refusal = planSearch(commandLine, plan)) {
+            return refusal;
+        }
+    }
+    if (searching && !plan.comparesWithDesign) {
+        return std::nullopt;
     }
     return loadPlannedDesign(designSourceOf(commandLine), commandLine.inputFileGiven, "--input",
                              plan.design);

@@ -90,8 +90,51 @@ std::vector<DesignChange> sensitivityChanges() {
     return changes;
 }
 
+std::vector<DesignChange> fairChanges(const InputNumbers& numbers) {
+    const HabitatProfile profile = profileFromNumbers(numbers);
+    std::vector<DesignChange> changes;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        if (isImmune(profile.ranges[d])) {
+            continue;
+        }
+        for (const auto& [lower, upper] : kRangeMoves) {
+            changes.push_back({ChangeKind::kRange, kFirstBound + 2 * d, lower, upper});
+        }
+    }
+    for (std::size_t number = kFirstBound; number < kFirstAmount; ++number) {
+        const std::size_t d = dimensionOfNumber(number);
+        if (isImmune(profile.ranges[d]) || isTerraformingOff(profile.terraform[d])) {
+            continue;
+        }
+        for (const std::int16_t step : kParitySteps) {
+            changes.push_back({ChangeKind::kStep, number, step});
+        }
+    }
+    return changes;
+}
+
 ChangedNumbers applyChange(const InputNumbers& numbers, const DesignChange& change) {
     switch (change.kind) {
+        case ChangeKind::kRange: {
+            // A pair may be written high first: the steps go to the bounds as they count.
+            const bool lowFirst = countedValue(change.number, numbers[change.number]) <=
+                                  countedValue(change.number + 1, numbers[change.number + 1]);
+            const std::size_t low = lowFirst ? change.number : change.number + 1;
+            const std::size_t high = lowFirst ? change.number + 1 : change.number;
+            const bool narrowing = change.step > change.upperStep;
+            if (narrowing && countedValue(high, numbers[high]) - countedValue(low, numbers[low]) <
+                                 change.step - change.upperStep) {
+                return {ChangeOutcome::kUnchanged, numbers, false};  // nothing left to narrow
+            }
+            ChangedNumbers result = stepped(numbers, low, change.step);
+            if (result.outcome == ChangeOutcome::kImpossible) {
+                return result;
+            }
+            const ChangedNumbers upper = stepped(result.numbers, high, change.upperStep);
+            result.numbers = upper.numbers;
+            result.partial = result.partial || upper.partial;
+            return withOutcome(numbers, result);
+        }
         case ChangeKind::kStep:
             return withOutcome(numbers, stepped(numbers, change.number, change.step));
         case ChangeKind::kImmune: {
