@@ -103,12 +103,23 @@ std::vector<DesignChange> fairChanges(const InputNumbers& numbers) {
     }
     for (std::size_t number = kFirstBound; number < kFirstAmount; ++number) {
         const std::size_t d = dimensionOfNumber(number);
-        if (isImmune(profile.ranges[d]) || isTerraformingOff(profile.terraform[d])) {
+        const ToleranceRange& range = profile.ranges[d];
+        if (isImmune(range) || isTerraformingOff(profile.terraform[d])) {
             continue;
         }
-        for (const std::int16_t step : kParitySteps) {
-            changes.push_back({ChangeKind::kStep, number, step});
-        }
+        // The centre is (low + high) / 2 rounded down and the half-width centre - low, so with an
+        // even width a bound moved outward by one only moves the centre, and with an odd width a
+        // bound moved inward by one does; a step of two there widens or narrows by one a side.
+        const std::size_t other = number % 2 == 0 ? number + 1 : number - 1;
+        const bool isLow =
+            countedValue(number, numbers[number]) < countedValue(other, numbers[other]) ||
+            (countedValue(number, numbers[number]) == countedValue(other, numbers[other]) &&
+             number < other);
+        const bool evenWidth = (range.high - range.low) % 2 == 0;
+        const bool hiddenOutward = evenWidth;
+        const std::int16_t outward = isLow ? kParitySteps[0] : kParitySteps[1];
+        const std::int16_t inward = isLow ? kParitySteps[1] : kParitySteps[0];
+        changes.push_back({ChangeKind::kStep, number, hiddenOutward ? outward : inward});
     }
     return changes;
 }

@@ -76,8 +76,9 @@ inline constexpr std::array<std::array<std::int16_t, 2>, 4> kRangeMoves{{
 inline constexpr std::array<std::int16_t, 2> kParitySteps{-2, 2};
 
 // The changes tried besides sensitivityChanges(), which depend on the design: each range that is
-// not immune moved as kRangeMoves says, then the steps of kParitySteps of each bound of a
-// dimension that is terraformed and not immune, in file order.
+// not immune moved as kRangeMoves says, then for each bound of a dimension that is terraformed
+// and not immune, in file order, the step of two (of kParitySteps) in the way where a step of one
+// would not change the half-width: outward for an even width, inward for an odd one.
 std::vector<DesignChange> fairChanges(const InputNumbers& numbers);
 
 enum class ChangeOutcome {

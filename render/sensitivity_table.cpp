@@ -16,6 +16,11 @@ constexpr std::size_t kNameWidth = 15;
 constexpr std::size_t kValueWidth = 6;
 constexpr std::size_t kCellWidth = 11;
 constexpr std::string_view kPartialMark = "*";
+// Where the steps of two are shown: under terraforming the half-width is taken below the centre,
+// so a step of one of a bound may only move the range.
+constexpr std::string_view kParityNote =
+    "(terraformed: a bound moved by one may only move the range; by two it widens or narrows "
+    "it)\n";
 
 std::string leftAligned(std::string text, std::size_t width) {
     text.resize(std::max(text.size(), width), ' ');
@@ -122,25 +127,31 @@ std::string parityRows(const Sensitivity& sensitivity) {
     for (const std::int16_t step : kParitySteps) {
         text += rightAligned(changeText({ChangeKind::kStep, 0, step}, {}), kCellWidth);
     }
-    text += "   (terraformed: a step of two widens or narrows by one on each side)\n";
+    text += "\n";
     bool any = false;
     for (std::size_t number = kFirstBound; number < kFirstAmount; ++number) {
         std::string row =
             leftAligned(std::string(kInputNumberNames[number].column), kNameWidth) +
             rightAligned(std::to_string(sensitivity.design.design.numbers[number]), kValueWidth);
         bool found = false;
-        for (const SensitivityEntry& entry : sensitivity.fairEntries) {
-            if (entry.change.kind == ChangeKind::kStep && entry.change.number == number) {
-                row += rightAligned(changeCellText(entry), kCellWidth);
-                found = true;
+        for (const std::int16_t step : kParitySteps) {
+            std::string cell;
+            for (const SensitivityEntry& entry : sensitivity.fairEntries) {
+                if (entry.change.kind == ChangeKind::kStep && entry.change.number == number &&
+                    entry.change.step == step) {
+                    cell = changeCellText(entry);
+                    found = true;
+                }
             }
+            row += rightAligned(cell, kCellWidth);
         }
         if (found) {
+            row.erase(row.find_last_not_of(' ') + 1);
             text += row + '\n';
             any = true;
         }
     }
-    return any ? text : std::string();
+    return any ? text + std::string(kParityNote) : std::string();
 }
 
 // "1 point more", "2.50 points less".
@@ -159,9 +170,11 @@ std::string costNote(const SensitivityEntry& entry) {
     if (change == 0) {
         return ", at the same cost";
     }
-    const double perPoint = *entry.figureChange / (static_cast<double>(change) /
-                                                   static_cast<double>(kHundredthsPerPoint));
-    return joined({", ", costChangeText(change), " (", signedChange(perPoint), " a point)"});
+    // A saving is weighed per point saved, so that its sign stays the change's.
+    const double points = static_cast<double>(change < 0 ? -change : change) /
+                          static_cast<double>(kHundredthsPerPoint);
+    return joined({", ", costChangeText(change), " (", signedChange(*entry.figureChange / points),
+                   change < 0 ? " a point saved)" : " a point)"});
 }
 
 // "grav_bound_1 40 to 39: +0.10", with its cost where costs are given.

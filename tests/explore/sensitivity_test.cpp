@@ -190,12 +190,13 @@ TEST(KeySteps, NameTheBestGainAndTheCheapestNarrowingOfOneStep) {
          "number 0 by -1",
          "none"},
         // Lowering the share of marginal planets: narrowing the narrow Temp range further sheds
-        // them fastest, so one step both gains most and narrows at the least cost.
+        // them fastest, so that step gains most; every narrowing step gains here, and a gain is
+        // no cost, so none costs least.
         {"fewer marginal planets",
          {20, 80, 35, 65, 15, 85, -1, -1, -1},
          improving(SummaryFigure::kMarginalShare),
          "number 2 by 1",
-         "number 2 by 1"},
+         "none"},
     };
     for (const auto& row : rows) {
         const Sensitivity sensitivity = surveySensitivity(surveyed(row.numbers), row.objective);
