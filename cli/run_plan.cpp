@@ -39,6 +39,14 @@ DesignSource baselineSourceOf(const BaselineArgument& baseline) {
     return {baseline.file.empty() ? std::nullopt : std::optional(baseline.file), baseline.design};
 }
 
+// The search and the frontier read a design only to compare with it, when one is named; the
+// other runs always read theirs.
+bool readsDesign(const CommandLine& commandLine) {
+    const bool searching = commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier;
+    return !searching || commandLine.inputFileGiven || commandLine.fromDefaults ||
+           hasOverrides(commandLine.design);
+}
+
 // A file the run reads or writes, as messages name it.
 struct RunFile {
     std::string role;
@@ -50,7 +58,7 @@ struct RunFile {
 std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
     std::vector<RunFile> files;
     const DesignSource source = designSourceOf(commandLine);
-    if (source.file && *source.file != kStandardInputPath) {
+    if (readsDesign(commandLine) && source.file && *source.file != kStandardInputPath) {
         files.push_back({"the input file", *source.file});
     }
     if (commandLine.baseline && !commandLine.baseline->file.empty() &&
@@ -99,7 +107,8 @@ bool namesStandardInput(const fs::path& path) {
 std::optional<Refusal> standardInputNamedTwice(const CommandLine& commandLine) {
     std::vector<std::string_view> readers;
     const DesignSource source = designSourceOf(commandLine);
-    if (commandLine.mode != Mode::kBatch && source.file && namesStandardInput(*source.file)) {
+    if (commandLine.mode != Mode::kBatch && readsDesign(commandLine) && source.file &&
+        namesStandardInput(*source.file)) {
         readers.push_back("--input");
     }
     if (commandLine.baseline && namesStandardInput(commandLine.baseline->file)) {
@@ -229,8 +238,7 @@ std::optional<Refusal> planSearch(const CommandLine& commandLine, RunPlan& plan)
     plan.bestObjective = raising(commandLine.bestFigure);
     plan.designFile = commandLine.designFile;
     plan.frontier = commandLine.frontier.value_or(BudgetRange{0, 0});
-    plan.comparesWithDesign =
-        commandLine.inputFileGiven || commandLine.fromDefaults || hasOverrides(commandLine.design);
+    plan.comparesWithDesign = readsDesign(commandLine);
     if (std::optional<Refusal> refusal = planCosts(commandLine, plan.costs)) {
         return refusal;
     }
