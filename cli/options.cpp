@@ -458,6 +458,10 @@ bool isWholeNumberText(std::string_view text) {
 
 // Whether `name` is how displayName names `row`: its long name alone where no other row has it.
 constexpr bool namedAs(const OptionRow& row, std::string_view name) {
+    // Most rows fail here, which keeps the check of the tables within a compiler's constant steps.
+    if (!name.starts_with(row.longName)) {
+        return false;
+    }
     std::size_t sharing = 0;
     for (const OptionRow& other : kOptions) {
         sharing += other.longName == row.longName ? std::size_t{1} : std::size_t{0};
