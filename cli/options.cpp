@@ -335,10 +335,13 @@ constexpr OptionRow kOptions[] = {
     {"", "--sensitivity", "[FIGURE]", 1,
      "Print what one step of each of the nine numbers is worth: the change in FIGURE (a figure "
      "column of --batch, such as average or tenth_10; default habitable_percent) when the number "
-     "moves by -5, -1, +1 and +5, when a dimension is made immune and when an amount's "
-     "terraforming is switched off or on, then the step of one worth most and the narrowing step "
-     "of one that costs least. With --format: one record per changed design, with the columns of "
-     "--batch and the number changed, the step and the change. No report files, no pause.",
+     "moves by -5, -1, +1 and +5, when a dimension is made immune, when an amount's "
+     "terraforming is switched off or on, and when a range is widened, narrowed or shifted by one "
+     "on both sides (and, where terraforming makes a step of one of a bound only move the range, "
+     "by a step of two), then the five small changes worth most and the five narrowing ones that "
+     "cost least; with --costs, what each costs and its worth per point. With --format: one "
+     "record per changed design, with the columns of --batch and the number changed, the step "
+     "and the change. No report files, no pause.",
      "habcalc -i designs/narrow.txt --sensitivity", kResults, kFigures, "", storeSensitivity},
     {"", "--sweep", "NAME=FROM:TO[:STEP]", 1,
      "Survey the design once for each value of one of its nine numbers: NAME, a column of --batch "
