@@ -134,7 +134,12 @@ void writePoints(std::ostream& out, const std::vector<CostedDesign>& designs, co
         if (labelled) {
             // Alternately above and below the line, so that neighbours do not run into each other.
             const double dy = i % 2 == 0 ? -10.0 : 18.0;
-            out << svgText({at.x + 4, at.y + dy}, {{"font-size", 10}, {"fill", kSvgInkColour}},
+            // On the right half the text runs leftward, so that it stays on the canvas.
+            const bool leftward = at.x > (kPlot.left + kPlot.right) / 2;
+            out << svgText({leftward ? at.x - 4 : at.x + 4, at.y + dy},
+                           {{"text-anchor", leftward ? "end" : "start"},
+                            {"font-size", 10},
+                            {"fill", kSvgInkColour}},
                            xmlEscaped(numbers))
                 << '\n';
         }

@@ -64,6 +64,17 @@ TEST(Frontier, PrintsATableRecordsAndAChart) {
                  expectWellFormedXml(work / "frontier.svg");
              },
          .writtenFiles = {{"frontier.svg", "frontier.svg"}}},
+        // Few designs: each named beside its point too.
+        {.fixture = "search",
+         .golden = "frontier_csv_named_points",
+         .arguments = {"--costs", "costs.txt", "--frontier", "160:163", "--format", "csv", "--svg",
+                       "few.svg"},
+         .checkDisk =
+             [](const fs::path& work) {
+                 leavesFixtureAnd({"few.svg"})(work);
+                 expectWellFormedXml(work / "few.svg");
+             },
+         .writtenFiles = {{"few.svg", "few.svg"}}},
         {.fixture = "search",
          .golden = "frontier_json",
          .arguments = {"--costs", "costs.txt", "--frontier", "165:167.5", "--best", "average",
