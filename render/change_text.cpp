@@ -23,4 +23,21 @@ std::string changeText(const DesignChange& change, const InputNumbers& numbers) 
     return {};
 }
 
+std::string changeWords(const DesignChange& change, const InputNumbers& before,
+                        const InputNumbers& after) {
+    const std::size_t number = change.number;
+    const std::string_view dimension =
+        kDimensionNames[static_cast<std::size_t>(dimensionOfNumber(number))];
+    switch (change.kind) {
+        case ChangeKind::kStep:
+            return joined({kInputNumberNames[number].meaning, " ", std::to_string(before[number]),
+                           " to ", std::to_string(after[number])});
+        case ChangeKind::kImmune:
+            return joined({dimension, " made immune"});
+        case ChangeKind::kTerraformSwitch:
+            return joined({dimension, " terraforming switched ", changeText(change, before)});
+    }
+    return {};
+}
+
 }  // namespace habcalc

@@ -16,4 +16,10 @@ std::string changedName(const DesignChange& change);
 // of the amount as it is in `numbers` (the design before the change).
 std::string changeText(const DesignChange& change, const InputNumbers& numbers);
 
+// The change in a player's words, as the page's headings name the numbers: "Temp lower bound
+// 35 to 34" (from `before` to `after`, the design's numbers before and after it), "Grav made
+// immune", "Rad terraforming switched on". Allocates.
+std::string changeWords(const DesignChange& change, const InputNumbers& before,
+                        const InputNumbers& after);
+
 }  // namespace habcalc

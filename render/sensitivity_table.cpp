@@ -11,7 +11,8 @@
 namespace habcalc {
 namespace {
 
-constexpr std::size_t kNameWidth = 15;
+// Wide enough for the longest number in words, "Grav terraforming amount".
+constexpr std::size_t kNameWidth = 26;
 constexpr std::size_t kValueWidth = 6;
 constexpr std::size_t kCellWidth = 11;
 constexpr std::string_view kPartialMark = "*";
@@ -46,8 +47,8 @@ std::string heading(const Sensitivity& sensitivity) {
     const Figure& figure = figureOf(sensitivity);
     const double now = figureValue(figure, sensitivity.design.summary);
     return joined({"Sensitivity of ", describeDesign(sensitivity.design.design), "\nThe change in ",
-                   figure.column, " (now ", formatFixed(now, kRoundedDecimals), figure.form.unit,
-                   ") for a step of each number:\n"});
+                   figureWords(figure), " (now ", formatFixed(now, kRoundedDecimals),
+                   figure.form.unit, ") for a step of each number:\n"});
 }
 
 std::string stepRows(const Sensitivity& sensitivity) {
@@ -57,7 +58,7 @@ std::string stepRows(const Sensitivity& sensitivity) {
     }
     text += '\n';
     for (std::size_t number = 0; number < kInputNumberCount; ++number) {
-        text += leftAligned(std::string(kInputNumberNames[number].column), kNameWidth);
+        text += leftAligned(std::string(kInputNumberNames[number].meaning), kNameWidth);
         text +=
             rightAligned(std::to_string(sensitivity.design.design.numbers[number]), kValueWidth);
         for (const std::int16_t step : kSensitivitySteps) {
@@ -88,21 +89,19 @@ std::string dimensionRows(const Sensitivity& sensitivity) {
     return text;
 }
 
-// "grav_bound_1 40 to 39: +0.10"
+// "Grav lower bound 40 to 39: +0.10"
 std::string keyStepText(const Sensitivity& sensitivity, std::size_t position) {
     const SensitivityEntry& entry = sensitivity.entries[position];
-    const std::size_t number = entry.change.number;
-    return joined({kInputNumberNames[number].column, " ",
-                   std::to_string(sensitivity.design.design.numbers[number]), " to ",
-                   std::to_string(entry.result.numbers[number]), ": ",
-                   signedChange(*entry.figureChange)});
+    return joined(
+        {changeWords(entry.change, sensitivity.design.design.numbers, entry.result.numbers), ": ",
+         signedChange(*entry.figureChange)});
 }
 
 std::string keyStepLines(const Sensitivity& sensitivity) {
     return joined({"Worth most:  ",
                    sensitivity.worthMost
                        ? keyStepText(sensitivity, *sensitivity.worthMost)
-                       : joined({"no step of one raises ", figureOf(sensitivity).column}),
+                       : joined({"no step of one raises ", figureWords(figureOf(sensitivity))}),
                    "\nCosts least: ",
                    sensitivity.costsLeast ? keyStepText(sensitivity, *sensitivity.costsLeast)
                                           : std::string("no step of one narrows the design"),
@@ -114,6 +113,14 @@ bool anyPartial(const Sensitivity& sensitivity) {
         sensitivity.entries.begin(), sensitivity.entries.end(), [](const SensitivityEntry& entry) {
             return entry.result.outcome == ChangeOutcome::kChanged && entry.result.partial;
         });
+}
+
+// A step is a number in its column ("+1"); the other changes are words ("immune", "on").
+FieldValue stepField(const DesignChange& change, const InputNumbers& numbers) {
+    if (change.kind == ChangeKind::kStep) {
+        return SignedNumber{change.step};
+    }
+    return changeText(change, numbers);
 }
 
 }  // namespace
@@ -155,7 +162,7 @@ std::vector<RecordField> sensitivityFields(const Sensitivity& sensitivity,
                                            const SensitivityEntry& entry) {
     const std::vector<std::string> columns = sensitivityColumns(sensitivity);
     return {{columns[0], changedName(entry.change)},
-            {columns[1], changeText(entry.change, sensitivity.design.design.numbers)},
+            {columns[1], stepField(entry.change, sensitivity.design.design.numbers)},
             {columns[2], entry.figureChange.value_or(0.0)}};
 }
 
