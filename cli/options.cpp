@@ -344,12 +344,13 @@ constexpr OptionRow kOptions[] = {
     {"", "--sort", "FIGURE", 1,
      "With --batch or --sweep: write the records best first by FIGURE (a word of --summary's "
      "line or a figure column of --batch, as for --sensitivity): the largest value first, equal "
-     "values in "
-     "their order, a figure that is not a number last. The records are held until the last one.",
+     "values in their order, a figure that is not a number last. The records are held until the "
+     "last one.",
      "habcalc --batch designs/named.txt --sort 'average habitable' --summary", kPlanetAndBatch,
      kFigures, "", storeSort},
     {"", "--svg", "FILE", 1,
-     "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs.",
+     "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs. "
+     "With --sweep or --sensitivity, their own chart instead.",
      "habcalc --grav 20:80 --summary --svg chart.svg", kPictures, kSvgFile, "", storeSvg},
     {"", "--y-max", "PERCENT", 1,
      "With --svg: the top of the chart's scale in percent (0.01 to 100), so that charts "
