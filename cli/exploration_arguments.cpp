@@ -117,7 +117,7 @@ std::string readSweepValues(std::string_view text, std::string_view value, Sweep
     return {};
 }
 
-// The figures' names and the numbers' columns, for a message and its "did you mean".
+// The numbers' columns, for a "did you mean".
 std::vector<std::string_view> numberColumnList() {
     std::vector<std::string_view> columns;
     for (const InputNumberName& name : kInputNumberNames) {

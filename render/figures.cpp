@@ -150,6 +150,13 @@ std::vector<const Figure*> figuresWith(std::string_view Figure::*field) {
     return figures;
 }
 
+// Whether the one-line summary's word of `figure` names no other figure.
+bool wordNamesItAlone(const Figure& figure) {
+    return !figure.word.empty() &&
+           std::count_if(kFigures.begin(), kFigures.end(),
+                         [&figure](const Figure& other) { return other.word == figure.word; }) == 1;
+}
+
 }  // namespace
 
 std::string_view sectionHeading(FigureSection section) {
@@ -194,17 +201,6 @@ const Figure* figureWithColumn(std::string_view column) {
     });
     return found == kFigures.end() ? nullptr : &*found;
 }
-
-namespace {
-
-// Whether the one-line summary's word of `figure` names no other figure.
-bool wordNamesItAlone(const Figure& figure) {
-    return !figure.word.empty() &&
-           std::count_if(kFigures.begin(), kFigures.end(),
-                         [&figure](const Figure& other) { return other.word == figure.word; }) == 1;
-}
-
-}  // namespace
 
 const Figure* figureNamed(std::string_view name) {
     const auto found = std::find_if(kFigures.begin(), kFigures.end(), [name](const Figure& f) {

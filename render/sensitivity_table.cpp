@@ -11,8 +11,14 @@
 namespace habcalc {
 namespace {
 
-// Wide enough for the longest number in words, "Grav terraforming amount".
-constexpr std::size_t kNameWidth = 26;
+// The numbers' words and two blanks after the longest, "Grav terraforming amount".
+constexpr std::size_t kNameWidth = [] {
+    std::size_t longest = 0;
+    for (const InputNumberName& name : kInputNumberNames) {
+        longest = std::max(longest, name.meaning.size());
+    }
+    return longest + 2;
+}();
 constexpr std::size_t kValueWidth = 6;
 constexpr std::size_t kCellWidth = 11;
 constexpr std::string_view kPartialMark = "*";
