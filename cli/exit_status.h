@@ -35,7 +35,9 @@ inline constexpr std::array<ExitStatusRow, 3> kExitStatuses{{
      "That is an unknown option, a missing, empty or bad value, options that do not go together, "
      "a missing output directory, an -i, --baseline or --batch file that cannot be opened, an -i "
      "or --baseline file that cannot be read to its end (also with design options), standard "
-     "input named twice, an output that would overwrite the input or another output, or a "
+     "input or another input that can be read once named twice, a batch whose standard output "
+     "or error goes into its own file, an output that would overwrite the input or another output, "
+     "or a "
      "--sweep of a bound of a dimension the design makes immune. The reason goes to standard "
      "error, with a usage hint unless the usage was fine."},
 }};

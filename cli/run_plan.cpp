@@ -1,13 +1,16 @@
 #include "cli/run_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli/profile_file.h"
 #include "explore/design_change.h"
 #include "render/text_join.h"
+#include "system/descriptor_io.h"
 #include "system/file_identity.h"
 #include "system/key_wait.h"
 
@@ -84,24 +87,47 @@ bool namesStandardInput(const fs::path& path) {
     return path == kStandardInputPath || descriptorNamedBy(path) == 0;
 }
 
-// Standard input can be read once: a second reader would find it at its end and score the
-// defaults without a word.
-std::optional<Refusal> standardInputNamedTwice(const CommandLine& commandLine) {
-    std::vector<std::string_view> readers;
+// An input the run reads, as the command line names it.
+struct NamedInput {
+    std::string_view option;
+    fs::path path;
+};
+
+// The path of an input as the system knows it: "-" is standard input.
+fs::path systemPath(const fs::path& path) {
+    return path == kStandardInputPath ? fs::path("/dev/stdin") : path;
+}
+
+// Standard input, a pipe or any descriptor can be read once: a second reader would find it at its
+// end and score the defaults without a word.
+std::optional<Refusal> inputNamedTwice(const CommandLine& commandLine) {
+    std::vector<NamedInput> inputs;
     const DesignSource source = designSourceOf(commandLine);
-    if (commandLine.mode != Mode::kBatch && source.file && namesStandardInput(*source.file)) {
-        readers.push_back("--input");
+    if (commandLine.mode != Mode::kBatch && source.file) {
+        inputs.push_back({"--input", *source.file});
     }
-    if (commandLine.baseline && namesStandardInput(commandLine.baseline->file)) {
-        readers.push_back("--baseline");
+    if (commandLine.baseline && !commandLine.baseline->file.empty()) {
+        inputs.push_back({"--baseline", commandLine.baseline->file});
     }
-    if (commandLine.mode == Mode::kBatch && namesStandardInput(commandLine.batchFile)) {
-        readers.push_back("--batch");
+    if (commandLine.mode == Mode::kBatch) {
+        inputs.push_back({"--batch", commandLine.batchFile});
     }
-    if (readers.size() < 2) {
-        return std::nullopt;
+    for (std::size_t later = 1; later < inputs.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            const NamedInput& first = inputs[earlier];
+            const NamedInput& second = inputs[later];
+            if (namesStandardInput(first.path) && namesStandardInput(second.path)) {
+                return Refusal{joined(
+                    {"standard input is named twice, by ", first.option, " and ", second.option})};
+            }
+            if (nameSameReadOnceInput(systemPath(first.path), systemPath(second.path))) {
+                return Refusal{joined({"one input is named twice, by ", first.option, " ",
+                                       quoted(first.path), " and ", second.option, " ",
+                                       quoted(second.path), "; it can be read only once"})};
+            }
+        }
     }
-    return Refusal{joined({"standard input is named twice, by ", readers[0], " and ", readers[1]})};
+    return std::nullopt;
 }
 
 // What can be known about the outputs before anything is written.
@@ -144,16 +170,34 @@ unsigned jobsOf(const CommandLine& commandLine) {
     return commandLine.jobs.value_or(std::max(1U, std::thread::hardware_concurrency()));
 }
 
+// A batch whose rows or messages go into its own file would read them back as designs, line
+// after line, for as long as the disk lasts.
+std::optional<Refusal> batchFeedingItself(const fs::path& path, int input) {
+    constexpr std::array<std::pair<int, std::string_view>, 2> kStreams{{
+        {1, "standard output"},
+        {2, "standard error"},
+    }};
+    for (const auto& [descriptor, stream] : kStreams) {
+        if (sameRegularFile(input, descriptor)) {
+            return Refusal{joined({stream, " goes into the --batch file ",
+                                   path == kStandardInputPath ? "(standard input)" : quoted(path),
+                                   ", which the batch would read back as designs"}),
+                           false};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> openBatch(const fs::path& path, BatchInput& batch) {
     batch.path = path;
     if (path == kStandardInputPath) {
-        return std::nullopt;
+        return batchFeedingItself(path, standardInputDescriptor());
     }
     if (const std::error_code failure = openForReading(path, batch.file)) {
         return Refusal{
             joined({"could not open --batch file ", quoted(path), ": ", failure.message()}), false};
     }
-    return std::nullopt;
+    return batchFeedingItself(path, batch.file.get());
 }
 
 PictureRequest picturesOf(const CommandLine& commandLine) {
@@ -195,7 +239,7 @@ PlannedRun planRun(const CommandLine& commandLine) {
     PlannedRun planned;
     RunPlan& plan = planned.plan;
     plan.mode = commandLine.mode;
-    if ((planned.refusal = standardInputNamedTwice(commandLine)) ||
+    if ((planned.refusal = inputNamedTwice(commandLine)) ||
         (planned.refusal = unusableOutputs(commandLine))) {
         return planned;
     }

@@ -57,8 +57,9 @@ struct PlannedRun {
     std::optional<Refusal> refusal;
 };
 
-// Decides what the command line asks for, refusing what cannot succeed: standard input named as
-// two of the inputs ("-", /dev/stdin), an output directory
+// Decides what the command line asks for, refusing what cannot succeed: one input that can be read
+// only once named as two of the inputs (standard input as "-" or /dev/stdin, any /dev/fd/N, one
+// pipe or FIFO), a batch whose standard output or error goes into its own file, an output directory
 // that is not one, an output that would overwrite an input or another output, an -i, --baseline
 // or --batch file that cannot be opened, a sweep of a bound of a dimension the design makes
 // immune. Reads the design and baseline files (their warnings are

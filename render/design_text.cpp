@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/terminal_text.h"
 #include "render/text_width.h"
 #include "render/utf8.h"
 
@@ -53,7 +54,7 @@ std::string describeDesign(const Design& design) {
     if (design.name.empty()) {
         return describeNumbers(design.numbers);
     }
-    std::string text = design.name;
+    std::string text = terminalText(design.name);
     text += " (";
     text += describeNumbers(design.numbers);
     text += ')';

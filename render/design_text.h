@@ -15,7 +15,9 @@ namespace habcalc {
 std::string describeNumbers(const InputNumbers& numbers);
 
 // The name and the numbers, "wide (Grav 10:90, ...)", or the numbers alone for a design without
-// a name: how records, one-line summaries and messages name a design. Allocates the text.
+// a name: how one-line summaries, tables and messages name a design for a person to read. The
+// name goes through terminalText, so every readable output that names a design shows a name's
+// control characters as "\xNN" and none reaches a terminal raw. Allocates the text.
 std::string describeDesign(const Design& design);
 
 // The caption of the chart and the map: the nine numbers as an input file holds them, with

@@ -17,6 +17,14 @@ int standardInputDescriptor() {
     return _fileno(stdin);
 }
 
+bool sameRegularFile(int, int) {
+    return false;
+}
+
+bool leadToOnePipe(const std::filesystem::path&, const std::filesystem::path&) {
+    return false;
+}
+
 long long readSome(int descriptor, char* buffer, std::size_t size) {
     return _read(descriptor, buffer, static_cast<unsigned int>(size));
 }
