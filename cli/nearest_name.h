@@ -6,6 +6,9 @@
 
 namespace habcalc {
 
+// What a mistyped name on the command line most likely meant, for the "did you mean" of its
+// message: the options' long names, the figures, the nine numbers.
+
 // The fewest single-character insertions, deletions, substitutions and swaps of neighbours that
 // turn `a` into `b`.
 std::size_t editDistance(std::string_view a, std::string_view b);

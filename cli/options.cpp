@@ -333,15 +333,16 @@ constexpr OptionRow kOptions[] = {
      "habcalc --grav 20:80 --summary --baseline designs/wide.txt", kResults, kFile, "",
      storeBaseline},
     {"", "--sensitivity", "[FIGURE]", 1,
-     "Print what one step of each of the nine numbers is worth: the change in FIGURE (a figure "
-     "column of --batch, such as average or tenth_10; default habitable_percent) when the number "
-     "moves by -5, -1, +1 and +5, when a dimension is made immune, when an amount's "
-     "terraforming is switched off or on, and when a range is widened, narrowed or shifted by one "
-     "on both sides (and, where terraforming makes a step of one of a bound only move the range, "
-     "by a step of two), then the five small changes worth most and the five narrowing ones that "
-     "cost least; with --costs, what each costs and its worth per point. With --format: one "
-     "record per changed design, with the columns of --batch and the number changed, the step "
-     "and the change. No report files, no pause.",
+     "Print what one step of each of the nine numbers is worth: the change in FIGURE (a word of "
+     "--summary's line, such as habitable, average habitable or good, or a figure column of "
+     "--batch, such as tenth_10; default habitable) when the number moves by -5, -1, +1 and +5, "
+     "when a dimension is made immune, when an amount's terraforming is switched off or on, and "
+     "when a range is widened, narrowed or shifted by one on both sides (and, where terraforming "
+     "makes a step of one of a bound only move the range, by a step of two), then the five small "
+     "changes worth most and the five narrowing ones that cost least; with --costs, what each "
+     "costs and its worth per point. With --format: one record per changed design, with the "
+     "columns of --batch and the number changed, the step and the change. With --svg, a bar "
+     "chart of the changes instead of the distribution's. No report files, no pause.",
      "habcalc -i designs/narrow.txt --sensitivity", kResults, kFigures, "", storeSensitivity},
     {"", "--sweep", "NAME=FROM:TO[:STEP]", 1,
      "Survey the design once for each value of one of its nine numbers: NAME, a column of --batch "
@@ -409,15 +410,16 @@ constexpr OptionRow kOptions[] = {
      "of all parts sorted by line are the rows of the whole batch.",
      "habcalc --batch designs/batch.txt --part 1/2", kPlanetAndBatch, kNothing, "", storePart},
     {"", "--sort", "FIGURE", 1,
-     "With --batch or --sweep: write the records best first by FIGURE (a figure column of "
-     "--batch, such as habitable_percent or average): the largest value first, equal values in "
-     "their order, a figure that is not a number last. The records are held until the last one.",
-     "habcalc --batch designs/named.txt --sort average --summary", kPlanetAndBatch, kFigures, "",
-     storeSort},
+     "With --batch or --sweep: write the records best first by FIGURE (a word of --summary's "
+     "line or a figure column of --batch, as for --sensitivity): the largest value first, equal "
+     "values in their order, a figure that is not a number last. The records are held until the "
+     "last one.",
+     "habcalc --batch designs/named.txt --sort 'average habitable' --summary", kPlanetAndBatch,
+     kFigures, "", storeSort},
     {"", "--svg", "FILE", 1,
      "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs; "
-     "with --best, the best design's; with --frontier, the chart of the figure against the "
-     "cost instead.",
+     "with --best, the best design's. With --sweep, --sensitivity or --frontier, their own chart "
+     "instead.",
      "habcalc --grav 20:80 --summary --svg chart.svg", kPictures, kSvgFile, "", storeSvg},
     {"", "--y-max", "PERCENT", 1,
      "With --svg: the top of the chart's scale in percent (0.01 to 100), so that charts "
@@ -518,6 +520,8 @@ constexpr OptionConflict kConflicts[] = {
     {"--sensitivity", "--summary"},
     {"--sensitivity", "--baseline"},
     {"--sensitivity", "--output-dir"},
+    // The steps' chart scales to its longest bar.
+    {"--sensitivity", "--y-max"},
     {"--sweep", "--planet"},
     {"--sweep", "--batch"},
     {"--sweep", "--output-dir"},

@@ -1,7 +1,9 @@
 #include "cli/sensitivity_run.h"
 
 #include "cli/exit_status.h"
+#include "cli/report_files.h"
 #include "render/cost_messages.h"
+#include "render/sensitivity_chart.h"
 #include "render/sensitivity_table.h"
 
 namespace habcalc {
@@ -36,8 +38,17 @@ int runSensitivity(const RunPlan& plan, const TaskRunner& runner, std::ostream& 
     } else {
         out << sensitivityTable(sensitivity) << std::flush;
     }
-    const bool written =
-        writePictureFiles(nullptr, err, plan.pictures, sensitivity.design, nullptr);
+    // The chart is the steps', not the distribution's; the maps are the design's.
+    bool written = true;
+    if (plan.pictures.chartFile) {
+        const std::filesystem::path& chart = *plan.pictures.chartFile;
+        written = writeFileOrReportFailure(
+            nullptr, err, chart, chart.string(),
+            [&](std::ostream& file) { writeSensitivityChart(file, sensitivity); });
+    }
+    PictureRequest maps = plan.pictures;
+    maps.chartFile.reset();
+    written = writePictureFiles(nullptr, err, maps, sensitivity.design, nullptr) && written;
     return written ? kSuccess : kDoneInPart;
 }
 

@@ -22,20 +22,6 @@ std::string rangeMoveText(const DesignChange& change) {
     return change.step < 0 ? "down" : "up";
 }
 
-std::string changeDescription(const DesignChange& change, const InputNumbers& before,
-                              const InputNumbers& after) {
-    const std::size_t number = change.number;
-    if (change.kind == ChangeKind::kRange) {
-        const auto pair = [number](const InputNumbers& numbers) {
-            return joined(
-                {std::to_string(numbers[number]), ":", std::to_string(numbers[number + 1])});
-        };
-        return joined({changedName(change), " ", pair(before), " to ", pair(after)});
-    }
-    return joined({kInputNumberNames[number].column, " ", std::to_string(before[number]), " to ",
-                   std::to_string(after[number])});
-}
-
 std::string changeText(const DesignChange& change, const InputNumbers& numbers) {
     switch (change.kind) {
         case ChangeKind::kStep:
@@ -46,6 +32,30 @@ std::string changeText(const DesignChange& change, const InputNumbers& numbers) 
             return numbers[change.number] < 0 ? "on" : "off";
         case ChangeKind::kRange:
             return rangeMoveText(change);
+    }
+    return {};
+}
+
+std::string changeWords(const DesignChange& change, const InputNumbers& before,
+                        const InputNumbers& after) {
+    const std::size_t number = change.number;
+    const std::string_view dimension =
+        kDimensionNames[static_cast<std::size_t>(dimensionOfNumber(number))];
+    switch (change.kind) {
+        case ChangeKind::kStep:
+            return joined({kInputNumberNames[number].meaning, " ", std::to_string(before[number]),
+                           " to ", std::to_string(after[number])});
+        case ChangeKind::kImmune:
+            return joined({dimension, " made immune"});
+        case ChangeKind::kTerraformSwitch:
+            return joined({dimension, " terraforming switched ", changeText(change, before)});
+        case ChangeKind::kRange: {
+            const auto pair = [number](const InputNumbers& numbers) {
+                return joined(
+                    {std::to_string(numbers[number]), ":", std::to_string(numbers[number + 1])});
+            };
+            return joined({dimension, " range ", pair(before), " to ", pair(after)});
+        }
     }
     return {};
 }

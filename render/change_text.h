@@ -20,9 +20,10 @@ std::string changeText(const DesignChange& change, const InputNumbers& numbers);
 // How a range moved on both sides is named: "widen", "narrow", "down" or "up".
 std::string rangeMoveText(const DesignChange& change);
 
-// A step or a range's move from the numbers before to those after it, as the lists of key
-// changes name it: "temp_bound_1 35 to 34", "temp 35:65 to 34:66". Allocates.
-std::string changeDescription(const DesignChange& change, const InputNumbers& before,
-                              const InputNumbers& after);
+// The change in a player's words, as the page's headings name the numbers: "Temp lower bound
+// 35 to 34" (from `before` to `after`, the design's numbers before and after it), "Temp range
+// 35:65 to 34:66", "Grav made immune", "Rad terraforming switched on". Allocates.
+std::string changeWords(const DesignChange& change, const InputNumbers& before,
+                        const InputNumbers& after);
 
 }  // namespace habcalc

@@ -12,7 +12,14 @@
 namespace habcalc {
 namespace {
 
-constexpr std::size_t kNameWidth = 15;
+// The numbers' words and two blanks after the longest, "Grav terraforming amount".
+constexpr std::size_t kNameWidth = [] {
+    std::size_t longest = 0;
+    for (const InputNumberName& name : kInputNumberNames) {
+        longest = std::max(longest, name.meaning.size());
+    }
+    return longest + 2;
+}();
 constexpr std::size_t kValueWidth = 6;
 constexpr std::size_t kCellWidth = 11;
 constexpr std::string_view kPartialMark = "*";
@@ -52,8 +59,8 @@ std::string heading(const Sensitivity& sensitivity) {
     const Figure& figure = figureOf(sensitivity);
     const double now = figureValue(figure, sensitivity.design.summary);
     return joined({"Sensitivity of ", describeDesign(sensitivity.design.design), "\nThe change in ",
-                   figure.column, " (now ", formatFixed(now, kRoundedDecimals), figure.form.unit,
-                   ") for a step of each number:\n"});
+                   figureWords(figure), " (now ", formatFixed(now, kRoundedDecimals),
+                   figure.form.unit, ") for a step of each number:\n"});
 }
 
 std::string stepRows(const Sensitivity& sensitivity) {
@@ -63,7 +70,7 @@ std::string stepRows(const Sensitivity& sensitivity) {
     }
     text += '\n';
     for (std::size_t number = 0; number < kInputNumberCount; ++number) {
-        text += leftAligned(std::string(kInputNumberNames[number].column), kNameWidth);
+        text += leftAligned(std::string(kInputNumberNames[number].meaning), kNameWidth);
         text +=
             rightAligned(std::to_string(sensitivity.design.design.numbers[number]), kValueWidth);
         for (const std::int16_t step : kSensitivitySteps) {
@@ -131,7 +138,7 @@ std::string parityRows(const Sensitivity& sensitivity) {
     bool any = false;
     for (std::size_t number = kFirstBound; number < kFirstAmount; ++number) {
         std::string row =
-            leftAligned(std::string(kInputNumberNames[number].column), kNameWidth) +
+            leftAligned(std::string(kInputNumberNames[number].meaning), kNameWidth) +
             rightAligned(std::to_string(sensitivity.design.design.numbers[number]), kValueWidth);
         bool found = false;
         for (const std::int16_t step : kParitySteps) {
@@ -177,11 +184,11 @@ std::string costNote(const SensitivityEntry& entry) {
                    change < 0 ? " a point saved)" : " a point)"});
 }
 
-// "grav_bound_1 40 to 39: +0.10", with its cost where costs are given.
+// "Grav lower bound 40 to 39: +0.10", with its cost where costs are given.
 std::string keyChangeText(const Sensitivity& sensitivity, std::size_t position) {
     const SensitivityEntry& entry = keyEntry(sensitivity, position);
     std::string text = joined(
-        {changeDescription(entry.change, sensitivity.design.design.numbers, entry.result.numbers),
+        {changeWords(entry.change, sensitivity.design.design.numbers, entry.result.numbers),
          ": ", signedChange(*entry.figureChange)});
     return sensitivity.withCosts ? text + costNote(entry) : text;
 }
@@ -197,7 +204,7 @@ std::string keyChangeList(const Sensitivity& sensitivity, const std::vector<std:
 std::string keyStepLines(const Sensitivity& sensitivity) {
     std::string text = "Worth most:";
     text += sensitivity.mostWorth.empty()
-                ? joined({" no small change raises ", figureOf(sensitivity).column, "\n"})
+                ? joined({" no small change raises ", figureWords(figureOf(sensitivity)), "\n"})
                 : joined({"\n", keyChangeList(sensitivity, sensitivity.mostWorth)});
     text += "Costs least:";
     if (!sensitivity.leastCost.empty()) {
@@ -214,6 +221,14 @@ bool anyPartial(const Sensitivity& sensitivity) {
     };
     return std::any_of(sensitivity.entries.begin(), sensitivity.entries.end(), partial) ||
            std::any_of(sensitivity.fairEntries.begin(), sensitivity.fairEntries.end(), partial);
+}
+
+// A step is a number in its column ("+1"); the other changes are words ("immune", "on").
+FieldValue stepField(const DesignChange& change, const InputNumbers& numbers) {
+    if (change.kind == ChangeKind::kStep) {
+        return SignedNumber{change.step};
+    }
+    return changeText(change, numbers);
 }
 
 }  // namespace
@@ -261,7 +276,7 @@ std::vector<RecordField> sensitivityFields(const Sensitivity& sensitivity,
                                            const SensitivityEntry& entry) {
     const std::vector<std::string> columns = sensitivityColumns(sensitivity);
     return {{columns[0], changedName(entry.change)},
-            {columns[1], changeText(entry.change, sensitivity.design.design.numbers)},
+            {columns[1], stepField(entry.change, sensitivity.design.design.numbers)},
             {columns[2], entry.figureChange.value_or(0.0)}};
 }
 

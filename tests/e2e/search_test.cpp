@@ -164,8 +164,11 @@ TEST(Search, RefusesWhatCannotBeSearched) {
          "habcalc: no design the costs allow costs 100 points or less; the cheapest costs 160 "
          "points\n"},
         {{"--best", "habitable_percnt", "--budget", "10"},
-         "habcalc: --best takes a figure column (habitable_percent, average, average_habitable, "
-         "marginal_percent, useful_percent, fine_percent, good_percent, purrfect_percent, "
+         "habcalc: --best takes a figure in words (habitable, average, average habitable, "
+         "marginal, "
+         "useful, fine, good, purrfect) or as a column (habitable_percent, average, "
+         "average_habitable, marginal_percent, useful_percent, fine_percent, good_percent, "
+         "purrfect_percent, "
          "tenth_1, tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, tenth_8, tenth_9, "
          "tenth_10), not 'habitable_percnt'; did you mean habitable_percent?\n"
          "Run 'habcalc --help' for usage.\n"},
