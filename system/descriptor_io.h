@@ -13,6 +13,10 @@ int openReadOnly(const std::filesystem::path& path);
 // The descriptor of the process's standard input.
 int standardInputDescriptor();
 
+// Whether the descriptor is a terminal (a console on Windows, where the NUL device would also
+// pass for a character device), whatever path it was opened by.
+bool isTerminal(int descriptor);
+
 long long readSome(int descriptor, char* buffer, std::size_t size);
 long long writeSome(int descriptor, const char* data, std::size_t size);
 

@@ -13,6 +13,10 @@ int standardInputDescriptor() {
     return STDIN_FILENO;
 }
 
+bool isTerminal(int descriptor) {
+    return isatty(descriptor) != 0;
+}
+
 long long readSome(int descriptor, char* buffer, std::size_t size) {
     return ::read(descriptor, buffer, size);
 }

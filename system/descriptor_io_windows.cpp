@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -15,6 +16,12 @@ int openReadOnly(const std::filesystem::path& path) {
 
 int standardInputDescriptor() {
     return _fileno(stdin);
+}
+
+bool isTerminal(int descriptor) {
+    DWORD mode = 0;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
 long long readSome(int descriptor, char* buffer, std::size_t size) {
