@@ -14,7 +14,7 @@ int openReadOnly(const std::filesystem::path& path);
 int standardInputDescriptor();
 
 // Whether the descriptor is a terminal (a console on Windows, where the NUL device would also
-// pass for a character device), whatever path it was opened by.
+// pass for a character device), whatever path it was opened by. False for a negative one.
 bool isTerminal(int descriptor);
 
 long long readSome(int descriptor, char* buffer, std::size_t size);

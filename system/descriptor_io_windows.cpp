@@ -18,7 +18,12 @@ int standardInputDescriptor() {
     return _fileno(stdin);
 }
 
+// A descriptor that is not open would call the C library's handler for invalid parameters, which
+// ends the process.
 bool isTerminal(int descriptor) {
+    if (descriptor < 0) {
+        return false;
+    }
     DWORD mode = 0;
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
     return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
