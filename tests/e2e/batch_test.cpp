@@ -113,7 +113,7 @@ TEST(Batch, WritesEachRowAsItsLineIsTypedAtATerminal) {
     ASSERT_EQ(whole.exitStatus, 0);
     const std::string header = whole.out.substr(0, whole.out.find('\n') + 1);
     const std::string transcript = onTerminal(header + line + whole.out.substr(header.size()));
-    for (const char* name : {"-", "/dev/stdin", "/dev/fd/0"}) {
+    for (const char* name : {"-", "/dev/stdin", "/dev/fd/0", "/dev/tty"}) {
         for (const std::vector<std::string>& jobs :
              {std::vector<std::string>{}, std::vector<std::string>{"--jobs", "8"}}) {
             SCOPED_TRACE(std::string(name) + (jobs.empty() ? "" : " --jobs 8"));

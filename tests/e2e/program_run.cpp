@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -286,9 +287,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kConversationLimit = std::chrono::seconds(20);
 
 // Starts the program with standard input `in`, output `out` and error to `errPath`; the child
-// closes `parentEnds`, the parent's ends of its pipes or terminal.
+// closes `parentEnds`, the parent's ends of its pipes or terminal. With `ownTerminal` the child
+// leads a session of its own whose controlling terminal is `in`, so it is its /dev/tty too.
 pid_t startConversing(std::vector<std::string>& words, const std::string& directory, int in,
-                      int out, const std::string& errPath, std::vector<int> parentEnds) {
+                      int out, const std::string& errPath, std::vector<int> parentEnds,
+                      bool ownTerminal) {
     const std::vector<char*> argv = argvOf(words);
     const pid_t child = fork();
     if (child < 0) {
@@ -297,7 +300,8 @@ pid_t startConversing(std::vector<std::string>& words, const std::string& direct
     if (child == 0) {
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-            chdir(directory.c_str()) != 0) {
+            chdir(directory.c_str()) != 0 ||
+            (ownTerminal && (setsid() < 0 || ioctl(0, TIOCSCTTY, 0) < 0))) {
             _exit(127);
         }
         for (const int end : parentEnds) {
@@ -384,8 +388,8 @@ Conversation converseOverPipes(const std::filesystem::path& program,
     if (pipe(in) != 0 || pipe(out) != 0) {
         throw std::runtime_error("pipe failed");
     }
-    const pid_t child =
-        startConversing(words, workDirectory.string(), in[0], out[1], errPath, {in[1], out[0]});
+    const pid_t child = startConversing(words, workDirectory.string(), in[0], out[1], errPath,
+                                        {in[1], out[0]}, false);
     close(in[0]);
     close(out[1]);
     Conversation run{-1, {}, {}, std::nullopt};
@@ -413,7 +417,7 @@ Conversation converseOnTerminal(const std::filesystem::path& program,
     const std::string errPath = (capture.path() / "stderr").string();
     std::vector<std::string> words = wordsOf(program, arguments);
     const pid_t child =
-        startConversing(words, workDirectory.string(), terminal, terminal, errPath, {master});
+        startConversing(words, workDirectory.string(), terminal, terminal, errPath, {master}, true);
     close(terminal);
     Conversation run{-1, {}, {}, std::nullopt};
     takeSteps(child, master, master, steps, run);

@@ -94,8 +94,9 @@ Conversation converseOverPipes(const std::filesystem::path& program,
                                const std::filesystem::path& workDirectory,
                                const std::vector<ConversationStep>& steps);
 
-// The same with standard input and output on a new pseudo-terminal, whose echo of the input is
-// part of `out`; a step's input is typed (Ctrl-D, "\x04", ends the input at a line's start).
+// The same with standard input and output on a new pseudo-terminal, the program's controlling
+// terminal (its /dev/tty), whose echo of the input is part of `out`; a step's input is typed
+// (Ctrl-D, "\x04", ends the input at a line's start).
 Conversation converseOnTerminal(const std::filesystem::path& program,
                                 const std::vector<std::string>& arguments,
                                 const std::filesystem::path& workDirectory,
