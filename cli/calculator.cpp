@@ -8,6 +8,7 @@
 #include "cli/input_echo.h"
 #include "cli/profile_file.h"
 #include "cli/run_plan.h"
+#include "cli/search_run.h"
 #include "cli/sensitivity_run.h"
 #include "cli/survey_run.h"
 #include "cli/sweep_run.h"
@@ -38,7 +39,9 @@ void reportPlanProblems(const RunPlan& plan) {
     if (plan.baseline) {
         reportLoadProblems(std::cerr, plan.baseline->source, plan.baseline->loaded);
     }
-    if (plan.mode != Mode::kSurvey && plan.mode != Mode::kBatch) {
+    const bool searchWithoutDesign =
+        (plan.mode == Mode::kSearch || plan.mode == Mode::kFrontier) && !plan.comparesWithDesign;
+    if (plan.mode != Mode::kSurvey && plan.mode != Mode::kBatch && !searchWithoutDesign) {
         reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
     }
 }
@@ -92,6 +95,12 @@ int sweepDesign(const RunPlan& plan) {
     return runSweep(plan, baseline ? &*baseline : nullptr, threads.runner(), std::cout, std::cerr);
 }
 
+int searchDesigns(const RunPlan& plan) {
+    ThreadRunner threads(plan.jobs);
+    return plan.mode == Mode::kFrontier ? runFrontier(plan, threads.runner(), std::cout, std::cerr)
+                                        : runSearch(plan, threads.runner(), std::cout, std::cerr);
+}
+
 int weighChanges(const RunPlan& plan) {
     ThreadRunner threads(plan.jobs);
     return runSensitivity(plan, threads.runner(), std::cout, std::cerr);
@@ -130,6 +139,9 @@ int run(const RunPlan& plan, bool withArguments) {
             return weighChanges(plan);
         case Mode::kSweep:
             return sweepDesign(plan);
+        case Mode::kSearch:
+        case Mode::kFrontier:
+            return searchDesigns(plan);
         case Mode::kHelp:
         case Mode::kVersion:
         case Mode::kSurvey:

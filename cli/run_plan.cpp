@@ -1,12 +1,18 @@
 #include "cli/run_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "cli/costs_file.h"
 #include "cli/profile_file.h"
 #include "explore/design_change.h"
+#include "explore/objective_search.h"
+#include "render/cost_messages.h"
+#include "render/figures.h"
 #include "render/text_join.h"
 #include "system/descriptor_io.h"
 #include "system/file_identity.h"
@@ -35,6 +41,14 @@ DesignSource baselineSourceOf(const BaselineArgument& baseline) {
     return {baseline.file.empty() ? std::nullopt : std::optional(baseline.file), baseline.design};
 }
 
+// The search and the frontier read a design only to compare with it, when one is named; the
+// other runs always read theirs.
+bool readsDesign(const CommandLine& commandLine) {
+    const bool searching = commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier;
+    return !searching || commandLine.inputFileGiven || commandLine.fromDefaults ||
+           hasOverrides(commandLine.design);
+}
+
 // A file the run reads or writes, as messages name it.
 struct RunFile {
     std::string role;
@@ -46,12 +60,15 @@ struct RunFile {
 std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
     std::vector<RunFile> files;
     const DesignSource source = designSourceOf(commandLine);
-    if (source.file && *source.file != kStandardInputPath) {
+    if (readsDesign(commandLine) && source.file && *source.file != kStandardInputPath) {
         files.push_back({"the input file", *source.file});
     }
     if (commandLine.baseline && !commandLine.baseline->file.empty() &&
         commandLine.baseline->file != kStandardInputPath) {
         files.push_back({"the baseline file", commandLine.baseline->file});
+    }
+    if (commandLine.costsFile && *commandLine.costsFile != kStandardInputPath) {
+        files.push_back({"the costs file", *commandLine.costsFile});
     }
     const std::size_t firstOutput = files.size();
     if (commandLine.mode == Mode::kSurvey) {
@@ -67,6 +84,9 @@ std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
     }
     if (commandLine.differenceMapFile) {
         files.push_back({"the difference map", *commandLine.differenceMapFile});
+    }
+    if (commandLine.designFile) {
+        files.push_back({"the design file", *commandLine.designFile});
     }
     for (std::size_t output = firstOutput; output < files.size(); ++output) {
         for (std::size_t earlier = 0; earlier < output; ++earlier) {
@@ -84,24 +104,50 @@ bool namesStandardInput(const fs::path& path) {
     return path == kStandardInputPath || descriptorNamedBy(path) == 0;
 }
 
-// Standard input can be read once: a second reader would find it at its end and score the
-// defaults without a word.
-std::optional<Refusal> standardInputNamedTwice(const CommandLine& commandLine) {
-    std::vector<std::string_view> readers;
+// An input the run reads, as the command line names it.
+struct NamedInput {
+    std::string_view option;
+    fs::path path;
+};
+
+// The path of an input as the system knows it: "-" is standard input.
+fs::path systemPath(const fs::path& path) {
+    return path == kStandardInputPath ? fs::path("/dev/stdin") : path;
+}
+
+// Standard input, a pipe or any descriptor can be read once: a second reader would find it at its
+// end and score the defaults without a word.
+std::optional<Refusal> inputNamedTwice(const CommandLine& commandLine) {
+    std::vector<NamedInput> inputs;
     const DesignSource source = designSourceOf(commandLine);
-    if (commandLine.mode != Mode::kBatch && source.file && namesStandardInput(*source.file)) {
-        readers.push_back("--input");
+    if (commandLine.mode != Mode::kBatch && readsDesign(commandLine) && source.file) {
+        inputs.push_back({"--input", *source.file});
     }
-    if (commandLine.baseline && namesStandardInput(commandLine.baseline->file)) {
-        readers.push_back("--baseline");
+    if (commandLine.baseline && !commandLine.baseline->file.empty()) {
+        inputs.push_back({"--baseline", commandLine.baseline->file});
     }
-    if (commandLine.mode == Mode::kBatch && namesStandardInput(commandLine.batchFile)) {
-        readers.push_back("--batch");
+    if (commandLine.mode == Mode::kBatch) {
+        inputs.push_back({"--batch", commandLine.batchFile});
     }
-    if (readers.size() < 2) {
-        return std::nullopt;
+    if (commandLine.costsFile) {
+        inputs.push_back({"--costs", *commandLine.costsFile});
     }
-    return Refusal{joined({"standard input is named twice, by ", readers[0], " and ", readers[1]})};
+    for (std::size_t later = 1; later < inputs.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            const NamedInput& first = inputs[earlier];
+            const NamedInput& second = inputs[later];
+            if (namesStandardInput(first.path) && namesStandardInput(second.path)) {
+                return Refusal{joined(
+                    {"standard input is named twice, by ", first.option, " and ", second.option})};
+            }
+            if (nameSameReadOnceInput(systemPath(first.path), systemPath(second.path))) {
+                return Refusal{joined({"one input is named twice, by ", first.option, " ",
+                                       quoted(first.path), " and ", second.option, " ",
+                                       quoted(second.path), "; it can be read only once"})};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // What can be known about the outputs before anything is written.
@@ -113,7 +159,8 @@ std::optional<Refusal> unusableOutputs(const CommandLine& commandLine) {
                                " is not an existing directory"})};
     }
     if (commandLine.mode == Mode::kSurvey || commandLine.mode == Mode::kSummary ||
-        commandLine.mode == Mode::kSensitivity || commandLine.mode == Mode::kSweep) {
+        commandLine.mode == Mode::kSensitivity || commandLine.mode == Mode::kSweep ||
+        commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier) {
         return clashingOutputs(commandLine);
     }
     return std::nullopt;
@@ -142,16 +189,34 @@ unsigned jobsOf(const CommandLine& commandLine, const BatchInput& batch) {
     return commandLine.jobs.value_or(std::max(1U, std::thread::hardware_concurrency()));
 }
 
+// A batch whose rows or messages go into its own file would read them back as designs, line
+// after line, for as long as the disk lasts.
+std::optional<Refusal> batchFeedingItself(const fs::path& path, int input) {
+    constexpr std::array<std::pair<int, std::string_view>, 2> kStreams{{
+        {1, "standard output"},
+        {2, "standard error"},
+    }};
+    for (const auto& [descriptor, stream] : kStreams) {
+        if (sameRegularFile(input, descriptor)) {
+            return Refusal{joined({stream, " goes into the --batch file ",
+                                   path == kStandardInputPath ? "(standard input)" : quoted(path),
+                                   ", which the batch would read back as designs"}),
+                           false};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> openBatch(const fs::path& path, BatchInput& batch) {
     batch.path = path;
     if (path == kStandardInputPath) {
-        return std::nullopt;
+        return batchFeedingItself(path, standardInputDescriptor());
     }
     if (const std::error_code failure = openForReading(path, batch.file)) {
         return Refusal{
             joined({"could not open --batch file ", quoted(path), ": ", failure.message()}), false};
     }
-    return std::nullopt;
+    return batchFeedingItself(path, batch.file.get());
 }
 
 PictureRequest picturesOf(const CommandLine& commandLine) {
@@ -177,11 +242,72 @@ std::optional<Refusal> sweptImmuneBound(const RunPlan& plan) {
                    false};
 }
 
+// The costs of a search, a frontier or a sensitivity: the file's, or the default costs. A file
+// that cannot be read or holds an error is refused with its reason; the usage was fine.
+std::optional<Refusal> planCosts(const CommandLine& commandLine, PlannedCosts& costs) {
+    if (!commandLine.costsFile) {
+        costs = {defaultCostModel(), {}, "the default costs", false};
+        return std::nullopt;
+    }
+    const fs::path& path = *commandLine.costsFile;
+    const CostsFileRead read = readCostsFile(path);
+    if (read.failure) {
+        return Refusal{
+            joined({"--costs: cannot read ", quoted(path), ": ", read.failure.message()}), false};
+    }
+    if (read.costs.error) {
+        return Refusal{costErrorMessage(inputName(path), *read.costs.error), false};
+    }
+    costs = {read.costs.model, read.costs.warnings, inputName(path), true};
+    return std::nullopt;
+}
+
+// The budget of a search: the command line's, or the costs file's.
+std::optional<Refusal> planBudget(const CommandLine& commandLine, RunPlan& plan) {
+    const std::optional<Cost> budget =
+        commandLine.budget ? commandLine.budget : plan.costs.model.budget;
+    if (!budget) {
+        return Refusal{
+            "--best needs a budget: --budget POINTS, or a budget line in the costs file"};
+    }
+    plan.budget = *budget;
+    return std::nullopt;
+}
+
+std::optional<Refusal> planSearch(const CommandLine& commandLine, RunPlan& plan) {
+    plan.bestObjective = raising(commandLine.bestFigure);
+    plan.designFile = commandLine.designFile;
+    plan.frontier = commandLine.frontier.value_or(BudgetRange{0, 0});
+    plan.comparesWithDesign = readsDesign(commandLine);
+    if (std::optional<Refusal> refusal = planCosts(commandLine, plan.costs)) {
+        return refusal;
+    }
+    if (plan.mode == Mode::kSearch) {
+        return planBudget(commandLine, plan);
+    }
+    if (plan.mode == Mode::kFrontier && !provableObjective(plan.bestObjective)) {
+        return Refusal{
+            joined({"--frontier is proved only for habitable_percent, average, "
+                    "purrfect_percent and tenth_1 to tenth_10, not ",
+                    figureRow(commandLine.bestFigure).column})};
+    }
+    return std::nullopt;
+}
+
 // The plan of a run that surveys or explains: its design, read from its source.
 std::optional<Refusal> planDesign(const CommandLine& commandLine, RunPlan& plan) {
     if (commandLine.mode == Mode::kBatch) {
         plan.part = commandLine.part;
         return openBatch(commandLine.batchFile, plan.batch);
+    }
+    const bool searching = commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier;
+    if (searching || commandLine.costsFile) {
+        if (std::optional<Refusal> refusal = planSearch(commandLine, plan)) {
+            return refusal;
+        }
+    }
+    if (searching && !plan.comparesWithDesign) {
+        return std::nullopt;
     }
     return loadPlannedDesign(designSourceOf(commandLine), commandLine.inputFileGiven, "--input",
                              plan.design);
@@ -197,7 +323,7 @@ PlannedRun planRun(const CommandLine& commandLine) {
     PlannedRun planned;
     RunPlan& plan = planned.plan;
     plan.mode = commandLine.mode;
-    if ((planned.refusal = standardInputNamedTwice(commandLine)) ||
+    if ((planned.refusal = inputNamedTwice(commandLine)) ||
         (planned.refusal = unusableOutputs(commandLine))) {
         return planned;
     }

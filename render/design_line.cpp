@@ -6,7 +6,6 @@
 #include "render/design_text.h"
 #include "render/figures.h"
 #include "render/number_format.h"
-#include "render/terminal_text.h"
 
 namespace habcalc {
 namespace {
@@ -75,10 +74,10 @@ std::string designLine(const SurveyedDesign& design, std::optional<std::size_t> 
         line += std::to_string(*batchLine);
         line += ", ";
     }
-    line += terminalText(describeDesign(design.design));
+    line += describeDesign(design.design);
     if (baseline != nullptr) {
         line += " vs ";
-        line += terminalText(describeDesign(baseline->design));
+        line += describeDesign(baseline->design);
     }
     line += ": ";
     line += figuresText(design.summary, baseline == nullptr ? nullptr : &baseline->summary);

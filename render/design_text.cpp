@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/terminal_text.h"
 #include "render/text_width.h"
 #include "render/utf8.h"
 
@@ -53,7 +54,7 @@ std::string describeDesign(const Design& design) {
     if (design.name.empty()) {
         return describeNumbers(design.numbers);
     }
-    std::string text = design.name;
+    std::string text = terminalText(design.name);
     text += " (";
     text += describeNumbers(design.numbers);
     text += ')';
@@ -121,6 +122,25 @@ std::string designInWords(const Design& design) {
         text += isTerraformingOff(profile.terraform[i]) ? std::string(kOff)
                                                         : std::to_string(profile.terraform[i]);
     }
+    return text;
+}
+
+std::string profileFileText(const InputNumbers& numbers) {
+    std::string text;
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        text += kDimensionNames[i];
+        for (std::size_t bound = 0; bound < 2; ++bound) {
+            text += ' ';
+            text += std::to_string(numbers[kFirstBound + 2 * i + bound]);
+        }
+        text += '\n';
+    }
+    text += "Terra";
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        text += ' ';
+        text += std::to_string(numbers[kFirstAmount + i]);
+    }
+    text += '\n';
     return text;
 }
 

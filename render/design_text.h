@@ -15,7 +15,9 @@ namespace habcalc {
 std::string describeNumbers(const InputNumbers& numbers);
 
 // The name and the numbers, "wide (Grav 10:90, ...)", or the numbers alone for a design without
-// a name: how records, one-line summaries and messages name a design. Allocates the text.
+// a name: how one-line summaries, tables and messages name a design for a person to read. The
+// name goes through terminalText, so every readable output that names a design shows a name's
+// control characters as "\xNN" and none reaches a terminal raw. Allocates the text.
 std::string describeDesign(const Design& design);
 
 // The caption of the chart and the map: the nine numbers as an input file holds them, with
@@ -33,5 +35,10 @@ std::string captionToFit(const Design& design, std::string_view suffix, double w
 // from 30 to 70, Temp immune, Rad from 30 to 100, terraforming Grav 5, Temp off, Rad 0", each
 // range ordered and capped as the survey takes it. Allocates.
 std::string designInWords(const Design& design);
+
+// The nine numbers as an input file that reads back as the same numbers: "Grav 20 80", "Temp 25
+// 75", "Rad 15 85" and "Terra -1 -1 -1", a line each. No name, since any digit in it would be read
+// as a number. Allocates.
+std::string profileFileText(const InputNumbers& numbers);
 
 }  // namespace habcalc

@@ -17,6 +17,15 @@ int standardInputDescriptor();
 // pass for a character device), whatever path it was opened by. False for a negative one.
 bool isTerminal(int descriptor);
 
+// Whether descriptors `a` and `b` are open on one regular file (the same device and inode): a
+// report written to one would be read from the other. Never on Windows, where the C library
+// cannot tell.
+bool sameRegularFile(int a, int b);
+
+// Whether `a` and `b` lead to one pipe, FIFO or socket (the same device and inode, links and
+// /dev/fd names followed): an input that gives its bytes only once. Never on Windows.
+bool leadToOnePipe(const std::filesystem::path& a, const std::filesystem::path& b);
+
 long long readSome(int descriptor, char* buffer, std::size_t size);
 long long writeSome(int descriptor, const char* data, std::size_t size);
 

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "system/descriptor_io.h"
@@ -15,6 +16,21 @@ int standardInputDescriptor() {
 
 bool isTerminal(int descriptor) {
     return isatty(descriptor) != 0;
+}
+
+bool sameRegularFile(int a, int b) {
+    struct stat first {};
+    struct stat second {};
+    return fstat(a, &first) == 0 && fstat(b, &second) == 0 && S_ISREG(first.st_mode) &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool leadToOnePipe(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat first {};
+    struct stat second {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+           (S_ISFIFO(first.st_mode) || S_ISSOCK(first.st_mode)) && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 long long readSome(int descriptor, char* buffer, std::size_t size) {

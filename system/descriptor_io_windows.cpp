@@ -29,6 +29,14 @@ bool isTerminal(int descriptor) {
     return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
+bool sameRegularFile(int, int) {
+    return false;
+}
+
+bool leadToOnePipe(const std::filesystem::path&, const std::filesystem::path&) {
+    return false;
+}
+
 long long readSome(int descriptor, char* buffer, std::size_t size) {
     return _read(descriptor, buffer, static_cast<unsigned int>(size));
 }

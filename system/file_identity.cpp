@@ -8,6 +8,8 @@
 #include <utility>
 #include <variant>
 
+#include "system/descriptor_io.h"
+
 namespace habcalc {
 namespace {
 
@@ -99,6 +101,14 @@ fs::path followLinks(const fs::path& path) {
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
     return current;
+}
+
+bool nameSameReadOnceInput(const fs::path& a, const fs::path& b) {
+    const std::optional<int> first = descriptorNamedBy(a);
+    if (first && first == descriptorNamedBy(b)) {
+        return true;
+    }
+    return leadToOnePipe(a, b);
 }
 
 bool nameSameFile(const fs::path& a, const fs::path& b) {

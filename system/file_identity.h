@@ -22,4 +22,10 @@ std::optional<int> descriptorNamedBy(const std::filesystem::path& path);
 // the same.
 bool nameSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// Whether reading `a` and then `b` would read one input that gives its bytes only once, so the
+// second reader would find nothing: both name one descriptor (see descriptorNamedBy), or both
+// lead to one pipe, FIFO or socket (compared by identity, links and descriptor names followed).
+// Regular files, devices and paths that cannot be examined never count.
+bool nameSameReadOnceInput(const std::filesystem::path& a, const std::filesystem::path& b);
+
 }  // namespace habcalc

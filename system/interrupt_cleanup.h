@@ -11,8 +11,10 @@ namespace habcalc {
 // POSIX systems only; one such file at a time.
 class InterruptibleTemporary {
   public:
-    // Makes the file from `pattern`, which becomes its name. The ending signals wait while the
-    // file is made and noted, so none can fall between the two.
+    // Makes the file from `pattern`, which becomes its name. The handlers are in place before the
+    // file exists and the name is noted before any handler may read it: an ending signal that
+    // arrives meanwhile, on this thread or any other, waits until then, so none can fall between
+    // the two.
     explicit InterruptibleTemporary(std::string pattern);
     ~InterruptibleTemporary();
     InterruptibleTemporary(const InterruptibleTemporary&) = delete;
@@ -25,7 +27,7 @@ class InterruptibleTemporary {
     const std::string& path() const { return path_; }
 
     // Renames the file to `target`; on failure it is removed. Either way it is no longer this
-    // object's to remove.
+    // object's to remove, and is forgotten only after the rename.
     std::error_code renameTo(const std::string& target);
 
   private:

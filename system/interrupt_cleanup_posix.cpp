@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,13 +15,26 @@ namespace {
 
 constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP};
 
-// What a handler may read: a fixed buffer, and whether it holds a file to remove.
+// What a handler may read: a fixed buffer, whether it holds a file to remove, whether a file is
+// being made, and whether a handler has begun to end the process. Holding the signals back covers
+// only the thread that makes the file; a signal sent to the process meanwhile goes to another
+// thread (a worker of a survey), whose handler runs beside the maker. The two meet as in a
+// two-party lock: the handler says it is ending before it looks at `making`, and the maker says it
+// is making before it looks at `ending`, so either the maker sees the end coming and makes no
+// file, or the handler waits until the file's name is noted and removes it. Lock-free atomics, so
+// that a handler may read them at all and sees the whole name once it sees the flag.
 std::array<char, 4096> noted{};
-volatile sig_atomic_t haveNoted = 0;
+std::atomic<bool> haveNoted{false};
+std::atomic<bool> making{false};
+std::atomic<bool> ending{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 std::array<struct sigaction, kEndingSignals.size()> previousActions{};
 
 extern "C" void removeTemporaryAndEnd(int signal) {
-    if (haveNoted != 0) {
+    ending.store(true);
+    while (making.load()) {
+    }
+    if (haveNoted.load()) {
         (void)unlink(noted.data());
     }
     // SA_RESETHAND put back the default action; the signal, blocked while this runs, is raised
@@ -68,20 +82,39 @@ void restoreHandlers() {
 
 }  // namespace
 
+// The handlers are in place before the file can exist, and the name is noted before a handler
+// may look at it, so an ending signal on any thread at any moment either finds no file yet or
+// removes it.
 InterruptibleTemporary::InterruptibleTemporary(std::string pattern) : path_(std::move(pattern)) {
     const EndingSignalsHeld held;
-    descriptor_ = mkstemp(path_.data());
-    if (descriptor_ < 0) {
-        error_ = {errno, std::generic_category()};
-        return;
-    }
-    pending_ = true;
     // A name too long for the buffer cannot be noted; the file then stays after a signal.
-    if (path_.size() < noted.size()) {
-        std::memcpy(noted.data(), path_.c_str(), path_.size() + 1);
-        haveNoted = 1;
-        noted_ = true;
+    noted_ = path_.size() < noted.size();
+    if (noted_) {
         installHandlers();
+        making.store(true);
+    }
+    if (ending.load()) {
+        // Another thread is ending the process; a file made now might outlive it.
+        descriptor_ = -1;
+        errno = EINTR;
+    } else {
+        descriptor_ = mkstemp(path_.data());
+    }
+    const int made = errno;
+    if (descriptor_ >= 0) {
+        pending_ = true;
+        if (noted_) {
+            std::memcpy(noted.data(), path_.c_str(), path_.size() + 1);
+            haveNoted.store(true);
+        }
+    }
+    making.store(false);
+    if (descriptor_ < 0) {
+        error_ = {made, std::generic_category()};
+        if (noted_) {
+            restoreHandlers();
+            noted_ = false;
+        }
     }
 }
 
@@ -108,7 +141,7 @@ void InterruptibleTemporary::forget(bool remove) {
         (void)unlink(path_.c_str());
     }
     if (noted_) {
-        haveNoted = 0;
+        haveNoted.store(false);
         restoreHandlers();
         noted_ = false;
     }

@@ -55,6 +55,13 @@ TEST(Sensitivity, PrintsATableOrOneRecordPerChangedDesign) {
          .arguments = {"--grav", "3:60", "--temp", "immune", "--terra", "2,0,off", "--sensitivity",
                        "average"},
          .checkDisk = writesOnly({})},
+        // With Temp terraformed its half-width is taken below the centre: of the even width 30
+        // the lower bound moved down by one only moves the range, and the steps of two show
+        // what widening is worth.
+        {.fixture = "exploration",
+         .golden = "sensitivity_parity",
+         .arguments = {"-i", "designs/narrow-temp.txt", "--terra", "off,5,off", "--sensitivity"},
+         .checkDisk = writesOnly({})},
         {.fixture = "exploration",
          .golden = "sensitivity_csv",
          .arguments = {"-i", "designs/narrow.txt", "--sensitivity", "tenth_10", "--format", "csv"},

@@ -412,12 +412,95 @@ TEST(SafeFiles, ShowNamesSafelyOnTerminalsAndInSpreadsheets) {
                    work.path());
     EXPECT_NE(paths.out.find("Could not open gone\\x1b[2J/c.svg for writing.\n"),
               std::string::npos);
+    // The tables that name the design in a heading escape it as the one-line summary does.
+    const std::string hostile = "\x1B]0;owned\a.txt";
+    writeFile(work.path() / hostile, "15 85 -1 -1 10 90 5 0 0\n");
+    const ProgramRun sensitivity =
+        runProgram(programPath(), {"-i", hostile, "--sensitivity"}, work.path());
+    EXPECT_TRUE(sensitivity.out.starts_with("Sensitivity of \\x1b]0;owned\\x07.txt (Grav 15:85"))
+        << sensitivity.out;
+    const ProgramRun sweep = runProgram(
+        programPath(), {"-i", hostile, "--sweep", "grav_bound_1=14:15", "--summary"}, work.path());
+    EXPECT_EQ(sweep.exitStatus, 0) << sweep.err;
     // CSV is data and keeps the name's bytes; every text for the terminal escapes them.
-    for (const ProgramRun* run : {&lines, &paths}) {
+    for (const ProgramRun* run : {&lines, &paths, &sensitivity, &sweep}) {
         EXPECT_EQ(run->out.find('\x1B'), std::string::npos) << run->out;
     }
-    for (const ProgramRun* run : {&lines, &csv, &paths}) {
+    for (const ProgramRun* run : {&lines, &csv, &paths, &sensitivity, &sweep}) {
         EXPECT_EQ(run->err.find('\x1B'), std::string::npos) << run->err;
+    }
+}
+
+// Runs `script` with /bin/sh in `work`, the program's path as $1: for the shell's own
+// redirections, which are what these faults come from.
+ProgramRun runShell(const std::string& script, const fs::path& work) {
+    return runProgram("/bin/sh", {"-c", script, "sh", programPath().string()}, work);
+}
+
+// A batch appending its rows to its own file once read them back as designs, line after line,
+// until the line numbers ran out (4 MB in 2.4 s).
+TEST(SafeFiles, RefuseABatchThatWouldReadItsOwnOutput) {
+    const std::string design = "1 2 3 4 5 6 7 8 9 # a\n";
+    const std::string intoStdout =
+        "habcalc: standard output goes into the --batch file 'f.txt', which the batch would "
+        "read back as designs\n";
+    const struct {
+        const char* script;
+        std::string err;
+        std::string fileAfter;
+    } cases[] = {
+        {"\"$1\" --batch f.txt --jobs 1 >> f.txt", intoStdout, design},
+        {"\"$1\" --batch ./f.txt >> f.txt",
+         "habcalc: standard output goes into the --batch file './f.txt', which the batch would "
+         "read back as designs\n",
+         design},
+        {"\"$1\" --batch - < f.txt >> f.txt",
+         "habcalc: standard output goes into the --batch file (standard input), which the batch "
+         "would read back as designs\n",
+         design},
+        // The refusal itself is the one line that reaches the file.
+        {"\"$1\" --batch f.txt --summary 2>> f.txt", "",
+         design +
+             "habcalc: standard error goes into the --batch file 'f.txt', which the batch would "
+             "read back as designs\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const TemporaryDirectory work;
+        writeFile(work.path() / "f.txt", design);
+        const ProgramRun run = runShell(c.script, work.path());
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(readFile(work.path() / "f.txt"), c.fileAfter);
+    }
+}
+
+// A pipe named twice as input reached the second reader empty, which then scored the defaults
+// with only a warning.
+TEST(SafeFiles, RefuseAnInputThatCanBeReadOnceNamedTwice) {
+    const struct {
+        const char* script;
+        const char* err;
+    } cases[] = {
+        {"printf '1 2 3 4 5 6 7 8 9' | \"$1\" -i /dev/fd/3 --summary --baseline /proc/self/fd/3 "
+         "3<&0",
+         "habcalc: one input is named twice, by --input '/dev/fd/3' and --baseline "
+         "'/proc/self/fd/3'; it can be read only once\n"},
+        {"printf '1 2 3 4 5 6 7 8 9' | \"$1\" -i /dev/fd/3 --summary --baseline /dev/stdin 3<&0",
+         "habcalc: one input is named twice, by --input '/dev/fd/3' and --baseline '/dev/stdin'; "
+         "it can be read only once\n"},
+        {"mkfifo p && \"$1\" --batch p --baseline ./p",
+         "habcalc: one input is named twice, by --baseline './p' and --batch 'p'; it can be "
+         "read only once\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const TemporaryDirectory work;
+        const ProgramRun run = runShell(c.script, work.path());
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(c.err) + "Run 'habcalc --help' for usage.\n");
     }
 }
 
