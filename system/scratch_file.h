@@ -8,11 +8,10 @@
 
 namespace habcalc {
 
-// A file in the temporary directory for bytes the run puts aside and reads back, seen by no one
-// else and leaving nothing behind: it has no name once it is open (where the system allows, it
-// never has one; elsewhere its name is removed at once, and an ending signal removes it in
-// between), so the system frees it when the run ends, however it ends. Not safe to share between
-// threads.
+// A file in the temporary directory for bytes the run puts aside and reads back, leaving nothing
+// behind however the run ends: on Linux it never has a name; on other POSIX systems its name is
+// removed as soon as it is open (an ending signal removes it in between); on Windows the system
+// deletes it when the run's handle closes. Not safe to share between threads.
 class ScratchFile {
   public:
     // Makes the file; when it cannot be made, error() says why and every call fails.

@@ -1,7 +1,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
-#include <share.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -20,21 +19,20 @@ std::error_code lastError() {
 }
 
 // A file that the system deletes when its last handle closes (_O_TEMPORARY), also when the
-// process is ended, under a name no other file has; nothing else may open it meanwhile.
+// process is ended, under a name no other file has.
 int openDeletedOnClose(const std::filesystem::path& directory, std::error_code& failure) {
     const std::wstring stem = L"habcalc-scratch-" + std::to_wstring(_getpid()) + L"-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path path = directory / (stem + std::to_wstring(attempt) + L".tmp");
-        int descriptor = -1;
-        const errno_t opened = _wsopen_s(
-            &descriptor, path.c_str(),
+        const int descriptor = _wopen(
+            path.c_str(),
             _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY | _O_SHORT_LIVED | _O_NOINHERIT,
-            _SH_DENYRW, _S_IREAD | _S_IWRITE);
-        if (opened == 0) {
+            _S_IREAD | _S_IWRITE);
+        if (descriptor >= 0) {
             return descriptor;
         }
-        if (opened != EEXIST) {
-            failure = {opened, std::generic_category()};
+        if (errno != EEXIST) {
+            failure = lastError();
             return -1;
         }
     }
