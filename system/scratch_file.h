@@ -9,9 +9,10 @@
 namespace habcalc {
 
 // A file in the temporary directory for bytes the run puts aside and reads back, leaving nothing
-// behind however the run ends: on Linux it never has a name; on other POSIX systems its name is
-// removed as soon as it is open (an ending signal removes it in between); on Windows the system
-// deletes it when the run's handle closes. Not safe to share between threads.
+// behind however the run ends: on Linux it never has a name (where the file system allows);
+// elsewhere on POSIX its name is removed as soon as it is open (an ending signal removes it in
+// between); on Windows the system deletes it when the run's handle closes. Not safe to share
+// between threads.
 class ScratchFile {
   public:
     // Makes the file; when it cannot be made, error() says why and every call fails.
