@@ -17,7 +17,6 @@
 #include "render/planet_report.h"
 #include "render/terminal_text.h"
 #include "system/console.h"
-#include "system/descriptor_io.h"
 
 #ifndef HABCALC_VERSION
 #define HABCALC_VERSION "unknown"
@@ -63,8 +62,7 @@ int explainPlanet(const RunPlan& plan) {
 
 int surveyBatch(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    const bool fromStandardInput = plan.batch.path == kStandardInputPath;
-    DescriptorInput buffer(fromStandardInput ? standardInputDescriptor() : plan.batch.file.get());
+    DescriptorInput buffer(batchDescriptor(plan.batch));
     std::istream in(&buffer);
     const std::size_t skipped =
         runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),

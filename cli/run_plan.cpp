@@ -16,7 +16,6 @@
 #include "render/text_join.h"
 #include "system/descriptor_io.h"
 #include "system/file_identity.h"
-#include "system/key_wait.h"
 
 namespace habcalc {
 namespace {
@@ -182,11 +181,9 @@ std::optional<Refusal> loadPlannedDesign(const DesignSource& source, bool fileMu
 }
 
 // One a processor core unless --jobs says otherwise. Lines typed at a terminal come one at a
-// time, so there they are surveyed one at a time too.
-unsigned jobsOf(const CommandLine& commandLine) {
-    const bool typed = commandLine.mode == Mode::kBatch &&
-                       commandLine.batchFile == kStandardInputPath && standardInputIsTerminal();
-    if (typed) {
+// time, so there they are surveyed one at a time too, whatever name the terminal was opened by.
+unsigned jobsOf(const CommandLine& commandLine, const BatchInput& batch) {
+    if (commandLine.mode == Mode::kBatch && isTerminal(batchDescriptor(batch))) {
         return 1;
     }
     return commandLine.jobs.value_or(std::max(1U, std::thread::hardware_concurrency()));
@@ -318,6 +315,10 @@ std::optional<Refusal> planDesign(const CommandLine& commandLine, RunPlan& plan)
 
 }  // namespace
 
+int batchDescriptor(const BatchInput& batch) {
+    return batch.path == kStandardInputPath ? standardInputDescriptor() : batch.file.get();
+}
+
 PlannedRun planRun(const CommandLine& commandLine) {
     PlannedRun planned;
     RunPlan& plan = planned.plan;
@@ -343,13 +344,13 @@ PlannedRun planRun(const CommandLine& commandLine) {
     plan.pictures = picturesOf(commandLine);
     plan.pause = commandLine.pause;
     plan.planet = {commandLine.planet, commandLine.base.value_or(commandLine.planet)};
-    plan.jobs = jobsOf(commandLine);
     plan.sensitivityObjective = raising(commandLine.sensitivityFigure);
     plan.sweep = commandLine.sweep;
     if (commandLine.sortFigure) {
         plan.sortBy = raising(*commandLine.sortFigure);
     }
     planned.refusal = planDesign(commandLine, plan);
+    plan.jobs = jobsOf(commandLine, plan.batch);
     if (!planned.refusal) {
         planned.refusal = sweptImmuneBound(plan);
     }

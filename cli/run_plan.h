@@ -33,6 +33,9 @@ struct BatchInput {
     OwnedDescriptor file;        // closed for standard input
 };
 
+// The descriptor the batch is read from: standard input's for "-", else the file's.
+int batchDescriptor(const BatchInput& batch);
+
 // What one run does, decided from the command line before anything is written: the mode, the
 // design and the baseline as loaded (files read), the outputs and whether to pause. Each mode
 // runs from it alone.

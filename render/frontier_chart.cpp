@@ -46,7 +46,7 @@ CostAxis costAxis(Cost lowest, Cost highest, const std::vector<CostedDesign>& de
 }
 
 std::string chartTitle(const SearchQuestion& question, Cost lowest, Cost highest) {
-    return joined({"The best ", figureRow(question.objective.figure).column,
+    return joined({"The best ", figureWords(figureRow(question.objective.figure)),
                    " for each budget from ", costText(lowest), " to ", costText(highest),
                    " points"});
 }
@@ -72,7 +72,7 @@ void writeValueAxis(std::ostream& out, const Figure& figure, const Scale& scale)
         << svgLine({kPlot.left, kPlot.top}, {kPlot.left, kPlot.bottom}, {{"stroke", "black"}})
         << '\n'
         << svgUpwardText({26, (kPlot.top + kPlot.bottom) / 2}, 14,
-                         joined({figure.column, figure.form.unit.empty() ? "" : " (%)"}))
+                         joined({figureWords(figure), figure.form.unit.empty() ? "" : " (%)"}))
         << '\n';
 }
 
@@ -124,7 +124,7 @@ void writePoints(std::ostream& out, const std::vector<CostedDesign>& designs, co
         const SvgPoint at = pointOf(design, figure, axis, scale);
         const std::string numbers = describeNumbers(design.design.design.numbers);
         const std::string title =
-            joined({"cost ", costText(design.cost), ": ", numbers, "; ", figure.column, " ",
+            joined({"cost ", costText(design.cost), ": ", numbers, "; ", figureWords(figure), " ",
                     roundedText(figure, figureValue(figure, design.design.summary))});
         out << svgStartTag("circle", {{"cx", at.x},
                                       {"cy", at.y},

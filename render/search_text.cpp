@@ -66,7 +66,7 @@ std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest) {
 std::string costedDesignRows(const Objective& objective, const std::vector<CostedDesign>& designs) {
     const Figure& figure = figureRow(objective.figure);
     const std::string costHeading = "cost";
-    const std::string figureHeading(figure.column);
+    const std::string figureHeading = figureWords(figure);
     std::size_t costWidth = costHeading.size();
     std::size_t figureWidth = figureHeading.size();
     for (const CostedDesign& design : designs) {
@@ -90,7 +90,7 @@ std::string searchResultText(const SearchQuestion& question, const BestDesigns& 
     const Figure& figure = figureRow(question.objective.figure);
     const CostedDesign& best = *found.best;
     std::string text =
-        joined({"The best ", figure.column, " within ", pointsText(question.budget),
+        joined({"The best ", figureWords(figure), " within ", pointsText(question.budget),
                 " (costs: ", question.costsName, "), ", provedText(found.proved), ":\n"});
     text += designLine(best.design, std::nullopt, current ? &current->design : nullptr);
     text += '\n';
@@ -106,9 +106,9 @@ std::string searchResultText(const SearchQuestion& question, const BestDesigns& 
 std::string frontierTable(const SearchQuestion& question, Cost lowest, Cost highest,
                           const std::vector<CostedDesign>& designs) {
     const Figure& figure = figureRow(question.objective.figure);
-    return joined({"The best ", figure.column, " for each budget from ", costText(lowest), " to ",
-                   pointsText(highest), " (costs: ", question.costsName, "), proved best:\n",
-                   costedDesignRows(question.objective, designs)});
+    return joined({"The best ", figureWords(figure), " for each budget from ", costText(lowest),
+                   " to ", pointsText(highest), " (costs: ", question.costsName,
+                   "), proved best:\n", costedDesignRows(question.objective, designs)});
 }
 
 std::vector<std::string> foundDesignColumns() {
