@@ -9,6 +9,7 @@
 #include "render/figures.h"
 #include "render/svg_writer.h"
 #include "render/text_join.h"
+#include "render/value_axis.h"
 #include "render/xml_text.h"
 
 namespace habcalc {
@@ -57,22 +58,6 @@ void writeHeading(std::ostream& out, const SearchQuestion& question, Cost lowest
         << '\n'
         << svgText({kChartWidth / 2, 52}, {{"text-anchor", "middle"}, {"font-size", 14}},
                    xmlEscaped(joined({"costs: ", question.costsName})))
-        << '\n';
-}
-
-void writeValueAxis(std::ostream& out, const Figure& figure, const Scale& scale) {
-    out << svgStartTag("g", {{"font-size", 12}, {"fill", kSvgInkColour}}) << '\n';
-    for (const Tick& tick : ticksOf(scale)) {
-        const double y = plotY(kPlot, tick.value, scale.top);
-        out << svgLine({kPlot.left - 5, y}, {kPlot.right, y},
-                       {{"stroke", tick.value == 0 ? "black" : kSvgGridLineColour}})
-            << svgText({kPlot.left - 8, y + 4}, {{"text-anchor", "end"}}, tick.label) << '\n';
-    }
-    out << "</g>\n"
-        << svgLine({kPlot.left, kPlot.top}, {kPlot.left, kPlot.bottom}, {{"stroke", "black"}})
-        << '\n'
-        << svgUpwardText({26, (kPlot.top + kPlot.bottom) / 2}, 14,
-                         joined({figureWords(figure), figure.form.unit.empty() ? "" : " (%)"}))
         << '\n';
 }
 
@@ -162,7 +147,8 @@ void writeFrontierChart(std::ostream& out, const SearchQuestion& question, Cost 
     const CostAxis axis = costAxis(lowest, highest, designs);
     beginSvgDocument(out, kChartWidth, kChartHeight);
     writeHeading(out, question, lowest, highest);
-    writeValueAxis(out, figure, scale);
+    writeValueAxis(out, kPlot, scale,
+                   joined({figureWords(figure), figure.form.unit.empty() ? "" : " (%)"}));
     writeCostAxis(out, axis);
     writeSteps(out, designs, figure, axis, scale);
     writePoints(out, designs, figure, axis, scale);

@@ -12,6 +12,7 @@
 #include "render/number_format.h"
 #include "render/svg_writer.h"
 #include "render/text_join.h"
+#include "render/value_axis.h"
 #include "render/xml_text.h"
 
 namespace habcalc {
@@ -102,21 +103,6 @@ void writeLegend(std::ostream& out, std::span<const Figure* const> figures) {
             << svgText({x + 30, kY}, {{"font-size", 13}}, figureName(*figures[i])) << '\n';
         x += 54 + 8.0 * static_cast<double>(figureName(*figures[i]).size());
     }
-}
-
-void writeValueAxis(std::ostream& out, const Scale& scale) {
-    out << svgStartTag("g", {{"font-size", 12}, {"fill", kSvgInkColour}}) << '\n';
-    for (const Tick& tick : ticksOf(scale)) {
-        const double y = yOf(tick.value, scale);
-        out << svgLine({kPlot.left - 5, y}, {kPlot.right, y},
-                       {{"stroke", tick.value == 0 ? "black" : kSvgGridLineColour}})
-            << svgText({kPlot.left - 8, y + 4}, {{"text-anchor", "end"}}, tick.label) << '\n';
-    }
-    out << "</g>\n"
-        << svgLine({kPlot.left, kPlot.top}, {kPlot.left, kPlot.bottom}, {{"stroke", "black"}})
-        << '\n'
-        << svgUpwardText({26, (kPlot.top + kPlot.bottom) / 2}, 14, "Share of the grid (%) or value")
-        << '\n';
 }
 
 void writeNumberAxis(std::ostream& out, const SweepRange& range, const ValueAxis& axis) {
@@ -256,7 +242,7 @@ void writeSweepChart(std::ostream& out, const Design& design, const SweepRange& 
     beginSvgDocument(out, kChartWidth, kChartHeight);
     writeHeading(out, design, range, axis);
     writeLegend(out, figures);
-    writeValueAxis(out, scale);
+    writeValueAxis(out, kPlot, scale, "Share of the grid (%) or value");
     writeNumberAxis(out, range, axis);
     writeCurrentMark(out, design, range, axis);
     writeLines(out, rows, figures, axis, scale);
