@@ -265,7 +265,7 @@
             const table = byId('closest');
             table.hidden = closest.length === 0;
             table.tHead.replaceChildren(table.tHead.insertRow());
-            const heads = ['Cost (points)', figureName, 'Design', ''];
+            const heads = ['Cost (points)', figureName, 'Design', 'Actions'];
             for (const text of heads) {
                 const cell = document.createElement('th');
                 cell.scope = 'col';

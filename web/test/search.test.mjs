@@ -7,6 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
+import { accessibilityViolations } from './accessibility.mjs';
 import {
     designHash, enterNumber, fileUrl, launchBrowser, openPage, waitInPage, withinTimeLimit,
 } from './browser.mjs';
@@ -72,6 +73,8 @@ describe('the search for the best design', () => {
                     await searchDone(page, 'the search of the narrow-temp costs');
                     assert.equal(await page.evaluate(() => document.body.dataset.searchWhere),
                         'workers', 'the search ran on workers from a page opened from disk');
+                    assert.deepEqual(await accessibilityViolations(page), [],
+                        'what axe finds wrong with the results shown');
                     const words = await page.textContent('#best-words');
                     assert.match(words, /^Proved best for habitable within 180 points of narrow-temp-costs\.txt: /);
                     const found = await page.evaluate(() => document.body.dataset.found);
