@@ -19,7 +19,8 @@
     const sameDesign = (a, b) => a.hundredths === b.hundredths &&
         a.numbers.join(',') === b.numbers.join(',');
 
-    // The frontier's slices, in hundredths of a point: `count` stretches that cover lowest..highest.
+    // The frontier's slices, in points: `count` stretches of whole hundredths that cover
+    // lowest..highest.
     function slicesOf(lowest, highest, count) {
         const low = Math.round(lowest * 100);
         const width = Math.max(1, Math.round(highest * 100) - low + 1);
@@ -159,7 +160,8 @@
             const slices = slicesOf(question.lowest, question.highest,
                 SLICES_PER_WORKER * runner.width);
             const queue = [{ ...base, kind: 'best', budget: question.budget }]
-                .concat(slices.map((slice, index) => ({ ...base, kind: 'frontier', index, ...slice })));
+                .concat(slices.map((slice, index) =>
+                    ({ ...base, kind: 'frontier', index, ...slice })));
             const frontier = new Array(slices.length).fill(null);
             const closest = [];
             let best = null;

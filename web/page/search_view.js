@@ -45,7 +45,7 @@
 
     // The frontier: cost across, the figure up, each design a point, the best of each budget a
     // step from one to the next.
-    function drawFrontier(canvas, designs, size, chosen) {
+    function drawFrontier(canvas, designs, size, chosen, figureName) {
         const { width, height } = size;
         const context = studio.clearedContext(canvas, size);
         context.font = FONT;
@@ -59,7 +59,7 @@
         const top = yTicks[yTicks.length - 1];
         const left = Math.max(...yTicks.map((t) => context.measureText(String(t)).width)) + 10;
         const right = width - 12;
-        const upper = 12;
+        const upper = 20;
         const bottom = height - 30;
         const costSpan = highCost - lowCost || 1;
         const x = (cost) => left + (right - left) * (cost - lowCost) / costSpan;
@@ -89,6 +89,8 @@
             context.fillText(String(tick), x(tick), bottom + 5);
         }
         context.fillText('cost in points', (left + right) / 2, bottom + 17);
+        context.textAlign = 'left';
+        context.fillText(figureName, 2, 2);
         context.strokeStyle = LINE;
         context.lineWidth = 2;
         context.beginPath();
@@ -144,6 +146,7 @@
         let chosen = null;
         let layout = null;
         let found = null;  // {figure, best, proved, closest}
+        let searchedFigure = figureChoice.value;  // the column of the last search
 
         figureChoice.replaceChildren(...facts.figures.map((figure) =>
             new Option(studio.figureName(figure), figure.column)));
@@ -218,7 +221,7 @@
         }
 
         function designName(kind, design) {
-            return `${kind} ${figureNamed(found?.figure ?? figureChoice.value)} for ` +
+            return `${kind} ${figureNamed(searchedFigure)} for ` +
                 `${points(design.costText)}`;
         }
 
@@ -287,8 +290,8 @@
         }
 
         function pointText(design) {
-            return `${points(design.costText)}: ${figureNamed(found?.figure ??
-                figureChoice.value)} ${design.valueText} (${design.caption})`;
+            return `${points(design.costText)}: ${figureNamed(searchedFigure)} ` +
+                `${design.valueText} (${design.caption})`;
         }
 
         function showReadout() {
@@ -307,7 +310,8 @@
         let size = { width: canvas.clientWidth, height: canvas.clientHeight };
         function redraw() {
             if (frontier.length > 0 && size.width > 0) {
-                layout = drawFrontier(canvas, frontier, size, chosen);
+                layout = drawFrontier(canvas, frontier, size, chosen,
+                    figureNamed(searchedFigure));
             }
             showReadout();
         }
@@ -401,10 +405,15 @@
                 status.textContent = 'The budget is not a number.';
                 return;
             }
+            if (budget === null && budgetOfCosts === null) {
+                status.textContent = 'Give a budget: these costs set none.';
+                return;
+            }
             const lowest = fromBox.value.trim() === '' ? 0 : Number(fromBox.value);
             const highest = toBox.value.trim() === '' ? budget ?? Number(budgetOfCosts ?? 0)
                 : Number(toBox.value);
             const figure = figureChoice.value;
+            searchedFigure = figure;
             byId('search-result').hidden = true;
             byId('frontier-box').hidden = true;
             found = null;

@@ -76,7 +76,8 @@ describe('the search for the best design', () => {
                     assert.deepEqual(await accessibilityViolations(page), [],
                         'what axe finds wrong with the results shown');
                     const words = await page.textContent('#best-words');
-                    assert.match(words, /^Proved best for habitable within 180 points of narrow-temp-costs\.txt: /);
+                    assert.match(words,
+                        /^Proved best for habitable within 180 points of narrow-temp-costs\.txt: /);
                     const found = await page.evaluate(() => document.body.dataset.found);
                     await page.click('#best-load');
                     await waitInPage(page, (numbers) => document.body.dataset.design === numbers,
@@ -106,7 +107,8 @@ describe('the search for the best design', () => {
                     const last = await page.getAttribute('#frontier-chart', 'data-chosen');
                     await waitInPage(page, (numbers) => document.body.dataset.design === numbers,
                         last, 'the last point\'s design loaded by a click');
-                    assert.equal(last, found, 'the frontier ends at the best design within the budget');
+                    assert.equal(last, found,
+                        'the frontier ends at the best design within the budget');
 
                     await page.click('#frontier-save');
                     await waitInPage(page, () => document.querySelectorAll('#shelf tbody tr')
