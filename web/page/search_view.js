@@ -291,7 +291,7 @@
 
         function pointText(design) {
             return `${points(design.costText)}: ${figureNamed(searchedFigure)} ` +
-                `${design.valueText} (${design.caption})`;
+                `${design.valueText} (${calls.designInWords(design.numbers, '')})`;
         }
 
         function showReadout() {
