@@ -42,8 +42,8 @@ function countWorkers() {
 }
 
 // A browser of its own for each test, since the shelf lives in the browser's storage.
-async function withPage(url, use) {
-    const browser = await launchBrowser();
+async function withPage(url, use, viewport = undefined, device = {}) {
+    const browser = await launchBrowser(viewport, device);
     try {
         await browser.context.addInitScript(countWorkers);
         const page = await openPage(browser.context, url);
@@ -115,6 +115,25 @@ describe('the search for the best design', () => {
                         .length === 1, null, 'the frontier\'s design on the shelf');
                 });
         });
+
+    test('on a phone a touch on a point of the frontier loads its design', async () => {
+        await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
+            async (page) => {
+                await page.click('#search-find');
+                await searchDone(page, 'the search on a phone');
+                await page.locator('#frontier-chart').scrollIntoViewIfNeeded();
+                const box = await page.locator('#frontier-chart').boundingBox();
+                assert.ok(box.width <= 390 && box.width > 200, `the chart fits: ${box.width}`);
+                const pointsDrawn = JSON.parse(
+                    await page.getAttribute('#frontier-chart', 'data-points'));
+                const [x, y] = pointsDrawn[1];
+                await page.tap('#frontier-chart', { position: { x, y } });
+                const second = await page.getAttribute('#frontier-chart', 'data-chosen');
+                assert.notEqual(second, '');
+                await waitInPage(page, (numbers) => document.body.dataset.design === numbers,
+                    second, 'the second point\'s design loaded by a touch');
+            }, { width: 390, height: 844 }, { hasTouch: true, isMobile: true });
+    });
 
     test('Cancel ends the workers of a running search at once', async () => {
         await withPage(`${fileUrl()}#budget=300`, async (page) => {
