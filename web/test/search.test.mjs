@@ -135,6 +135,34 @@ describe('the search for the best design', () => {
             }, { width: 390, height: 844 }, { hasTouch: true, isMobile: true });
     });
 
+    test('where no worker starts the search runs on the page and finds the same', async () => {
+        const answers = [];
+        for (const refused of [false, true]) {
+            await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
+                async (page) => {
+                    if (refused) {
+                        await page.evaluate(() => {
+                            window.Worker = function Refused() {
+                                throw new Error('no workers here');
+                            };
+                        });
+                    }
+                    await page.selectOption('#search-figure', 'average');
+                    await page.click('#search-find');
+                    await searchDone(page, `the search ${refused ? 'on the page' : 'on workers'}`);
+                    answers.push(await page.evaluate(() => ({
+                        where: document.body.dataset.searchWhere,
+                        found: document.body.dataset.found,
+                        words: document.getElementById('best-words').textContent,
+                        closest: document.getElementById('closest').textContent,
+                        frontier: document.getElementById('frontier-chart').dataset.points,
+                    })));
+                });
+        }
+        assert.deepEqual(answers.map((answer) => answer.where), ['workers', 'page']);
+        assert.deepEqual({ ...answers[1], where: '' }, { ...answers[0], where: '' });
+    });
+
     test('Cancel ends the workers of a running search at once', async () => {
         await withPage(`${fileUrl()}#budget=300`, async (page) => {
             await page.selectOption('#search-figure', 'tenth_5');
