@@ -34,10 +34,12 @@ struct BatchPart {
 // "<source>:<line>: warning: ...". Stops after the first record that `out` fails to take. Memory
 // grows neither with the number of lines nor with their length. With `sortBy` (may be null) the
 // records are held until the last line and then written best first by that objective (see
-// bestFirst); memory then grows with the number of records. With `jobs` above 1 that many threads
-// survey lines read ahead (at most 16 a thread), and everything is written in the same order and
-// bytes as with one. With a `part` other than the whole, only the lines of that part are said
-// (see BatchPart). Returns the number of lines skipped.
+// bestFirst); memory then grows by a few dozen bytes a record, their texts waiting in a scratch
+// file (HeldRecords). With `jobs` above 1 a thread of its own reads lines ahead (at most 16 a
+// thread), that many threads survey them, and each is said as soon as its survey is done, whether
+// or not the next line has come; everything is written in the same order and bytes as with one.
+// With a `part` other than the whole, only the lines of that part are said (see BatchPart).
+// Returns the number of lines skipped, with the records a sorted batch could not read back.
 std::size_t runBatch(std::istream& in, std::ostream& out, std::ostream& err,
                      std::string_view sourceName, RecordFormat format = RecordFormat::kCsv,
                      const SurveyedDesign* baseline = nullptr, const Objective* sortBy = nullptr,

@@ -8,6 +8,7 @@
 #include "cli/input_echo.h"
 #include "cli/profile_file.h"
 #include "cli/run_plan.h"
+#include "cli/search_run.h"
 #include "cli/sensitivity_run.h"
 #include "cli/survey_run.h"
 #include "cli/sweep_run.h"
@@ -16,7 +17,6 @@
 #include "render/planet_report.h"
 #include "render/terminal_text.h"
 #include "system/console.h"
-#include "system/descriptor_io.h"
 
 #ifndef HABCALC_VERSION
 #define HABCALC_VERSION "unknown"
@@ -39,7 +39,9 @@ void reportPlanProblems(const RunPlan& plan) {
     if (plan.baseline) {
         reportLoadProblems(std::cerr, plan.baseline->source, plan.baseline->loaded);
     }
-    if (plan.mode != Mode::kSurvey && plan.mode != Mode::kBatch) {
+    const bool searchWithoutDesign =
+        (plan.mode == Mode::kSearch || plan.mode == Mode::kFrontier) && !plan.comparesWithDesign;
+    if (plan.mode != Mode::kSurvey && plan.mode != Mode::kBatch && !searchWithoutDesign) {
         reportLoadProblems(std::cerr, plan.design.source, plan.design.loaded);
     }
 }
@@ -60,8 +62,7 @@ int explainPlanet(const RunPlan& plan) {
 
 int surveyBatch(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
-    const bool fromStandardInput = plan.batch.path == kStandardInputPath;
-    DescriptorInput buffer(fromStandardInput ? standardInputDescriptor() : plan.batch.file.get());
+    DescriptorInput buffer(batchDescriptor(plan.batch));
     std::istream in(&buffer);
     const std::size_t skipped =
         runBatch(in, std::cout, std::cerr, inputName(plan.batch.path),
@@ -92,6 +93,12 @@ int sweepDesign(const RunPlan& plan) {
     const std::optional<SurveyedDesign> baseline = surveyBaseline(plan);
     ThreadRunner threads(plan.jobs);
     return runSweep(plan, baseline ? &*baseline : nullptr, threads.runner(), std::cout, std::cerr);
+}
+
+int searchDesigns(const RunPlan& plan) {
+    ThreadRunner threads(plan.jobs);
+    return plan.mode == Mode::kFrontier ? runFrontier(plan, threads.runner(), std::cout, std::cerr)
+                                        : runSearch(plan, threads.runner(), std::cout, std::cerr);
 }
 
 int weighChanges(const RunPlan& plan) {
@@ -132,6 +139,9 @@ int run(const RunPlan& plan, bool withArguments) {
             return weighChanges(plan);
         case Mode::kSweep:
             return sweepDesign(plan);
+        case Mode::kSearch:
+        case Mode::kFrontier:
+            return searchDesigns(plan);
         case Mode::kHelp:
         case Mode::kVersion:
         case Mode::kSurvey:

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "cli/nearest_name.h"
 #include "cli/options.h"
 #include "render/text_join.h"
 
@@ -22,47 +23,13 @@ std::string quoted(std::string_view text) {
     return joined({"'", text, "'"});
 }
 
-// The fewest single-character insertions, deletions, substitutions and swaps of neighbours that
-// turn `a` into `b`.
-std::size_t editDistance(std::string_view a, std::string_view b) {
-    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i) {
-        d[i][0] = i;
-    }
-    for (std::size_t j = 0; j <= b.size(); ++j) {
-        d[0][j] = j;
-    }
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t substitution = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, substitution});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-            }
-        }
-    }
-    return d[a.size()][b.size()];
-}
-
-// The long option a mistyped name most likely meant: the only one it begins, or the nearest
-// within two edits (one for short names). Empty when none is near enough.
+// The long option a mistyped name most likely meant (see nearestName).
 std::string_view nearestOption(std::string_view name) {
-    std::string_view nearest;
-    std::size_t nearestDistance = name.size() <= 4 ? 2 : 3;
-    std::size_t prefixed = 0;
-    std::string_view prefixOf;
+    std::vector<std::string_view> names;
     for (const OptionRow& row : optionRows()) {
-        if (row.longName.starts_with(name) && name.size() > 2 && row.longName != prefixOf) {
-            prefixOf = row.longName;
-            ++prefixed;
-        }
-        const std::size_t distance = editDistance(name, row.longName);
-        if (distance < nearestDistance) {
-            nearest = row.longName;
-            nearestDistance = distance;
-        }
+        names.push_back(row.longName);
     }
-    return prefixed == 1 ? prefixOf : nearest;
+    return nearestName(name, names, 2);
 }
 
 std::string unknownArgument(std::string_view argument, std::string_view name) {

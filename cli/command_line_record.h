@@ -10,6 +10,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/design_arguments.h"
+#include "explore/cost_model.h"
 #include "explore/design_sweep.h"
 #include "explore/map_slice.h"
 #include "model/planet_value.h"
@@ -27,6 +28,14 @@ enum class Mode {
     kSummary,      // one survey, its record on standard output: no report files, no pause
     kSensitivity,  // the design and each of its changes surveyed, a table or records
     kSweep,        // one survey per value of one number, records on standard output
+    kSearch,       // the best design within a budget, readable or as records
+    kFrontier,     // the best design for each budget of a range, a table or records, and a chart
+};
+
+// The budgets of a frontier, both included, in hundredths of a point.
+struct BudgetRange {
+    Cost lowest;
+    Cost highest;
 };
 
 // A baseline as given: a profile file, or design options in one argument.
@@ -62,6 +71,13 @@ struct CommandLine {
     SummaryFigure sensitivityFigure = SummaryFigure::kHabitableShare;
     std::optional<SweepRange> sweep;          // with kSweep
     std::optional<SummaryFigure> sortFigure;  // --sort, best first; none keeps the records' order
+    // The search and the frontier: the costs (none: the default costs), the budget (none: the
+    // costs file's), the figure made best, raised, and the file the found design goes to.
+    std::optional<std::filesystem::path> costsFile;
+    std::optional<Cost> budget;
+    SummaryFigure bestFigure = SummaryFigure::kHabitableShare;
+    std::optional<BudgetRange> frontier;  // with kFrontier
+    std::optional<std::filesystem::path> designFile;
 };
 
 }  // namespace habcalc

@@ -29,16 +29,18 @@ inline constexpr std::array<ExitStatusRow, 3> kExitStatuses{{
      "refused it, or it lost the old file's permission bits), a batch line was skipped, or "
      "standard output could not be written",
      "For --summary, --format, --sensitivity and --sweep only the chart or a map can fail to be "
-     "written. When standard output fails the report files are still written. Standard error "
+     "written; for --best and --frontier also the --write-design file. When standard output fails "
+     "the report files are still written. Standard error "
      "names what failed."},
     {kUsageError, "the command line, or a file it names, cannot be used; nothing was written",
      "That is an unknown option, a missing, empty or bad value, options that do not go together, "
      "a missing output directory, an -i, --baseline or --batch file that cannot be opened, an -i "
      "or --baseline file that cannot be read to its end (also with design options), standard "
      "input or another input that can be read once named twice, a batch whose standard output "
-     "or error goes into its own file, an output that would overwrite the input or another output, "
-     "or a "
-     "--sweep of a bound of a dimension the design makes immune. The reason goes to standard "
+     "or error goes into its own file, an output that would overwrite the input or another "
+     "output, a --sweep of a bound of a dimension the design makes immune, a --costs file that "
+     "cannot be read or holds an error (named by its line), a --best without a budget, or a "
+     "budget below the cheapest design the costs allow. The reason goes to standard "
      "error, with a usage hint unless the usage was fine."},
 }};
 

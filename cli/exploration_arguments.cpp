@@ -1,8 +1,14 @@
 #include "cli/exploration_arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
+#include <span>
+#include <utility>
+#include <vector>
 
+#include "cli/nearest_name.h"
 #include "explore/design_change.h"
 #include "model/input_numbers.h"
 #include "render/figures.h"
@@ -17,14 +23,31 @@ std::string quoted(std::string_view text) {
     return joined({"'", text, "'"});
 }
 
-// A whole token as a 16-bit integer: "7x", "+7" and "" are not.
-std::optional<std::int16_t> wholeNumber(std::string_view text) {
-    std::int16_t value = 0;
+// A whole token as an integer: "7x", "+7" and "" are not. Digits past any integer's range are
+// a whole number all the same, one too large (or too small) for every scale.
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+    std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) {
+    if (end != text.data() + text.size() ||
+        (error != std::errc{} && error != std::errc::result_out_of_range)) {
         return std::nullopt;
     }
+    if (error == std::errc::result_out_of_range) {
+        return text.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
+                                     : std::numeric_limits<std::int64_t>::max();
+    }
     return value;
+}
+
+// "; did you mean grav_bound_1?" when `name` is near one of `names`, otherwise empty. A name
+// with a blank is quoted as the shell needs it.
+std::string didYouMean(std::string_view name, std::span<const std::string_view> names) {
+    const std::string_view nearest = nearestName(name, names, 2);
+    if (nearest.empty()) {
+        return {};
+    }
+    const bool blank = nearest.find(' ') != std::string_view::npos;
+    return joined({"; did you mean ", blank ? quoted(nearest) : std::string(nearest), "?"});
 }
 
 std::optional<std::size_t> numberWithColumn(std::string_view column) {
@@ -49,6 +72,17 @@ std::string sweepFormError(std::string_view value) {
         {"--sweep takes ", kSweepForm, ", such as grav_bound_2=50:80:5, not ", quoted(value)});
 }
 
+// Why `end`, written `text`, is not a value the number can take, or empty when it is.
+std::string outOfScale(std::size_t number, std::int64_t end, std::string_view text) {
+    const NumberScale scale = numberScale(number);
+    if (end >= scale.lowest && end <= scale.highest) {
+        return {};
+    }
+    return joined({"--sweep: ", kInputNumberNames[number].column, " takes values from ",
+                   std::to_string(scale.lowest), " to ", std::to_string(scale.highest), ", not ",
+                   text});
+}
+
 // "FROM:TO" or "FROM:TO:STEP" into the range's values, or why not.
 std::string readSweepValues(std::string_view text, std::string_view value, SweepRange& range) {
     const std::size_t colon = text.find(':');
@@ -56,39 +90,123 @@ std::string readSweepValues(std::string_view text, std::string_view value, Sweep
     if (colon == std::string_view::npos) {
         return sweepFormError(value);
     }
-    const std::optional<std::int16_t> from = wholeNumber(text.substr(0, colon));
-    const std::optional<std::int16_t> to = wholeNumber(text.substr(colon + 1, second - colon - 1));
-    const std::optional<std::int16_t> step = second == std::string_view::npos
-                                                 ? std::optional<std::int16_t>(1)
-                                                 : wholeNumber(text.substr(second + 1));
+    const std::string_view fromText = text.substr(0, colon);
+    const std::string_view toText = text.substr(colon + 1, second - colon - 1);
+    const std::string_view stepText =
+        second == std::string_view::npos ? std::string_view("1") : text.substr(second + 1);
+    const std::optional<std::int64_t> from = wholeNumber(fromText);
+    const std::optional<std::int64_t> to = wholeNumber(toText);
+    const std::optional<std::int64_t> step = wholeNumber(stepText);
     if (!from || !to || !step) {
         return sweepFormError(value);
     }
-    const NumberScale scale = numberScale(range.number);
-    const std::string_view column = kInputNumberNames[range.number].column;
-    for (const std::int16_t end : {*from, *to}) {
-        if (end < scale.lowest || end > scale.highest) {
-            return joined({"--sweep: ", column, " takes values from ", std::to_string(scale.lowest),
-                           " to ", std::to_string(scale.highest), ", not ", std::to_string(end)});
+    for (const auto& [end, endText] : {std::pair{*from, fromText}, std::pair{*to, toText}}) {
+        std::string error = outOfScale(range.number, end, endText);
+        if (!error.empty()) {
+            return error;
         }
     }
     if (*step < 1) {
-        return joined({"--sweep: the step must be 1 or more, not ", std::to_string(*step)});
+        return joined({"--sweep: the step must be 1 or more, not ", stepText});
     }
-    range.from = *from;
-    range.to = *to;
-    range.step = *step;
+    // A step past the widest scale reaches no second value, as the widest step does.
+    range.step = static_cast<std::int16_t>(
+        std::min<std::int64_t>(*step, std::numeric_limits<std::int16_t>::max()));
+    range.from = static_cast<std::int16_t>(*from);
+    range.to = static_cast<std::int16_t>(*to);
     return {};
+}
+
+// The numbers' columns, for a "did you mean".
+std::vector<std::string_view> numberColumnList() {
+    std::vector<std::string_view> columns;
+    for (const InputNumberName& name : kInputNumberNames) {
+        columns.push_back(name.column);
+    }
+    return columns;
+}
+
+// The one-line summary's words that name a figure: "habitable, average, ...".
+std::string figureWordList() {
+    std::string text;
+    for (const Figure& figure : figureTable()) {
+        if (!figure.word.empty() && figureNamed(figure.word) == &figure) {
+            text += joined({text.empty() ? "" : ", ", figure.word});
+        }
+    }
+    return text;
+}
+
+// Points with at most two decimals, as a costs file writes a cost: "180", "12.5", "-3.25".
+std::optional<Cost> pointsOf(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const std::string_view unsigned_ = negative ? text.substr(1) : text;
+    const std::size_t point = unsigned_.find('.');
+    const std::string_view whole = unsigned_.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view{} : unsigned_.substr(point + 1);
+    const auto digitsOnly = [](std::string_view digits) {
+        return std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > 10 || !digitsOnly(whole) || !digitsOnly(decimals) ||
+        decimals.size() > 2 || (point != std::string_view::npos && decimals.empty())) {
+        return std::nullopt;
+    }
+    Cost points = 0;
+    std::from_chars(whole.data(), whole.data() + whole.size(), points);
+    if (points > kLargestCostPoints) {
+        return std::nullopt;
+    }
+    Cost hundredths = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        hundredths = hundredths * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
+    }
+    const Cost cost = points * kHundredthsPerPoint + hundredths;
+    return negative ? -cost : cost;
+}
+
+std::string pointsError(std::string_view option, std::string_view form, std::string_view value) {
+    return joined({option, " takes ", form, ", points with at most two decimals up to ",
+                   std::to_string(kLargestCostPoints), ", not ", quoted(value)});
 }
 
 }  // namespace
 
+std::string readPointsArgument(std::string_view option, std::string_view value,
+                               std::optional<Cost>& points) {
+    const std::optional<Cost> read = pointsOf(value);
+    if (!read) {
+        return pointsError(option, "POINTS", value);
+    }
+    points = read;
+    return {};
+}
+
+std::string readBudgetRangeArgument(std::string_view option, std::string_view value,
+                                    std::optional<BudgetRange>& range) {
+    const std::size_t colon = value.find(':');
+    const std::optional<Cost> lowest =
+        colon == std::string_view::npos ? std::nullopt : pointsOf(value.substr(0, colon));
+    const std::optional<Cost> highest =
+        colon == std::string_view::npos ? std::nullopt : pointsOf(value.substr(colon + 1));
+    if (!lowest || !highest) {
+        return pointsError(option, "FROM:TO", value);
+    }
+    if (*lowest > *highest) {
+        return joined({option, ": FROM must not be above TO, as in 150:200, not ", quoted(value)});
+    }
+    range = BudgetRange{*lowest, *highest};
+    return {};
+}
+
 std::string readFigureArgument(std::string_view option, std::string_view value,
                                std::optional<SummaryFigure>& figure) {
-    const Figure* named = figureWithColumn(value);
+    const Figure* named = figureNamed(value);
     if (named == nullptr) {
-        return joined(
-            {option, " takes a figure column (", figureColumns(", "), "), not ", quoted(value)});
+        return joined({option, " takes a figure in words (", figureWordList(), ") or as a column (",
+                       figureColumns(", "), "), not ", quoted(value),
+                       didYouMean(value, figureNames())});
     }
     figure = named->id;
     return {};
@@ -102,7 +220,8 @@ std::string readSweepArgument(std::string_view value, std::optional<SweepRange>&
     const std::optional<std::size_t> number = numberWithColumn(value.substr(0, equals));
     if (!number) {
         return joined({"--sweep: ", quoted(value.substr(0, equals)),
-                       " is none of the nine numbers (", numberColumns(), ")"});
+                       " is none of the nine numbers (", numberColumns(), ")",
+                       didYouMean(value.substr(0, equals), numberColumnList())});
     }
     SweepRange read{*number, 0, 0, 1};
     std::string error = readSweepValues(value.substr(equals + 1), value, read);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command_line_record.h"
 #include "explore/design_sweep.h"
 #include "summary/summary_figure.h"
 
@@ -23,5 +24,14 @@ std::string readFigureArgument(std::string_view option, std::string_view value,
 // 100, an amount 0 to 32767), STEP a whole number of 1 or more (1 when left out). Otherwise as
 // readFigureArgument.
 std::string readSweepArgument(std::string_view value, std::optional<SweepRange>& range);
+
+// Reads points with at most two decimals ("180", "12.5", "-3") into `points`, in hundredths.
+// Otherwise as readFigureArgument.
+std::string readPointsArgument(std::string_view option, std::string_view value,
+                               std::optional<Cost>& points);
+
+// Reads "FROM:TO", two amounts of points as readPointsArgument reads them, FROM not above TO.
+std::string readBudgetRangeArgument(std::string_view option, std::string_view value,
+                                    std::optional<BudgetRange>& range);
 
 }  // namespace habcalc

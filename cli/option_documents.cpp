@@ -17,10 +17,11 @@ struct GroupTitle {
     std::string_view title;  // empty: listed without a subsection of its own
 };
 
-constexpr std::array<GroupTitle, 5> kGroupTitles{{
+constexpr std::array<GroupTitle, 6> kGroupTitles{{
     {OptionGroup::kGeneral, ""},
     {OptionGroup::kDesign, "Design options"},
     {OptionGroup::kResults, "Results"},
+    {OptionGroup::kSearch, "The best design for your costs"},
     {OptionGroup::kPlanetAndBatch, "One planet, many designs"},
     {OptionGroup::kPictures, "Pictures"},
 }};

@@ -249,6 +249,38 @@ std::string storeSort(const OptionRow& option, Values values, CommandLine& comma
     return readFigureArgument(option.longName, values[0], commandLine.sortFigure);
 }
 
+std::string storeBest(const OptionRow& option, Values values, CommandLine& commandLine) {
+    if (commandLine.mode != Mode::kFrontier) {
+        commandLine.mode = Mode::kSearch;
+    }
+    if (values.empty()) {
+        return {};
+    }
+    std::optional<SummaryFigure> figure;
+    std::string error = readFigureArgument(option.longName, values[0], figure);
+    commandLine.bestFigure = figure.value_or(commandLine.bestFigure);
+    return error;
+}
+
+std::string storeBudget(const OptionRow& option, Values values, CommandLine& commandLine) {
+    return readPointsArgument(option.longName, values[0], commandLine.budget);
+}
+
+std::string storeFrontier(const OptionRow& option, Values values, CommandLine& commandLine) {
+    commandLine.mode = Mode::kFrontier;
+    return readBudgetRangeArgument(option.longName, values[0], commandLine.frontier);
+}
+
+std::string storeCosts(const OptionRow&, Values values, CommandLine& commandLine) {
+    commandLine.costsFile = std::filesystem::path(values[0]);
+    return {};
+}
+
+std::string storeWriteDesign(const OptionRow&, Values values, CommandLine& commandLine) {
+    commandLine.designFile = std::filesystem::path(values[0]);
+    return {};
+}
+
 using enum OptionGroup;
 using enum ValueCompletion;
 
@@ -301,12 +333,16 @@ constexpr OptionRow kOptions[] = {
      "habcalc --grav 20:80 --summary --baseline designs/wide.txt", kResults, kFile, "",
      storeBaseline},
     {"", "--sensitivity", "[FIGURE]", 1,
-     "Print what one step of each of the nine numbers is worth: the change in FIGURE (a figure "
-     "column of --batch, such as average or tenth_10; default habitable_percent) when the number "
-     "moves by -5, -1, +1 and +5, when a dimension is made immune and when an amount's "
-     "terraforming is switched off or on, then the step of one worth most and the narrowing step "
-     "of one that costs least. With --format: one record per changed design, with the columns of "
-     "--batch and the number changed, the step and the change. No report files, no pause.",
+     "Print what one step of each of the nine numbers is worth: the change in FIGURE (a word of "
+     "--summary's line, such as habitable, average habitable or good, or a figure column of "
+     "--batch, such as tenth_10; default habitable) when the number moves by -5, -1, +1 and +5, "
+     "when a dimension is made immune, when an amount's terraforming is switched off or on, and "
+     "when a range is widened, narrowed or shifted by one on both sides (and, where terraforming "
+     "makes a step of one of a bound only move the range, by a step of two), then the five small "
+     "changes worth most and the five narrowing ones that cost least; with --costs, what each "
+     "costs and its worth per point. With --format: one record per changed design, with the "
+     "columns of --batch and the number changed, the step and the change. With --svg, a bar "
+     "chart of the changes instead of the distribution's. No report files, no pause.",
      "habcalc -i designs/narrow.txt --sensitivity", kResults, kFigures, "", storeSensitivity},
     {"", "--sweep", "NAME=FROM:TO[:STEP]", 1,
      "Survey the design once for each value of one of its nine numbers: NAME, a column of --batch "
@@ -317,6 +353,39 @@ constexpr OptionRow kOptions[] = {
      "pause.",
      "habcalc -i designs/narrow.txt --sweep grav_bound_2=50:80:5 --summary", kResults, kNumbers, "",
      storeSweep},
+    {"", "--best", "[FIGURE]", 1,
+     "Search for the design that makes FIGURE (a figure column of --batch; default "
+     "habitable_percent) largest within the budget, among every design the costs sell and "
+     "allow, and print it with its cost and figures, as a batch line, and the cheaper designs "
+     "that come closest. The answer is proved best for habitable_percent, average, "
+     "purrfect_percent and tenth_1 to tenth_10, and said to be the best found for the others. With "
+     "-i or design options, the design is compared with "
+     "yours. With --format: one record per design, with the columns of --batch, the cost and "
+     "whether it is proved. No report files, no pause.",
+     "habcalc --costs designs/narrow-temp-costs.txt --best", kSearch, kFigures, "", storeBest},
+    {"", "--budget", "POINTS", 1,
+     "With --best: the budget in points (at most two decimals), in place of the costs file's "
+     "budget line.",
+     "habcalc --best average --budget 120", kSearch, kNothing, "", storeBudget},
+    {"", "--costs", "FILE", 1,
+     "With --best, --frontier or --sensitivity: what each part of a design costs, and which "
+     "designs are allowed, read from FILE (designs/costs.txt shows the form; \"-\": standard "
+     "input). Without it, the default costs of designs/costs.txt. With --sensitivity: adds the "
+     "worth of each change per point of its cost.",
+     "habcalc --costs designs/narrow-temp-costs.txt --best --budget 170", kSearch, kFile, "",
+     storeCosts},
+    {"", "--frontier", "FROM:TO", 1,
+     "Print the best design for each budget from FROM to TO points, cheapest first: its cost, "
+     "its figure (habitable_percent, or the figure of --best) and its numbers; with --format, one "
+     "record per design; with --svg, a chart of the figure against the cost, each point named by "
+     "its design. Proved best; only for the figures --best proves. No report files, no pause.",
+     "habcalc --costs designs/narrow-temp-costs.txt --frontier 160:180", kSearch, kNothing, "",
+     storeFrontier},
+    {"", "--write-design", "FILE", 1,
+     "With --best: also write the best design to FILE as an input file (four lines: Grav, Temp, "
+     "Rad and Terra), which -i reads back as that design.",
+     "habcalc --costs designs/narrow-temp-costs.txt --best --write-design best.txt", kSearch, kFile,
+     "", storeWriteDesign},
     {"", "--planet", "G T R", 3,
      "Score one planet (each value 0..100) against the profile and explain its value. "
      "No survey, no report files, no pause.",
@@ -331,8 +400,9 @@ constexpr OptionRow kOptions[] = {
      "(\"-\": read standard input).",
      "habcalc --batch designs/batch.txt --format json", kPlanetAndBatch, kFile, "", storeBatch},
     {"-j", "--jobs", "N", 1,
-     "With --batch: survey with N threads at once (default: one per processor core); the rows and "
-     "messages are the same, in the same order, as with one.",
+     "With --batch, --best or --frontier: work with N threads at once (default: one per "
+     "processor core); the rows, designs and messages are the same, in the same order, as with "
+     "one.",
      "habcalc --batch designs/batch.txt --jobs 2", kPlanetAndBatch, kNothing, "", storeJobs},
     {"", "--part", "K/N", 1,
      "With --batch: say only part K of N, every Nth line with a row or a message, the first in "
@@ -340,13 +410,16 @@ constexpr OptionRow kOptions[] = {
      "of all parts sorted by line are the rows of the whole batch.",
      "habcalc --batch designs/batch.txt --part 1/2", kPlanetAndBatch, kNothing, "", storePart},
     {"", "--sort", "FIGURE", 1,
-     "With --batch or --sweep: write the records best first by FIGURE (a figure column of "
-     "--batch, such as habitable_percent or average): the largest value first, equal values in "
-     "their order, a figure that is not a number last. The records are held until the last one.",
-     "habcalc --batch designs/named.txt --sort average --summary", kPlanetAndBatch, kFigures, "",
-     storeSort},
+     "With --batch or --sweep: write the records best first by FIGURE (a word of --summary's "
+     "line or a figure column of --batch, as for --sensitivity): the largest value first, equal "
+     "values in their order, a figure that is not a number last. The records are held until the "
+     "last one.",
+     "habcalc --batch designs/named.txt --sort 'average habitable' --summary", kPlanetAndBatch,
+     kFigures, "", storeSort},
     {"", "--svg", "FILE", 1,
-     "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs.",
+     "Also write the distribution as an SVG bar chart to FILE; with --baseline, both designs; "
+     "with --best, the best design's. With --sweep, --sensitivity or --frontier, their own chart "
+     "instead.",
      "habcalc --grav 20:80 --summary --svg chart.svg", kPictures, kSvgFile, "", storeSvg},
     {"", "--y-max", "PERCENT", 1,
      "With --svg: the top of the chart's scale in percent (0.01 to 100), so that charts "
@@ -390,6 +463,10 @@ bool isWholeNumberText(std::string_view text) {
 
 // Whether `name` is how displayName names `row`: its long name alone where no other row has it.
 constexpr bool namedAs(const OptionRow& row, std::string_view name) {
+    // Most rows fail here, which keeps the check of the tables within a compiler's constant steps.
+    if (!name.starts_with(row.longName)) {
+        return false;
+    }
     std::size_t sharing = 0;
     for (const OptionRow& other : kOptions) {
         sharing += other.longName == row.longName ? std::size_t{1} : std::size_t{0};
@@ -443,6 +520,8 @@ constexpr OptionConflict kConflicts[] = {
     {"--sensitivity", "--summary"},
     {"--sensitivity", "--baseline"},
     {"--sensitivity", "--output-dir"},
+    // The steps' chart scales to its longest bar.
+    {"--sensitivity", "--y-max"},
     {"--sweep", "--planet"},
     {"--sweep", "--batch"},
     {"--sweep", "--output-dir"},
@@ -451,6 +530,26 @@ constexpr OptionConflict kConflicts[] = {
     {"--planet", "--difference-map"},
     {"--batch", "--difference-map"},
     // A map shows one slice.
+    // The search looks for a design of its own, within the costs: it compares it with the design
+    // of the command line, and writes no report files.
+    {"--best", "--planet"},
+    {"--best", "--batch"},
+    {"--best", "--sensitivity"},
+    {"--best", "--sweep"},
+    {"--best", "--summary"},
+    {"--best", "--baseline"},
+    {"--best", "--output-dir"},
+    {"--frontier", "--planet"},
+    {"--frontier", "--batch"},
+    {"--frontier", "--sensitivity"},
+    {"--frontier", "--sweep"},
+    {"--frontier", "--summary"},
+    {"--frontier", "--baseline"},
+    {"--frontier", "--output-dir"},
+    {"--frontier", "--budget"},
+    {"--frontier", "--write-design"},
+    {"--frontier", "--map"},
+    {"--frontier", "--difference-map"},
     {"--grav G", "--temp T"},
     {"--grav G", "--rad R"},
     {"--temp T", "--rad R"},
@@ -458,7 +557,10 @@ constexpr OptionConflict kConflicts[] = {
 
 // Options that mean something only beside another one, or one of others.
 constexpr OptionNeed kNeeds[] = {
-    {"--jobs", "--batch"},
+    {"--jobs", "--batch --best --frontier"},
+    {"--budget", "--best"},
+    {"--write-design", "--best"},
+    {"--costs", "--best --frontier --sensitivity"},
     {"--part", "--batch"},
     {"--base", "--planet"},
     {"--y-max", "--svg"},

@@ -10,7 +10,7 @@
 namespace habcalc {
 
 // The sections the options are listed under in the man page.
-enum class OptionGroup { kGeneral, kDesign, kResults, kPlanetAndBatch, kPictures };
+enum class OptionGroup { kGeneral, kDesign, kResults, kSearch, kPlanetAndBatch, kPictures };
 
 // What a shell may offer for an option's value.
 enum class ValueCompletion {

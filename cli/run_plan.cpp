@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "cli/costs_file.h"
 #include "cli/profile_file.h"
 #include "explore/design_change.h"
+#include "explore/objective_search.h"
+#include "render/cost_messages.h"
+#include "render/figures.h"
 #include "render/text_join.h"
 #include "system/descriptor_io.h"
 #include "system/file_identity.h"
-#include "system/key_wait.h"
 
 namespace habcalc {
 namespace {
@@ -38,6 +41,14 @@ DesignSource baselineSourceOf(const BaselineArgument& baseline) {
     return {baseline.file.empty() ? std::nullopt : std::optional(baseline.file), baseline.design};
 }
 
+// The search and the frontier read a design only to compare with it, when one is named; the
+// other runs always read theirs.
+bool readsDesign(const CommandLine& commandLine) {
+    const bool searching = commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier;
+    return !searching || commandLine.inputFileGiven || commandLine.fromDefaults ||
+           hasOverrides(commandLine.design);
+}
+
 // A file the run reads or writes, as messages name it.
 struct RunFile {
     std::string role;
@@ -49,12 +60,15 @@ struct RunFile {
 std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
     std::vector<RunFile> files;
     const DesignSource source = designSourceOf(commandLine);
-    if (source.file && *source.file != kStandardInputPath) {
+    if (readsDesign(commandLine) && source.file && *source.file != kStandardInputPath) {
         files.push_back({"the input file", *source.file});
     }
     if (commandLine.baseline && !commandLine.baseline->file.empty() &&
         commandLine.baseline->file != kStandardInputPath) {
         files.push_back({"the baseline file", commandLine.baseline->file});
+    }
+    if (commandLine.costsFile && *commandLine.costsFile != kStandardInputPath) {
+        files.push_back({"the costs file", *commandLine.costsFile});
     }
     const std::size_t firstOutput = files.size();
     if (commandLine.mode == Mode::kSurvey) {
@@ -70,6 +84,9 @@ std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
     }
     if (commandLine.differenceMapFile) {
         files.push_back({"the difference map", *commandLine.differenceMapFile});
+    }
+    if (commandLine.designFile) {
+        files.push_back({"the design file", *commandLine.designFile});
     }
     for (std::size_t output = firstOutput; output < files.size(); ++output) {
         for (std::size_t earlier = 0; earlier < output; ++earlier) {
@@ -103,7 +120,7 @@ fs::path systemPath(const fs::path& path) {
 std::optional<Refusal> inputNamedTwice(const CommandLine& commandLine) {
     std::vector<NamedInput> inputs;
     const DesignSource source = designSourceOf(commandLine);
-    if (commandLine.mode != Mode::kBatch && source.file) {
+    if (commandLine.mode != Mode::kBatch && readsDesign(commandLine) && source.file) {
         inputs.push_back({"--input", *source.file});
     }
     if (commandLine.baseline && !commandLine.baseline->file.empty()) {
@@ -111,6 +128,9 @@ std::optional<Refusal> inputNamedTwice(const CommandLine& commandLine) {
     }
     if (commandLine.mode == Mode::kBatch) {
         inputs.push_back({"--batch", commandLine.batchFile});
+    }
+    if (commandLine.costsFile) {
+        inputs.push_back({"--costs", *commandLine.costsFile});
     }
     for (std::size_t later = 1; later < inputs.size(); ++later) {
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
@@ -139,7 +159,8 @@ std::optional<Refusal> unusableOutputs(const CommandLine& commandLine) {
                                " is not an existing directory"})};
     }
     if (commandLine.mode == Mode::kSurvey || commandLine.mode == Mode::kSummary ||
-        commandLine.mode == Mode::kSensitivity || commandLine.mode == Mode::kSweep) {
+        commandLine.mode == Mode::kSensitivity || commandLine.mode == Mode::kSweep ||
+        commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier) {
         return clashingOutputs(commandLine);
     }
     return std::nullopt;
@@ -160,11 +181,9 @@ std::optional<Refusal> loadPlannedDesign(const DesignSource& source, bool fileMu
 }
 
 // One a processor core unless --jobs says otherwise. Lines typed at a terminal come one at a
-// time, so there they are surveyed one at a time too.
-unsigned jobsOf(const CommandLine& commandLine) {
-    const bool typed = commandLine.mode == Mode::kBatch &&
-                       commandLine.batchFile == kStandardInputPath && standardInputIsTerminal();
-    if (typed) {
+// time, so there they are surveyed one at a time too, whatever name the terminal was opened by.
+unsigned jobsOf(const CommandLine& commandLine, const BatchInput& batch) {
+    if (commandLine.mode == Mode::kBatch && isTerminal(batchDescriptor(batch))) {
         return 1;
     }
     return commandLine.jobs.value_or(std::max(1U, std::thread::hardware_concurrency()));
@@ -223,17 +242,82 @@ std::optional<Refusal> sweptImmuneBound(const RunPlan& plan) {
                    false};
 }
 
+// The costs of a search, a frontier or a sensitivity: the file's, or the default costs. A file
+// that cannot be read or holds an error is refused with its reason; the usage was fine.
+std::optional<Refusal> planCosts(const CommandLine& commandLine, PlannedCosts& costs) {
+    if (!commandLine.costsFile) {
+        costs = {defaultCostModel(), {}, "the default costs", false};
+        return std::nullopt;
+    }
+    const fs::path& path = *commandLine.costsFile;
+    const CostsFileRead read = readCostsFile(path);
+    if (read.failure) {
+        return Refusal{
+            joined({"--costs: cannot read ", quoted(path), ": ", read.failure.message()}), false};
+    }
+    if (read.costs.error) {
+        return Refusal{costErrorMessage(inputName(path), *read.costs.error), false};
+    }
+    costs = {read.costs.model, read.costs.warnings, inputName(path), true};
+    return std::nullopt;
+}
+
+// The budget of a search: the command line's, or the costs file's.
+std::optional<Refusal> planBudget(const CommandLine& commandLine, RunPlan& plan) {
+    const std::optional<Cost> budget =
+        commandLine.budget ? commandLine.budget : plan.costs.model.budget;
+    if (!budget) {
+        return Refusal{
+            "--best needs a budget: --budget POINTS, or a budget line in the costs file"};
+    }
+    plan.budget = *budget;
+    return std::nullopt;
+}
+
+std::optional<Refusal> planSearch(const CommandLine& commandLine, RunPlan& plan) {
+    plan.bestObjective = raising(commandLine.bestFigure);
+    plan.designFile = commandLine.designFile;
+    plan.frontier = commandLine.frontier.value_or(BudgetRange{0, 0});
+    plan.comparesWithDesign = readsDesign(commandLine);
+    if (std::optional<Refusal> refusal = planCosts(commandLine, plan.costs)) {
+        return refusal;
+    }
+    if (plan.mode == Mode::kSearch) {
+        return planBudget(commandLine, plan);
+    }
+    if (plan.mode == Mode::kFrontier && !provableObjective(plan.bestObjective)) {
+        return Refusal{
+            joined({"--frontier is proved only for habitable_percent, average, "
+                    "purrfect_percent and tenth_1 to tenth_10, not ",
+                    figureRow(commandLine.bestFigure).column})};
+    }
+    return std::nullopt;
+}
+
 // The plan of a run that surveys or explains: its design, read from its source.
 std::optional<Refusal> planDesign(const CommandLine& commandLine, RunPlan& plan) {
     if (commandLine.mode == Mode::kBatch) {
         plan.part = commandLine.part;
         return openBatch(commandLine.batchFile, plan.batch);
     }
+    const bool searching = commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier;
+    if (searching || commandLine.costsFile) {
+        if (std::optional<Refusal> refusal = planSearch(commandLine, plan)) {
+            return refusal;
+        }
+    }
+    if (searching && !plan.comparesWithDesign) {
+        return std::nullopt;
+    }
     return loadPlannedDesign(designSourceOf(commandLine), commandLine.inputFileGiven, "--input",
                              plan.design);
 }
 
 }  // namespace
+
+int batchDescriptor(const BatchInput& batch) {
+    return batch.path == kStandardInputPath ? standardInputDescriptor() : batch.file.get();
+}
 
 PlannedRun planRun(const CommandLine& commandLine) {
     PlannedRun planned;
@@ -260,13 +344,13 @@ PlannedRun planRun(const CommandLine& commandLine) {
     plan.pictures = picturesOf(commandLine);
     plan.pause = commandLine.pause;
     plan.planet = {commandLine.planet, commandLine.base.value_or(commandLine.planet)};
-    plan.jobs = jobsOf(commandLine);
     plan.sensitivityObjective = raising(commandLine.sensitivityFigure);
     plan.sweep = commandLine.sweep;
     if (commandLine.sortFigure) {
         plan.sortBy = raising(*commandLine.sortFigure);
     }
     planned.refusal = planDesign(commandLine, plan);
+    plan.jobs = jobsOf(commandLine, plan.batch);
     if (!planned.refusal) {
         planned.refusal = sweptImmuneBound(plan);
     }

@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/design_source.h"
 #include "cli/picture_files.h"
+#include "explore/cost_reader.h"
 #include "explore/objective.h"
 #include "system/descriptor_streams.h"
 
@@ -18,11 +19,22 @@ struct PlannedDesign {
     LoadedDesign loaded;
 };
 
+// The costs a search weighs designs by.
+struct PlannedCosts {
+    CostModel model;
+    std::vector<CostWarning> warnings;
+    std::string name;  // the file as messages name it, or "the default costs"
+    bool given = false;
+};
+
 // The file a batch reads, open: standard input, or a file opened by the plan.
 struct BatchInput {
     std::filesystem::path path;  // as given; "-" for standard input
     OwnedDescriptor file;        // closed for standard input
 };
+
+// The descriptor the batch is read from: standard input's for "-", else the file's.
+int batchDescriptor(const BatchInput& batch);
 
 // What one run does, decided from the command line before anything is written: the mode, the
 // design and the baseline as loaded (files read), the outputs and whether to pause. Each mode
@@ -42,6 +54,16 @@ struct RunPlan {
     Objective sensitivityObjective = raising(SummaryFigure::kHabitableShare);  // kSensitivity
     std::optional<SweepRange> sweep;                                           // kSweep
     std::optional<Objective> sortBy;  // kBatch, kSweep: best first; none: in order
+    // kSearch, kFrontier and kSensitivity: the costs as read (the default costs when no file is
+    // given), with the costs file's warnings, not yet said, and how messages name them.
+    PlannedCosts costs;
+    // kSearch, kFrontier: whether the design of the command line is the player's, to compare
+    // with (an -i file, design options or --defaults); without them nothing is loaded.
+    bool comparesWithDesign = false;
+    Objective bestObjective = raising(SummaryFigure::kHabitableShare);
+    Cost budget = 0;                                  // kSearch
+    BudgetRange frontier{0, 0};                       // kFrontier
+    std::optional<std::filesystem::path> designFile;  // kSearch: where the best design goes
 };
 
 // Why a run was refused: the reason, and whether the usage was at fault (then the usage hint
@@ -62,7 +84,8 @@ struct PlannedRun {
 // pipe or FIFO), a batch whose standard output or error goes into its own file, an output directory
 // that is not one, an output that would overwrite an input or another output, an -i, --baseline
 // or --batch file that cannot be opened, a sweep of a bound of a dimension the design makes
-// immune. Reads the design and baseline files (their warnings are
+// immune, a costs file that cannot be read, a search without a budget. Reads the design,
+// baseline and costs files (their warnings are
 // kept in the plan, to be said by the run); opens the batch file. Help and version plan nothing.
 PlannedRun planRun(const CommandLine& commandLine);
 

@@ -90,8 +90,62 @@ std::vector<DesignChange> sensitivityChanges() {
     return changes;
 }
 
+std::vector<DesignChange> fairChanges(const InputNumbers& numbers) {
+    const HabitatProfile profile = profileFromNumbers(numbers);
+    std::vector<DesignChange> changes;
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        if (isImmune(profile.ranges[d])) {
+            continue;
+        }
+        for (const auto& [lower, upper] : kRangeMoves) {
+            changes.push_back({ChangeKind::kRange, kFirstBound + 2 * d, lower, upper});
+        }
+    }
+    for (std::size_t number = kFirstBound; number < kFirstAmount; ++number) {
+        const std::size_t d = dimensionOfNumber(number);
+        const ToleranceRange& range = profile.ranges[d];
+        if (isImmune(range) || isTerraformingOff(profile.terraform[d])) {
+            continue;
+        }
+        // The centre is (low + high) / 2 rounded down and the half-width centre - low, so with an
+        // even width a bound moved outward by one only moves the centre, and with an odd width a
+        // bound moved inward by one does; a step of two there widens or narrows by one a side.
+        const std::size_t other = number % 2 == 0 ? number + 1 : number - 1;
+        const bool isLow =
+            countedValue(number, numbers[number]) < countedValue(other, numbers[other]) ||
+            (countedValue(number, numbers[number]) == countedValue(other, numbers[other]) &&
+             number < other);
+        const bool evenWidth = (range.high - range.low) % 2 == 0;
+        const bool hiddenOutward = evenWidth;
+        const std::int16_t outward = isLow ? kParitySteps[0] : kParitySteps[1];
+        const std::int16_t inward = isLow ? kParitySteps[1] : kParitySteps[0];
+        changes.push_back({ChangeKind::kStep, number, hiddenOutward ? outward : inward});
+    }
+    return changes;
+}
+
 ChangedNumbers applyChange(const InputNumbers& numbers, const DesignChange& change) {
     switch (change.kind) {
+        case ChangeKind::kRange: {
+            // A pair may be written high first: the steps go to the bounds as they count.
+            const bool lowFirst = countedValue(change.number, numbers[change.number]) <=
+                                  countedValue(change.number + 1, numbers[change.number + 1]);
+            const std::size_t low = lowFirst ? change.number : change.number + 1;
+            const std::size_t high = lowFirst ? change.number + 1 : change.number;
+            const bool narrowing = change.step > change.upperStep;
+            if (narrowing && countedValue(high, numbers[high]) - countedValue(low, numbers[low]) <
+                                 change.step - change.upperStep) {
+                return {ChangeOutcome::kUnchanged, numbers, false};  // nothing left to narrow
+            }
+            ChangedNumbers result = stepped(numbers, low, change.step);
+            if (result.outcome == ChangeOutcome::kImpossible) {
+                return result;
+            }
+            const ChangedNumbers upper = stepped(result.numbers, high, change.upperStep);
+            result.numbers = upper.numbers;
+            result.partial = result.partial || upper.partial;
+            return withOutcome(numbers, result);
+        }
         case ChangeKind::kStep:
             return withOutcome(numbers, stepped(numbers, change.number, change.step));
         case ChangeKind::kImmune: {

@@ -38,14 +38,18 @@ enum class ChangeKind {
     kStep,             // one number moves by `step`
     kImmune,           // the dimension's two bounds become -1: the dimension is immune
     kTerraformSwitch,  // the dimension's amount: off (-1) when it is on, on (0) when it is off
+    kRange,            // both bounds of a dimension move: the lower by `step`, the upper by
+                       // `upperStep` (widened, narrowed or shifted)
 };
 
 // One change. `number` is the number a step or a switch moves (0..8, kInputNumberNames' order);
-// for kImmune the first bound of the dimension made immune. `step` is used by kStep alone.
+// for kImmune and kRange the first bound of the dimension. `step` is used by kStep and kRange,
+// `upperStep` by kRange alone.
 struct DesignChange {
     ChangeKind kind;
     std::size_t number;
     std::int16_t step;
+    std::int16_t upperStep = 0;
 };
 
 // The steps each number is tried with, smallest first.
@@ -55,6 +59,27 @@ inline constexpr std::array<std::int16_t, 4> kSensitivitySteps{-5, -1, 1, 5};
 // file order, steps as kSensitivitySteps), then each dimension made immune, then each amount
 // switched. 42 changes.
 std::vector<DesignChange> sensitivityChanges();
+
+// The moves of a whole range by one that the sensitivity tries besides each bound alone: widened
+// and narrowed on both sides, shifted down and up; as (lower step, upper step).
+inline constexpr std::array<std::array<std::int16_t, 2>, 4> kRangeMoves{{
+    {-1, 1},
+    {1, -1},
+    {-1, -1},
+    {1, 1},
+}};
+
+// The steps of two a bound is tried with besides kSensitivitySteps where the dimension is
+// terraformed: there the half-width is taken below the centre, and the centre is the bounds' sum
+// halved and rounded down, so by the width's parity one bound moved by one either only moves the
+// range or changes nothing, while a step of two always widens or narrows it by one on each side.
+inline constexpr std::array<std::int16_t, 2> kParitySteps{-2, 2};
+
+// The changes tried besides sensitivityChanges(), which depend on the design: each range that is
+// not immune moved as kRangeMoves says, then for each bound of a dimension that is terraformed
+// and not immune, in file order, the step of two (of kParitySteps) in the way where a step of one
+// would not change the half-width: outward for an even width, inward for an odd one.
+std::vector<DesignChange> fairChanges(const InputNumbers& numbers);
 
 enum class ChangeOutcome {
     kChanged,     // a design with another profile

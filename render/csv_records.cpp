@@ -12,6 +12,9 @@ std::string csvText(const FieldValue& value) {
     if (const auto* figure = std::get_if<double>(&value)) {
         return formatGeneral(*figure);
     }
+    if (const auto* signedNumber = std::get_if<SignedNumber>(&value)) {
+        return signedNumberText(*signedNumber);
+    }
     if (const auto* text = std::get_if<std::string>(&value)) {
         return csvField(*text);
     }

@@ -1,6 +1,7 @@
 #include "render/design_record.h"
 
 #include "render/figures.h"
+#include "render/number_format.h"
 #include "render/record_writer.h"
 
 namespace habcalc {
@@ -27,6 +28,10 @@ void addDesignFields(std::vector<RecordField>& fields, std::string_view prefix,
 }
 
 }  // namespace
+
+std::string signedNumberText(const SignedNumber& number) {
+    return formatSignedFixed(static_cast<double>(number.value), 0);
+}
 
 std::vector<RecordField> recordFields(const SurveyedDesign& design,
                                       std::optional<std::size_t> batchLine,

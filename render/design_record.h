@@ -13,8 +13,21 @@
 
 namespace habcalc {
 
-// A field's value: none (an empty CSV field, JSON null), a whole number, a figure or a text.
-using FieldValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+// A whole number written with its sign, "+1" or "-5", in a column that holds numbers and words
+// (a sensitivity's step). It is a number to CSV, which a spreadsheet reads as the number it is,
+// never as a formula; JSON keeps it a string, as the column's words are, since "+1" is no JSON
+// number.
+struct SignedNumber {
+    std::int64_t value;
+    friend bool operator==(const SignedNumber&, const SignedNumber&) = default;
+};
+
+// A field's value: none (an empty CSV field, JSON null), a whole number, a figure, a text, or a
+// whole number with its sign.
+using FieldValue = std::variant<std::monostate, std::int64_t, double, std::string, SignedNumber>;
+
+// A signed number as its field shows it: "+1", "-5". Allocates.
+std::string signedNumberText(const SignedNumber& number);
 
 struct RecordField {
     std::string column;

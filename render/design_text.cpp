@@ -125,4 +125,23 @@ std::string designInWords(const Design& design) {
     return text;
 }
 
+std::string profileFileText(const InputNumbers& numbers) {
+    std::string text;
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        text += kDimensionNames[i];
+        for (std::size_t bound = 0; bound < 2; ++bound) {
+            text += ' ';
+            text += std::to_string(numbers[kFirstBound + 2 * i + bound]);
+        }
+        text += '\n';
+    }
+    text += "Terra";
+    for (std::size_t i = 0; i < kDimensionCount; ++i) {
+        text += ' ';
+        text += std::to_string(numbers[kFirstAmount + i]);
+    }
+    text += '\n';
+    return text;
+}
+
 }  // namespace habcalc

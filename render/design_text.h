@@ -36,4 +36,9 @@ std::string captionToFit(const Design& design, std::string_view suffix, double w
 // range ordered and capped as the survey takes it. Allocates.
 std::string designInWords(const Design& design);
 
+// The nine numbers as an input file that reads back as the same numbers: "Grav 20 80", "Temp 25
+// 75", "Rad 15 85" and "Terra -1 -1 -1", a line each. No name, since any digit in it would be read
+// as a number. Allocates.
+std::string profileFileText(const InputNumbers& numbers);
+
 }  // namespace habcalc

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "render/number_format.h"
+#include "render/text_join.h"
 
 namespace habcalc {
 namespace {
@@ -149,6 +150,13 @@ std::vector<const Figure*> figuresWith(std::string_view Figure::*field) {
     return figures;
 }
 
+// Whether the one-line summary's word of `figure` names no other figure.
+bool wordNamesItAlone(const Figure& figure) {
+    return !figure.word.empty() &&
+           std::count_if(kFigures.begin(), kFigures.end(),
+                         [&figure](const Figure& other) { return other.word == figure.word; }) == 1;
+}
+
 }  // namespace
 
 std::string_view sectionHeading(FigureSection section) {
@@ -192,6 +200,33 @@ const Figure* figureWithColumn(std::string_view column) {
         return !f.column.empty() && f.column == column;
     });
     return found == kFigures.end() ? nullptr : &*found;
+}
+
+const Figure* figureNamed(std::string_view name) {
+    const auto found = std::find_if(kFigures.begin(), kFigures.end(), [name](const Figure& f) {
+        return wordNamesItAlone(f) && f.word == name;
+    });
+    return found == kFigures.end() ? figureWithColumn(name) : &*found;
+}
+
+std::vector<std::string_view> figureNames() {
+    std::vector<std::string_view> names;
+    for (const Figure& figure : kFigures) {
+        if (wordNamesItAlone(figure)) {
+            names.push_back(figure.word);
+        }
+    }
+    for (const Figure* figure : recordedFigures()) {
+        names.push_back(figure->column);
+    }
+    return names;
+}
+
+std::string figureWords(const Figure& figure) {
+    if (figure.lineGroup == LineGroup::kDecileAverages) {
+        return joined({"decile ", figure.label});
+    }
+    return std::string(figure.word.empty() ? figure.label : figure.word);
 }
 
 const Figure& habitableShareFigure() {

@@ -94,6 +94,20 @@ std::vector<const Figure*> chartFigures();
 // named on the command line and by the page. Null when no figure has that column.
 const Figure* figureWithColumn(std::string_view column);
 
+// The figure a player names on the command line: by its record column, or by the one-line
+// summary's word where that word names it alone ("habitable", "average habitable", "good"; not
+// "deciles"). Null when no figure has that name.
+const Figure* figureNamed(std::string_view name);
+
+// Every name figureNamed takes: each summary word that names one figure alone, in table order,
+// then each column. Allocates.
+std::vector<std::string_view> figureNames();
+
+// The figure in a player's words, as the one-line summary and the page name it: its word
+// ("habitable", "average habitable"), or for a decile "decile " and its label ("decile 90% to
+// 100%"). Allocates.
+std::string figureWords(const Figure& figure);
+
 // The figure a design is judged by when none is named: the habitable share.
 const Figure& habitableShareFigure();
 

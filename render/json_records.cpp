@@ -11,6 +11,9 @@ std::string jsonText(const FieldValue& value) {
     if (const auto* figure = std::get_if<double>(&value)) {
         return jsonNumber(*figure);
     }
+    if (const auto* signedNumber = std::get_if<SignedNumber>(&value)) {
+        return jsonString(signedNumberText(*signedNumber));
+    }
     if (const auto* text = std::get_if<std::string>(&value)) {
         return jsonString(*text);
     }

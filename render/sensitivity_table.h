@@ -9,12 +9,13 @@
 namespace habcalc {
 
 // The sensitivity (explore/sensitivity.h) as a readable table, lines ending in "\n": a heading
-// with the design and the value of the objective's figure, one row per number with the change in
-// the figure for each of its steps, one row per dimension for making it immune and switching its
-// terraforming, and the steps worth knowing first. A cell says "unchanged" for a change that leaves
-// the design as it was, "immune" or "off" for a step the number cannot take, and marks with "*" a
-// step stopped at the end of the number's scale. Changes are rounded to two decimals with their
-// sign, as the one-line summary's differences. Allocates.
+// with the design and the value of the objective's figure, named in words ("habitable"), one row
+// per number, named as the page's headings name it ("Temp lower bound"), with the change in the
+// figure for each of its steps, one row per dimension for making it immune and switching its
+// terraforming, and the steps worth knowing first, in words (see changeWords). A cell says
+// "unchanged" for a change that leaves the design as it was, "immune" or "off" for a step the
+// number cannot take, and marks with "*" a step stopped at the end of the number's scale. Changes
+// are rounded to two decimals with their sign, as the one-line summary's differences. Allocates.
 std::string sensitivityTable(const Sensitivity& sensitivity);
 
 // What the table's cell shows for an entry: the change in the figure rounded to two decimals with

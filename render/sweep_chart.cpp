@@ -64,7 +64,7 @@ double yOf(double value, const Scale& scale) {
 }
 
 std::string figureName(const Figure& figure) {
-    return std::string(figure.chartWord.empty() ? figure.column : figure.chartWord);
+    return figure.chartWord.empty() ? figureWords(figure) : std::string(figure.chartWord);
 }
 
 std::string figureText(const Figure& figure, double value) {
@@ -73,7 +73,7 @@ std::string figureText(const Figure& figure, double value) {
 
 void writeHeading(std::ostream& out, const Design& design, const SweepRange& range,
                   const ValueAxis& axis) {
-    const std::string_view column = kInputNumberNames[range.number].column;
+    const std::string_view number = kInputNumberNames[range.number].meaning;
     out << svgText({kChartWidth / 2, 28}, {{"text-anchor", "middle"}, {"font-size", 20}},
                    sweepTitle(range))
         << '\n'
@@ -84,7 +84,7 @@ void writeHeading(std::ostream& out, const Design& design, const SweepRange& ran
     if (current < axis.first || current > axis.last) {
         out << svgText({kChartWidth / 2, 70},
                        {{"text-anchor", "middle"}, {"font-size", 12}, {"fill", kSvgNoteColour}},
-                       joined({"the design's ", column, " is ", std::to_string(current),
+                       joined({"the design's ", number, " is ", std::to_string(current),
                                ", outside the sweep"}))
             << '\n';
     }
@@ -131,7 +131,7 @@ void writeNumberAxis(std::ostream& out, const SweepRange& range, const ValueAxis
     out << "</g>\n"
         << svgText({(kPlot.left + kPlot.right) / 2, kPlot.bottom + 48},
                    {{"text-anchor", "middle"}, {"font-size", 14}},
-                   kInputNumberNames[range.number].column)
+                   kInputNumberNames[range.number].meaning)
         << '\n';
 }
 
@@ -235,7 +235,7 @@ Scale sweepChartScale(std::span<const SweepRow> rows, std::span<const Figure* co
 std::string sweepValueTitle(const SweepRange& range, const SweepRow& row,
                             std::span<const Figure* const> figures) {
     std::string title =
-        joined({kInputNumberNames[range.number].column, " ", std::to_string(row.value), ": "});
+        joined({kInputNumberNames[range.number].meaning, " ", std::to_string(row.value), ": "});
     for (std::size_t i = 0; i < figures.size(); ++i) {
         title += joined({i == 0 ? "" : ", ", figureName(*figures[i]), " ",
                          figureText(*figures[i], figureValue(*figures[i], row.design.summary))});
@@ -244,7 +244,7 @@ std::string sweepValueTitle(const SweepRange& range, const SweepRow& row,
 }
 
 std::string sweepTitle(const SweepRange& range) {
-    return joined({"Figures as ", kInputNumberNames[range.number].column, " runs from ",
+    return joined({"Figures as the ", kInputNumberNames[range.number].meaning, " runs from ",
                    std::to_string(range.from), " to ", std::to_string(range.to)});
 }
 

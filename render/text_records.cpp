@@ -22,6 +22,8 @@ std::string readableFields(const std::vector<RecordField>& extra) {
             text += formatGeneral(*figure);
         } else if (const auto* words = std::get_if<std::string>(&field.value)) {
             text += *words;
+        } else if (const auto* signedNumber = std::get_if<SignedNumber>(&field.value)) {
+            text += signedNumberText(*signedNumber);
         }
     }
     return text;

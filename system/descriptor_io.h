@@ -13,6 +13,10 @@ int openReadOnly(const std::filesystem::path& path);
 // The descriptor of the process's standard input.
 int standardInputDescriptor();
 
+// Whether the descriptor is a terminal (a console on Windows, where the NUL device would also
+// pass for a character device), whatever path it was opened by. False for a negative one.
+bool isTerminal(int descriptor);
+
 // Whether descriptors `a` and `b` are open on one regular file (the same device and inode): a
 // report written to one would be read from the other. Never on Windows, where the C library
 // cannot tell.

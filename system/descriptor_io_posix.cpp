@@ -14,6 +14,10 @@ int standardInputDescriptor() {
     return STDIN_FILENO;
 }
 
+bool isTerminal(int descriptor) {
+    return isatty(descriptor) != 0;
+}
+
 bool sameRegularFile(int a, int b) {
     struct stat first {};
     struct stat second {};

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -15,6 +16,17 @@ int openReadOnly(const std::filesystem::path& path) {
 
 int standardInputDescriptor() {
     return _fileno(stdin);
+}
+
+// A descriptor that is not open would call the C library's handler for invalid parameters, which
+// ends the process.
+bool isTerminal(int descriptor) {
+    if (descriptor < 0) {
+        return false;
+    }
+    DWORD mode = 0;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
 bool sameRegularFile(int, int) {

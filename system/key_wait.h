@@ -2,9 +2,10 @@
 
 namespace habcalc {
 
-// Whether standard input and standard output are terminals.
+// Whether standard input, standard output and standard error are terminals.
 bool standardInputIsTerminal();
 bool standardOutputIsTerminal();
+bool standardErrorIsTerminal();
 
 // Waits for one key press when standard input is a terminal: a single key is taken without
 // Enter and without echo, and the terminal's settings are restored afterwards, also when a

@@ -60,6 +60,10 @@ bool standardOutputIsTerminal() {
     return isatty(STDOUT_FILENO) != 0;
 }
 
+bool standardErrorIsTerminal() {
+    return isatty(STDERR_FILENO) != 0;
+}
+
 void waitForKey() {
     if (standardInputIsTerminal() && tcgetattr(STDIN_FILENO, &savedTerminal) == 0) {
         readOneKeyFromTerminal();

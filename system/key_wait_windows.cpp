@@ -23,6 +23,10 @@ bool standardOutputIsTerminal() {
     return isConsole(STD_OUTPUT_HANDLE);
 }
 
+bool standardErrorIsTerminal() {
+    return isConsole(STD_ERROR_HANDLE);
+}
+
 void waitForKey() {
     if (standardInputIsTerminal()) {
         (void)_getch();

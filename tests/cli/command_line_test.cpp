@@ -162,6 +162,11 @@ TEST(ParseCommandLine, TakesTheSensitivitysFigureOnlyWhenOneFollows) {
         {{"--grav", "20:80", "--sensitivity", "average_habitable", "--temp", "immune"},
          "average_habitable",
          std::nullopt},
+        // The words of the one-line summary name the same figures.
+        {{"--sensitivity", "habitable"}, "habitable_percent", std::nullopt},
+        {{"--sensitivity", "average habitable"}, "average_habitable", std::nullopt},
+        {{"--sensitivity=good", "--format", "csv"}, "good_percent", RecordFormat::kCsv},
+        {{"--sensitivity", "purrfect"}, "purrfect_percent", std::nullopt},
     };
     for (const auto& row : rows) {
         const ParsedCommandLine parsed = parse(row.arguments);
@@ -169,6 +174,29 @@ TEST(ParseCommandLine, TakesTheSensitivitysFigureOnlyWhenOneFollows) {
         EXPECT_EQ(parsed.commandLine.mode, Mode::kSensitivity) << row.figure;
         EXPECT_EQ(figureRow(parsed.commandLine.sensitivityFigure).column, row.figure);
         EXPECT_EQ(parsed.commandLine.recordFormat, row.format) << row.figure;
+    }
+}
+
+// A figure's name mistyped gets the nearest name, in words or as a column, as an option does.
+TEST(ParseCommandLine, SuggestsTheFigureAMistypedNameMeant) {
+    const struct {
+        std::string_view name;
+        std::string_view ending;
+    } rows[] = {
+        {"habitabel", "not 'habitabel'; did you mean habitable?"},
+        {"avrage habitable", "not 'avrage habitable'; did you mean 'average habitable'?"},
+        {"purfect", "not 'purfect'; did you mean purrfect?"},
+        {"margnal_percent", "not 'margnal_percent'; did you mean marginal_percent?"},
+        {"quorvel", "tenth_10), not 'quorvel'"},
+    };
+    for (const auto& row : rows) {
+        for (const std::string_view option : {"--sensitivity", "--sort"}) {
+            const std::string error =
+                parse({option, row.name, "--batch", "b.txt", "--no-pause"}).error;
+            EXPECT_TRUE(error.starts_with(std::string(option) + " takes a figure in words ("))
+                << error;
+            EXPECT_TRUE(error.ends_with(row.ending)) << error;
+        }
     }
 }
 
@@ -200,6 +228,14 @@ TEST(ParseCommandLine, ReadsASweepAsANumberAndItsRange) {
         parse({"--sort", "tenth_10", "--sweep", "grav_bound_1=1:2", "--format", "json"});
     ASSERT_EQ(sorted.error, "");
     EXPECT_EQ(sorted.commandLine.sortFigure, SummaryFigure::kTenth10);
+    const ParsedCommandLine inWords =
+        parse({"--sort", "average habitable", "--sweep", "grav_bound_1=1:2"});
+    ASSERT_EQ(inWords.error, "");
+    EXPECT_EQ(inWords.commandLine.sortFigure, SummaryFigure::kAverageHabitable);
+    // A step past any number's scale sweeps the first value alone, as the widest step does.
+    const ParsedCommandLine wideStep = parse({"--sweep", "grav_terraform=0:5:99999"});
+    ASSERT_EQ(wideStep.error, "");
+    EXPECT_EQ(wideStep.commandLine.sweep->step, 32767);
 }
 
 TEST(ParseCommandLine, ReadsABaselineAsAFileOrAsDesignOptions) {
@@ -285,14 +321,18 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
         {{"--temp", "5", "--summary"}, "--temp T needs --map or --difference-map"},
         {{"--map", "m", "--grav", "0"}, "--grav G takes a whole number from 1 to 99, not '0'"},
         {{"--sensitivity", "bogus"},
-         "--sensitivity takes a figure column (habitable_percent, average, average_habitable, "
-         "marginal_percent, useful_percent, fine_percent, good_percent, purrfect_percent, tenth_1, "
-         "tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, tenth_8, tenth_9, tenth_10), not "
+         "--sensitivity takes a figure in words (habitable, average, average habitable, "
+         "marginal, useful, fine, good, purrfect) or as a column (habitable_percent, average, "
+         "average_habitable, marginal_percent, useful_percent, fine_percent, good_percent, "
+         "purrfect_percent, tenth_1, tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, "
+         "tenth_8, tenth_9, tenth_10), not "
          "'bogus'"},
         {{"--batch", "b", "--sort", "livable"},
-         "--sort takes a figure column (habitable_percent, average, average_habitable, "
-         "marginal_percent, useful_percent, fine_percent, good_percent, purrfect_percent, tenth_1, "
-         "tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, tenth_8, tenth_9, tenth_10), not "
+         "--sort takes a figure in words (habitable, average, average habitable, "
+         "marginal, useful, fine, good, purrfect) or as a column (habitable_percent, average, "
+         "average_habitable, marginal_percent, useful_percent, fine_percent, good_percent, "
+         "purrfect_percent, tenth_1, tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, "
+         "tenth_8, tenth_9, tenth_10), not "
          "'livable'"},
         {{"--sweep", "grav_bound_2"},
          "--sweep takes NAME=FROM:TO[:STEP], such as grav_bound_2=50:80:5, not 'grav_bound_2'"},
@@ -316,6 +356,17 @@ TEST(ParseCommandLine, RefusesOptionsThatDoNotGoTogether) {
         {{"--sweep", "rad_terraform=-1:5"},
          "--sweep: rad_terraform takes values from 0 to 32767, not -1"},
         {{"--sweep", "rad_terraform=0:5:0"}, "--sweep: the step must be 1 or more, not 0"},
+        // An amount's range is told as a bound's is, however far outside it lies.
+        {{"--sweep", "temp_terraform=0:40000"},
+         "--sweep: temp_terraform takes values from 0 to 32767, not 40000"},
+        {{"--sweep", "grav_terraform=99999999999999999999:1"},
+         "--sweep: grav_terraform takes values from 0 to 32767, not 99999999999999999999"},
+        {{"--sweep", "rad_bound_1=-70000:5"},
+         "--sweep: rad_bound_1 takes values from 0 to 100, not -70000"},
+        {{"--sweep", "temp_bound1=0:5"},
+         "--sweep: 'temp_bound1' is none of the nine numbers (grav_bound_1, grav_bound_2, "
+         "temp_bound_1, temp_bound_2, rad_bound_1, rad_bound_2, grav_terraform, temp_terraform, "
+         "rad_terraform); did you mean temp_bound_1?"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(parse(row.arguments).error, row.error) << row.error;

@@ -194,6 +194,15 @@ TEST(Options, RejectAnUnusableCommandLineAndWriteNothing) {
          "the difference map './m.svg' would overwrite the map 'm.svg'"},
         {{"--sweep", "rad_bound_2=0:101"},
          "--sweep: rad_bound_2 takes values from 0 to 100, not 101"},
+        // Past 16 bits an amount was once told the form, not its range.
+        {{"--sweep", "temp_terraform=0:40000"},
+         "--sweep: temp_terraform takes values from 0 to 32767, not 40000"},
+        {{"--sweep", "rad_terrafrom=0:5"},
+         "--sweep: 'rad_terrafrom' is none of the nine numbers (grav_bound_1, grav_bound_2, "
+         "temp_bound_1, temp_bound_2, rad_bound_1, rad_bound_2, grav_terraform, temp_terraform, "
+         "rad_terraform); did you mean rad_terraform?"},
+        {{"--sensitivity", "--y-max", "5", "--svg", "s.svg"},
+         "--sensitivity and --y-max cannot be used together"},
         {{"--sort", "average"}, "--sort needs --batch or --sweep"},
         {{"--sensitivity", "--baseline", "base.txt"},
          "--sensitivity and --baseline cannot be used together"},

@@ -178,7 +178,9 @@ TEST(DesignLoop, WritesJsonThatAStrictParserReads) {
     expectJsonLikeCsv("batch_named", {"--batch", "profiles.txt", "--baseline", "--grav 0:1"}, 6);
     expectJsonLikeCsv("all_outside", {"--baseline", "input.txt"}, 1);
     expectJsonLikeCsv("design_loop", {"--temp", "immune"}, 1);
-    expectJsonLikeCsv("design_loop", {"-i", "designs/narrow.txt", "--sensitivity", "average"}, 36);
+    // 36 changes of the steps, immunity and switches, 12 of the ranges moved by one on both sides
+    // and 6 steps of two of its terraformed bounds.
+    expectJsonLikeCsv("design_loop", {"-i", "designs/narrow.txt", "--sensitivity", "average"}, 54);
     expectJsonLikeCsv("design_loop",
                       {"-i", "designs/narrow.txt", "--sweep", "grav_bound_2=60:70:5", "--baseline",
                        "designs/wide.txt"},

@@ -55,6 +55,13 @@ TEST(Sensitivity, PrintsATableOrOneRecordPerChangedDesign) {
          .arguments = {"--grav", "3:60", "--temp", "immune", "--terra", "2,0,off", "--sensitivity",
                        "average"},
          .checkDisk = writesOnly({})},
+        // With Temp terraformed its half-width is taken below the centre: of the even width 30
+        // the lower bound moved down by one only moves the range, and the steps of two show
+        // what widening is worth.
+        {.fixture = "exploration",
+         .golden = "sensitivity_parity",
+         .arguments = {"-i", "designs/narrow-temp.txt", "--terra", "off,5,off", "--sensitivity"},
+         .checkDisk = writesOnly({})},
         {.fixture = "exploration",
          .golden = "sensitivity_csv",
          .arguments = {"-i", "designs/narrow.txt", "--sensitivity", "tenth_10", "--format", "csv"},
@@ -64,6 +71,13 @@ TEST(Sensitivity, PrintsATableOrOneRecordPerChangedDesign) {
          .arguments = {"--format=json", "--sensitivity", "--grav", "20:80", "--temp", "immune",
                        "--terra", "3,off,0"},
          .checkDisk = writesOnly({})},
+        // The figure named in words, and the changes drawn as bars instead of the distribution.
+        {.fixture = "exploration",
+         .golden = "sensitivity_chart",
+         .arguments = {"-i", "designs/narrow-temp.txt", "--sensitivity", "average habitable",
+                       "--svg", "steps.svg"},
+         .checkDisk = writesOnly({"steps.svg"}),
+         .writtenFiles = {{"steps.svg", "steps.svg"}}},
     };
     for (const GoldenRun& c : cases) {
         runGolden(c);
@@ -99,6 +113,31 @@ TEST(Sort, WritesABatchBestFirst) {
                .arguments = {"--batch", "profiles.txt", "--sort", "habitable_percent", "--summary"},
                .checkDisk = leavesOnly({"profiles.txt"}),
                .exitStatus = 1});
+}
+
+// A figure is named as the one-line summary names it or by its column, for --sort as for
+// --sensitivity; a name that is neither gets the nearest one suggested. Each figure here puts the
+// three swept designs in another order.
+TEST(FigureNames, NameAFigureInWordsOrByItsColumn) {
+    const struct {
+        const char* name;
+        const char* golden;
+        int exitStatus;
+    } cases[] = {
+        {"habitable", "figure_habitable", 0},
+        {"average habitable", "figure_average_habitable", 0},
+        {"purrfect", "figure_band", 0},
+        {"tenth_9", "figure_column", 0},
+        {"avrage habitable", "figure_misspelled", 2},
+    };
+    for (const auto& c : cases) {
+        runGolden({.fixture = "exploration",
+                   .golden = c.golden,
+                   .arguments = {"--defaults", "--grav", "30:60", "--sweep", "grav_bound_1=60:0:30",
+                                 "--sort", c.name, "--summary"},
+                   .checkDisk = writesOnly({}),
+                   .exitStatus = c.exitStatus});
+    }
 }
 
 TEST(Maps, DrawEachSliceAndTheDifferenceAgainstTheBaseline) {

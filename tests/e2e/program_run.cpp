@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -277,6 +278,152 @@ TerminalRun runOnTerminal(const std::filesystem::path& program,
     if (!outputOnTerminal) {
         run.out = readFile(outPath);
     }
+    return run;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kConversationLimit = std::chrono::seconds(20);
+
+// Starts the program with standard input `in`, output `out` and error to `errPath`; the child
+// closes `parentEnds`, the parent's ends of its pipes or terminal. With `ownTerminal` the child
+// leads a session of its own whose controlling terminal is `in`, so it is its /dev/tty too.
+pid_t startConversing(std::vector<std::string>& words, const std::string& directory, int in,
+                      int out, const std::string& errPath, std::vector<int> parentEnds,
+                      bool ownTerminal) {
+    const std::vector<char*> argv = argvOf(words);
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+            chdir(directory.c_str()) != 0 ||
+            (ownTerminal && (setsid() < 0 || ioctl(0, TIOCSCTTY, 0) < 0))) {
+            _exit(127);
+        }
+        for (const int end : parentEnds) {
+            close(end);
+        }
+        execv(words[0].c_str(), argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+// Reads from `descriptor` into `text` until `awaited` is in it (true), the output ends or
+// `deadline` passes (false).
+bool readUntil(int descriptor, std::string& text, const std::string& awaited,
+               Clock::time_point deadline) {
+    while (text.find(awaited) == std::string::npos) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        pollfd watched{descriptor, POLLIN, 0};
+        if (poll(&watched, 1, 50) <= 0) {
+            continue;
+        }
+        if (!drain(descriptor, text)) {
+            return text.find(awaited) != std::string::npos;
+        }
+    }
+    return true;
+}
+
+// Reads to the end of the output, then waits for the program; a program that does neither in
+// time is ended.
+void finishConversation(pid_t child, int fromProgram, Conversation& run) {
+    const Clock::time_point deadline = Clock::now() + kConversationLimit;
+    while (Clock::now() < deadline) {
+        pollfd watched{fromProgram, POLLIN, 0};
+        if (poll(&watched, 1, 50) > 0 && !drain(fromProgram, run.out)) {
+            break;
+        }
+    }
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return;
+        }
+        poll(nullptr, 0, 10);
+    }
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Takes the steps, writing to `toProgram` and reading `fromProgram`; a stall ends the program.
+bool takeSteps(pid_t child, int toProgram, int fromProgram,
+               const std::vector<ConversationStep>& steps, Conversation& run) {
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        const std::string& input = steps[step].input;
+        if (!input.empty() &&
+            write(toProgram, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+            throw std::runtime_error("could not write to the program");
+        }
+        if (!readUntil(fromProgram, run.out, steps[step].awaited,
+                       Clock::now() + kConversationLimit)) {
+            run.stall = step;
+            kill(child, SIGKILL);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Conversation converseOverPipes(const std::filesystem::path& program,
+                               const std::vector<std::string>& arguments,
+                               const std::filesystem::path& workDirectory,
+                               const std::vector<ConversationStep>& steps) {
+    std::signal(SIGPIPE, SIG_IGN);  // a program that ended early fails the write instead
+    const TemporaryDirectory capture;
+    const std::string errPath = (capture.path() / "stderr").string();
+    std::vector<std::string> words = wordsOf(program, arguments);
+    int in[2];
+    int out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    const pid_t child = startConversing(words, workDirectory.string(), in[0], out[1], errPath,
+                                        {in[1], out[0]}, false);
+    close(in[0]);
+    close(out[1]);
+    Conversation run{-1, {}, {}, std::nullopt};
+    takeSteps(child, in[1], out[0], steps, run);
+    close(in[1]);
+    finishConversation(child, out[0], run);
+    close(out[0]);
+    run.err = readFile(errPath);
+    return run;
+}
+
+Conversation converseOnTerminal(const std::filesystem::path& program,
+                                const std::vector<std::string>& arguments,
+                                const std::filesystem::path& workDirectory,
+                                const std::vector<ConversationStep>& steps) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        throw std::runtime_error("no pseudo-terminal");
+    }
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+    if (terminal < 0) {
+        throw std::runtime_error("cannot open the pseudo-terminal");
+    }
+    const TemporaryDirectory capture;
+    const std::string errPath = (capture.path() / "stderr").string();
+    std::vector<std::string> words = wordsOf(program, arguments);
+    const pid_t child =
+        startConversing(words, workDirectory.string(), terminal, terminal, errPath, {master}, true);
+    close(terminal);
+    Conversation run{-1, {}, {}, std::nullopt};
+    takeSteps(child, master, master, steps, run);
+    finishConversation(child, master, run);
+    close(master);
+    run.err = readFile(errPath);
     return run;
 }
 

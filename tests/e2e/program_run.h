@@ -72,6 +72,36 @@ TerminalRun runOnTerminal(const std::filesystem::path& program,
                           const std::filesystem::path& workDirectory, bool outputOnTerminal,
                           const std::string& prompt, char key);
 
+// One step of a conversation with the program: `input` is written to it, then its output is
+// awaited until it holds `awaited` (on the pipe or the terminal, whole so far).
+struct ConversationStep {
+    std::string input;
+    std::string awaited;
+};
+
+// A conversation with the program, step by step, each output waited for at most twenty seconds.
+struct Conversation {
+    int exitStatus;                    // -1 when the program did not exit normally or in time
+    std::string out;                   // standard output, or what it wrote to the terminal
+    std::string err;                   // standard error
+    std::optional<std::size_t> stall;  // the step whose output never came; the program was ended
+};
+
+// Runs `program` with standard input and output on pipes and takes the steps; then closes its
+// standard input and reads its output to the end.
+Conversation converseOverPipes(const std::filesystem::path& program,
+                               const std::vector<std::string>& arguments,
+                               const std::filesystem::path& workDirectory,
+                               const std::vector<ConversationStep>& steps);
+
+// The same with standard input and output on a new pseudo-terminal, the program's controlling
+// terminal (its /dev/tty), whose echo of the input is part of `out`; a step's input is typed
+// (Ctrl-D, "\x04", ends the input at a line's start).
+Conversation converseOnTerminal(const std::filesystem::path& program,
+                                const std::vector<std::string>& arguments,
+                                const std::filesystem::path& workDirectory,
+                                const std::vector<ConversationStep>& steps);
+
 // A new empty directory under the system's temporary directory, removed by the destructor.
 class TemporaryDirectory {
   public:

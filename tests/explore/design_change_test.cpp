@@ -186,5 +186,83 @@ TEST(Narrows, WhenEveryRangeLiesWithinTheOldAndNoAmountRises) {
         << "terraforming switched on";
 }
 
+// The steps of two a terraformed dimension's bounds get: the way a step of one of the bound
+// would not change the half-width, outward for an even width and inward for an odd one, by the
+// bounds as they count (a pair written high first, a bound above 100); none where terraforming is
+// off or the dimension immune. Every range that is not immune is moved on both sides.
+TEST(FairChanges, AddStepsOfTwoWhereTheWidthsParityHidesAStepOfOne) {
+    const struct {
+        const char* what;
+        InputNumbers numbers;
+        std::vector<std::pair<std::size_t, std::int16_t>> stepsOfTwo;
+        std::size_t rangesMoved;
+    } rows[] = {
+        {"an even Temp width", {20, 80, 35, 65, 15, 85, -1, 5, -1}, {{2, -2}, {3, 2}}, 3},
+        {"an odd Temp width", {20, 80, 35, 66, 15, 85, -1, 5, -1}, {{2, 2}, {3, -2}}, 3},
+        {"a pair written high first", {20, 80, 65, 35, 15, 85, -1, 0, -1}, {{2, 2}, {3, -2}}, 3},
+        {"a bound above 100", {20, 181, 35, 65, 15, 85, 0, -1, -1}, {{0, -2}, {1, 2}}, 3},
+        {"terraforming off", {20, 80, 35, 65, 15, 85, -1, -1, -1}, {}, 3},
+        {"an immune dimension", {20, 80, -1, -1, 15, 85, -1, 5, -1}, {}, 2},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::pair<std::size_t, std::int16_t>> stepsOfTwo;
+        std::size_t rangesMoved = 0;
+        for (const DesignChange& change : fairChanges(row.numbers)) {
+            if (change.kind == ChangeKind::kStep) {
+                stepsOfTwo.emplace_back(change.number, change.step);
+            } else {
+                EXPECT_EQ(change.kind, ChangeKind::kRange) << row.what;
+                ++rangesMoved;
+            }
+        }
+        EXPECT_EQ(stepsOfTwo, row.stepsOfTwo) << row.what;
+        EXPECT_EQ(rangesMoved, row.rangesMoved * kRangeMoves.size()) << row.what;
+    }
+}
+
+// A range moved on both sides: each bound as it counts, a pair written high first included, and
+// a range too narrow to narrow left as it is.
+TEST(ApplyChange, MovesARangeOnBothSides) {
+    using enum ChangeOutcome;
+    const struct {
+        const char* what;
+        InputNumbers numbers;
+        DesignChange change;
+        ChangeOutcome outcome;
+        InputNumbers expected;
+    } rows[] = {
+        {"widened",
+         kNarrow,
+         {ChangeKind::kRange, 0, -1, 1},
+         kChanged,
+         {39, 61, 45, 55, 40, 60, 0, 0, 0}},
+        {"shifted up",
+         kNarrow,
+         {ChangeKind::kRange, 2, 1, 1},
+         kChanged,
+         {40, 60, 46, 56, 40, 60, 0, 0, 0}},
+        {"a pair written high first, widened",
+         {60, 40, 45, 55, 40, 60, 0, 0, 0},
+         {ChangeKind::kRange, 0, -1, 1},
+         kChanged,
+         {61, 39, 45, 55, 40, 60, 0, 0, 0}},
+        {"a range of width 1, narrowed",
+         {50, 51, 45, 55, 40, 60, 0, 0, 0},
+         {ChangeKind::kRange, 0, 1, -1},
+         kUnchanged,
+         {50, 51, 45, 55, 40, 60, 0, 0, 0}},
+        {"an immune dimension",
+         {-1, -1, 45, 55, 40, 60, 0, 0, 0},
+         {ChangeKind::kRange, 0, -1, 1},
+         kImpossible,
+         {-1, -1, 45, 55, 40, 60, 0, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        const ChangedNumbers result = applyChange(row.numbers, row.change);
+        EXPECT_EQ(result.outcome, row.outcome) << row.what;
+        EXPECT_EQ(result.numbers, row.expected) << row.what;
+    }
+}
+
 }  // namespace
 }  // namespace habcalc

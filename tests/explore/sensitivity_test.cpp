@@ -81,7 +81,11 @@ TEST(SurveySensitivity, SurveysEachChangedDesignAsADesignOfItsOwn) {
             (numbers[0] + numbers[3] + 101) % static_cast<int>(kSummaryFigureCount)));
         const Sensitivity sensitivity = surveySensitivity(surveyed(numbers), objective);
         ASSERT_EQ(sensitivity.entries.size(), sensitivityChanges().size());
-        for (const SensitivityEntry& entry : sensitivity.entries) {
+        ASSERT_EQ(sensitivity.fairEntries.size(), fairChanges(numbers).size());
+        std::vector<SensitivityEntry> entries = sensitivity.entries;
+        entries.insert(entries.end(), sensitivity.fairEntries.begin(),
+                       sensitivity.fairEntries.end());
+        for (const SensitivityEntry& entry : entries) {
             const std::string what = shown(numbers, entry.change);
             EXPECT_EQ(entry.result.numbers, applyChange(numbers, entry.change).numbers) << what;
             if (entry.result.outcome != ChangeOutcome::kChanged) {
@@ -132,9 +136,105 @@ TEST(SurveySensitivity, IsTheSameWhateverRunsItsSurveys) {
             EXPECT_EQ(shuffled.entries[i].changed.histogram, inOrder.entries[i].changed.histogram)
                 << shown(numbers, inOrder.entries[i].change);
         }
+        ASSERT_EQ(shuffled.fairEntries.size(), inOrder.fairEntries.size());
+        for (std::size_t i = 0; i < inOrder.fairEntries.size(); ++i) {
+            EXPECT_EQ(shuffled.fairEntries[i].changed.histogram,
+                      inOrder.fairEntries[i].changed.histogram)
+                << shown(numbers, inOrder.fairEntries[i].change);
+        }
         EXPECT_EQ(shuffled.worthMost, inOrder.worthMost) << shown(numbers);
         EXPECT_EQ(shuffled.costsLeast, inOrder.costsLeast) << shown(numbers);
+        EXPECT_EQ(shuffled.mostWorth, inOrder.mostWorth) << shown(numbers);
+        EXPECT_EQ(shuffled.leastCost, inOrder.leastCost) << shown(numbers);
     }
+}
+
+// The entry of a change among the sensitivity's, or null.
+const SensitivityEntry* entryFor(const Sensitivity& sensitivity, const DesignChange& change) {
+    for (std::size_t i = 0; i < sensitivity.entries.size() + sensitivity.fairEntries.size(); ++i) {
+        const SensitivityEntry& entry = keyEntry(sensitivity, i);
+        if (entry.change.kind == change.kind && entry.change.number == change.number &&
+            entry.change.step == change.step && entry.change.upperStep == change.upperStep) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// With Temp terraformed its half-width is taken below its centre, (low + high) / 2 rounded down:
+// of narrow-temp's even width 30 the lower bound moved down by one only moves the range, and the
+// upper moved up by one changes nothing, while a step of two of either, or both moved by one,
+// widens it. The lists never show a change that does nothing as worth something, nor a gain as
+// a cost.
+TEST(FairSteps, ShowWhatWideningIsWorthWhereTheWidthsParityHidesAStepOfOne) {
+    const Sensitivity sensitivity = surveySensitivity(surveyed({20, 80, 35, 65, 15, 85, -1, 5, -1}),
+                                                      raising(SummaryFigure::kHabitableShare));
+    const auto changeOf = [&sensitivity](const DesignChange& change) {
+        const SensitivityEntry* entry = entryFor(sensitivity, change);
+        EXPECT_TRUE(entry != nullptr && entry->figureChange);
+        return entry != nullptr && entry->figureChange ? *entry->figureChange : std::nan("");
+    };
+    EXPECT_EQ(changeOf({ChangeKind::kStep, 2, -1}), 0.0);  // 34:65, centre 49, half-width 15
+    EXPECT_EQ(changeOf({ChangeKind::kStep, 3, 1}), 0.0);   // 35:66, centre 50, half-width 15
+    const double widened = changeOf({ChangeKind::kRange, 2, -1, 1});
+    EXPECT_GT(widened, 0.5);
+    EXPECT_EQ(changeOf({ChangeKind::kStep, 2, -2}), widened);  // 33:65, centre 49, half-width 16
+    EXPECT_EQ(changeOf({ChangeKind::kStep, 3, 2}), widened);   // 35:67, centre 51, half-width 16
+    // Only the step of two the parity hides: inward a step of one already narrows.
+    EXPECT_EQ(entryFor(sensitivity, {ChangeKind::kStep, 2, 2}), nullptr);
+    EXPECT_EQ(entryFor(sensitivity, {ChangeKind::kStep, 3, -2}), nullptr);
+    // Grav and Rad are not terraformed: no steps of two.
+    EXPECT_EQ(entryFor(sensitivity, {ChangeKind::kStep, 0, -2}), nullptr);
+
+    ASSERT_EQ(sensitivity.mostWorth.size(), kKeyChangeCount);
+    for (const std::size_t position : sensitivity.mostWorth) {
+        EXPECT_GT(*keyEntry(sensitivity, position).figureChange, 0.0) << position;
+    }
+    ASSERT_EQ(sensitivity.leastCost.size(), kKeyChangeCount);
+    double previous = 0;
+    for (const std::size_t position : sensitivity.leastCost) {
+        const SensitivityEntry& entry = keyEntry(sensitivity, position);
+        EXPECT_LT(*entry.figureChange, 0.0) << position;
+        EXPECT_LE(*entry.figureChange, previous) << position;
+        EXPECT_TRUE(narrows(sensitivity.design.design.numbers, entry.result.numbers)) << position;
+        previous = *entry.figureChange;
+    }
+}
+
+// The widest design: nothing widens, and narrowing Rad costs nothing at all, so no change is
+// worth anything and none is listed as a cost, though some narrow.
+TEST(FairSteps, ListNoCostWhereNoNarrowingChangeLoses) {
+    const Sensitivity sensitivity = surveySensitivity(
+        surveyed({0, 100, 0, 100, 0, 100, -1, -1, -1}), raising(SummaryFigure::kHabitableShare));
+    EXPECT_TRUE(sensitivity.mostWorth.empty());
+    EXPECT_TRUE(sensitivity.anyNarrows);
+    for (const std::size_t position : sensitivity.leastCost) {
+        EXPECT_LT(*keyEntry(sensitivity, position).figureChange, 0.0);
+    }
+}
+
+// With costs each change carries the change in the design's cost.
+TEST(FairSteps, CarryTheirChangeInCostWithCosts) {
+    const CostModel costs = defaultCostModel();
+    const InputNumbers numbers{20, 80, 35, 65, 15, 85, -1, -1, -1};
+    const Sensitivity sensitivity = surveySensitivity(
+        surveyed(numbers), raising(SummaryFigure::kHabitableShare), inTurn(), &costs);
+    const Cost before = *designCost(costs, profileFromNumbers(numbers));
+    for (std::size_t i = 0; i < sensitivity.entries.size() + sensitivity.fairEntries.size(); ++i) {
+        const SensitivityEntry& entry = keyEntry(sensitivity, i);
+        if (entry.result.outcome != ChangeOutcome::kChanged) {
+            EXPECT_FALSE(entry.costChange) << i;
+            continue;
+        }
+        const std::optional<Cost> after =
+            designCost(costs, profileFromNumbers(entry.result.numbers));
+        ASSERT_TRUE(entry.costChange && after) << i;
+        EXPECT_EQ(*entry.costChange, *after - before) << i;
+    }
+    const Sensitivity without =
+        surveySensitivity(surveyed(numbers), raising(SummaryFigure::kHabitableShare));
+    EXPECT_FALSE(without.withCosts);
+    EXPECT_FALSE(without.fairEntries.front().costChange);
 }
 
 // The same against the reference survey, which scores every planet one by one.
@@ -190,12 +290,13 @@ TEST(KeySteps, NameTheBestGainAndTheCheapestNarrowingOfOneStep) {
          "number 0 by -1",
          "none"},
         // Lowering the share of marginal planets: narrowing the narrow Temp range further sheds
-        // them fastest, so one step both gains most and narrows at the least cost.
+        // them fastest, so that step gains most; every narrowing step gains here, and a gain is
+        // no cost, so none costs least.
         {"fewer marginal planets",
          {20, 80, 35, 65, 15, 85, -1, -1, -1},
          improving(SummaryFigure::kMarginalShare),
          "number 2 by 1",
-         "number 2 by 1"},
+         "none"},
     };
     for (const auto& row : rows) {
         const Sensitivity sensitivity = surveySensitivity(surveyed(row.numbers), row.objective);

@@ -23,5 +23,25 @@ TEST(ChangeText, NamesEveryChangeOfTheSensitivityApart) {
               "on");
 }
 
+// Readable texts name a change as the page's headings name the numbers.
+TEST(ChangeText, SaysEachKindOfChangeInWords) {
+    const InputNumbers before{40, 60, 45, 55, 40, 60, 0, -1, 3};
+    const struct {
+        DesignChange change;
+        std::string_view words;
+    } rows[] = {
+        {{ChangeKind::kStep, 2, -5}, "Temp lower bound 45 to 40"},
+        {{ChangeKind::kStep, 5, 1}, "Rad upper bound 60 to 61"},
+        {{ChangeKind::kStep, 8, -5}, "Rad terraforming amount 3 to 0"},
+        {{ChangeKind::kImmune, 0, 0}, "Grav made immune"},
+        {{ChangeKind::kTerraformSwitch, 7, 0}, "Temp terraforming switched on"},
+        {{ChangeKind::kTerraformSwitch, 6, 0}, "Grav terraforming switched off"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(changeWords(row.change, before, applyChange(before, row.change).numbers),
+                  row.words);
+    }
+}
+
 }  // namespace
 }  // namespace habcalc

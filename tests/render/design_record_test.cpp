@@ -154,6 +154,26 @@ TEST(Records, EndWithTheirExtraColumns) {
                   "; changed grav, step immune, shift 0.5\n");
 }
 
+// A signed number is a number to CSV, never quoted as a formula, while a text that starts like
+// one still is; JSON keeps the number's sign in a string.
+TEST(Records, WriteASignedNumberAsANumberAndGuardATextThatLooksLikeIt) {
+    const std::vector<RecordField> extra{
+        {"note", std::string("+1")}, {"down", SignedNumber{-5}}, {"up", SignedNumber{1}}};
+    const auto writtenWithExtra = [&extra](RecordFormat format) {
+        std::ostringstream out;
+        RecordSequence sequence{format, nullptr, 0, {"note", "down", "up"}};
+        beginRecords(out, sequence);
+        writeRecord(out, sequence, nothingHabitable(), std::nullopt, extra);
+        endRecords(out, sequence);
+        return out.str();
+    };
+    const std::string csv = writtenWithExtra(RecordFormat::kCsv);
+    EXPECT_TRUE(csv.ends_with(",0,\"'+1\",-5,+1\n")) << csv;
+    const std::string json = writtenWithExtra(RecordFormat::kJson);
+    EXPECT_TRUE(json.ends_with(",\"note\":\"+1\",\"down\":\"-5\",\"up\":\"+1\"}\n]\n")) << json;
+    EXPECT_TRUE(writtenWithExtra(RecordFormat::kText).ends_with("; note +1, down -5, up +1\n"));
+}
+
 TEST(DesignLine, ShowsTheDesignAndItsFiguresRounded) {
     const struct {
         const char* what;

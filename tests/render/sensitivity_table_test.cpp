@@ -24,18 +24,20 @@ TEST(SensitivityTable, SaysWhyACellHasNoChange) {
         table.starts_with("Sensitivity of a design (Grav 3:60, Temp immune, Rad 40:60, "
                           "Terra 2,0,off)\nThe change in average (now "))
         << table;
-    EXPECT_TRUE(line("grav_bound_1 ").starts_with("grav_bound_1        3     +0.26*  "))
+    EXPECT_TRUE(
+        line("Grav lower bound ").starts_with("Grav lower bound               3     +0.26*  "))
         << "a step stopped at 0:\n"
         << table;
     EXPECT_NE(table.find("\n* the step stops at the end"), std::string::npos) << table;
-    EXPECT_EQ(line("temp_bound_1 "),
-              "temp_bound_1       -1     immune     immune     immune     immune");
-    EXPECT_TRUE(
-        line("temp_terraform ").starts_with("temp_terraform      0  unchanged  unchanged      "));
-    EXPECT_EQ(line("rad_terraform "),
-              "rad_terraform      -1        off        off        off        off");
-    EXPECT_EQ(line("Temp "), "Temp             unchanged      off +0.00");
-    EXPECT_TRUE(line("Rad ").find(" on ") != std::string::npos) << table;
+    EXPECT_EQ(line("Temp lower bound "),
+              "Temp lower bound              -1     immune     immune     immune     immune");
+    EXPECT_TRUE(line("Temp terraforming amount ")
+                    .starts_with("Temp terraforming amount       0  unchanged  unchanged      "));
+    EXPECT_EQ(line("Rad terraforming amount "),
+              "Rad terraforming amount       -1        off        off        off        off");
+    // Two blanks: the dimension's row, not its numbers'.
+    EXPECT_EQ(line("Temp  "), "Temp                        unchanged      off +0.00");
+    EXPECT_TRUE(line("Rad  ").find(" on ") != std::string::npos) << table;
 }
 
 TEST(SensitivityFields, NameTheChangeAndGiveTheChangeInTheFigure) {
@@ -50,8 +52,13 @@ TEST(SensitivityFields, NameTheChangeAndGiveTheChangeInTheFigure) {
         const std::vector<RecordField> fields = sensitivityFields(sensitivity, entry);
         ASSERT_EQ(fields.size(), 3u);
         EXPECT_EQ(std::get<std::string>(fields[0].value), changedName(entry.change));
-        EXPECT_EQ(std::get<std::string>(fields[1].value),
-                  changeText(entry.change, sensitivity.design.design.numbers));
+        // A step is a number in its column, so CSV writes it as one; the others are words.
+        if (entry.change.kind == ChangeKind::kStep) {
+            EXPECT_EQ(std::get<SignedNumber>(fields[1].value).value, entry.change.step);
+        } else {
+            EXPECT_EQ(std::get<std::string>(fields[1].value),
+                      changeText(entry.change, sensitivity.design.design.numbers));
+        }
         EXPECT_EQ(std::get<double>(fields[2].value), *entry.figureChange);
     }
 }

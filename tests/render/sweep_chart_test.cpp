@@ -54,12 +54,12 @@ TEST(SweepChart, HasAColumnPerValueTitledWithItsFigures) {
         EXPECT_EQ(attribute(columns[i].tag, "data-value"), std::to_string(values[i]));
         const SurveySummary& summary = chart.rows[i].design.summary;
         const std::string title = joined(
-            {"<title>grav_bound_2 ", std::to_string(values[i]), ": habitable ",
+            {"<title>Grav upper bound ", std::to_string(values[i]), ": habitable ",
              formatFixed(summary.habitableShare, 2), "%, average ", formatFixed(summary.average, 2),
              ", over habitable ", formatFixed(summary.averageHabitable, 2)});
         EXPECT_NE(chart.document.find(title), std::string::npos) << title;
     }
-    EXPECT_NE(chart.document.find(">Figures as grav_bound_2 runs from 50 to 80<"),
+    EXPECT_NE(chart.document.find(">Figures as the Grav upper bound runs from 50 to 80<"),
               std::string::npos);
 }
 
@@ -139,7 +139,7 @@ TEST(SweepChart, MarksTheDesignsValueOrSaysItLiesOutsideTheSweep) {
     EXPECT_EQ(inside.document.find("outside the sweep"), std::string::npos);
     const Drawn outside = drawn(kNarrow, {1, 70, 90, 10});
     EXPECT_EQ(outside.document.find(">design: 60<"), std::string::npos);
-    EXPECT_NE(outside.document.find(">the design's grav_bound_2 is 60, outside the sweep<"),
+    EXPECT_NE(outside.document.find(">the design's Grav upper bound is 60, outside the sweep<"),
               std::string::npos);
     expectWellFormedXml(drawn(kNarrow, {1, 60, 60, 1}).document, "a sweep of one value");
 }
@@ -150,7 +150,7 @@ TEST(SweepChart, TakesAFixedTopAndTheFiguresAskedFor) {
     expectWellFormedXml(chart.document, "a chart of one figure");
     EXPECT_EQ(valueAxisOf(chart.document).top, 2.5);
     EXPECT_EQ(openingTags(chart.document, "path").size(), 1u);
-    EXPECT_NE(chart.document.find(">tenth_10<"), std::string::npos) << "named by its column";
+    EXPECT_NE(chart.document.find(">decile 90% to 100%<"), std::string::npos) << "named in words";
     EXPECT_NE(chart.document.find(">a &amp; b: Grav 40 60,"), std::string::npos);
     EXPECT_NE(chart.document.find("clip-path=\"url(#plot-area)\""), std::string::npos)
         << "lines above the top are cut";

@@ -343,7 +343,7 @@ TEST(CoreInterface, GivesTheSensitivityInAnyFigure) {
 TEST(CoreInterface, SweepsANumberOverItsScale) {
     const std::string sweep = take(habcalc_sweep_json(kSample.data(), 1, 97, 120, 0, "average"));
     EXPECT_TRUE(
-        sweep.starts_with("{\"title\":\"Figures as grav_bound_2 runs from 97 to 100\","
+        sweep.starts_with("{\"title\":\"Figures as the Grav upper bound runs from 97 to 100\","
                           "\"column\":\"grav_bound_2\",\"current\":85,"
                           "\"figure\":\"average\",\"top\":"))
         << sweep;
@@ -357,7 +357,7 @@ TEST(CoreInterface, SweepsANumberOverItsScale) {
             joined({value == 97 ? "{" : ",{", "\"value\":", std::to_string(value),
                     ",\"figure\":", jsonNumber(average),
                     ",\"text\":", jsonString(roundedText(*figureWithColumn("average"), average)),
-                    ",\"title\":\"grav_bound_2 ", std::to_string(value), ": average ",
+                    ",\"title\":\"Grav upper bound ", std::to_string(value), ": average ",
                     roundedText(*figureWithColumn("average"), average), "\"}"});
     }
     EXPECT_NE(sweep.find(points + "]}"), std::string::npos) << sweep;

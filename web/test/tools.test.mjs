@@ -70,8 +70,14 @@ function assertSameFigures(shown, expected, what) {
     assert.deepEqual(Object.fromEntries(shown), Object.fromEntries(expected), what);
 }
 
+// The nine numbers as the console's table and the page's headings name them, in COLUMNS' order.
+const MEANINGS = ['Grav lower bound', 'Grav upper bound', 'Temp lower bound', 'Temp upper bound',
+    'Rad lower bound', 'Rad upper bound', 'Grav terraforming amount', 'Temp terraforming amount',
+    'Rad terraforming amount'];
+
 // `habcalc --sensitivity FIGURE` for a design: per column its -1 and +1 texts, per dimension its
-// immune and terraforming texts, and the worth-most and costs-least lines ("0 to 1: +1.82").
+// immune and terraforming texts, and the worth-most and costs-least lines (the step in words,
+// "Rad terraforming amount 0 to 1", and the change, "+1.82").
 function nativeSensitivity(numbers, figure) {
     const run = runNative(inputText(numbers), ['--sensitivity', figure]);
     assert.equal(run.status, 0, run.err);
@@ -79,14 +85,17 @@ function nativeSensitivity(numbers, figure) {
     const switches = new Map();
     const key = {};
     for (const line of run.out.split('\n')) {
+        const number = MEANINGS.findIndex((meaning) => line.startsWith(`${meaning} `));
         const fields = line.trim().split(/\s+/);
         let match;
-        if (COLUMNS.includes(fields[0])) {
-            steps.set(fields[0], { down: fields[3], up: fields[4] });
+        if (number >= 0) {
+            // The value, then the cells of -5, -1, +1 and +5.
+            const cells = line.slice(MEANINGS[number].length).trim().split(/\s+/);
+            steps.set(COLUMNS[number], { down: cells[2], up: cells[3] });
         } else if (['Grav', 'Temp', 'Rad'].includes(fields[0])) {
             switches.set(fields[0].toLowerCase(), { immune: fields[1], terraforming: fields[3] });
-        } else if ((match = /^(Worth most|Costs least):\s+(\w+) (.*)$/.exec(line))) {
-            key[match[1]] = { column: match[2], step: match[3] };
+        } else if ((match = /^(Worth most|Costs least):\s+(.*): (\S+)$/.exec(line))) {
+            key[match[1]] = { words: match[2], change: match[3] };
         }
     }
     assert.equal(steps.size, 9, run.out);
@@ -127,15 +136,13 @@ async function assertSensitivityMatchesNative(page, numbers, figure) {
             immune: immune === 'unchanged' ? '' : immune, terraforming,
         }, `${dimension}'s switches of ${numbers.join(' ')} in ${figure}`);
     });
-    // "Worth most: Rad terraforming amount 0 to 1 (+1.82)." for "rad_terraform 0 to 1: +1.82"
+    // The page words the console's "Rad terraforming amount 0 to 1: +1.82" as "Rad
+    // terraforming amount 0 to 1 (+1.82)."
     for (const [label, line] of [['Worth most', shown.worthMost],
         ['Costs least', shown.costsLeast]]) {
-        const { column, step } = native.key[label];
-        const [, dimension] = /^(\w+?)_/.exec(column);
-        const [, from, to, change] = /^(\d+) to (\d+): (\S+)$/.exec(step);
-        assert.match(line, new RegExp(`^${label}: ${dimension[0].toUpperCase()}` +
-            `${dimension.slice(1)} \\D+ ${from} to ${to} \\(\\${change}\\)\\.$`),
-        `${label} of ${numbers.join(' ')} in ${figure}`);
+        const { words, change } = native.key[label];
+        assert.equal(line, `${label}: ${words} (${change}).`,
+            `${label} of ${numbers.join(' ')} in ${figure}`);
     }
 }
 

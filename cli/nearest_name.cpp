@@ -1,0 +1,48 @@
+#include "cli/nearest_name.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace habcalc {
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) {
+        d[i][0] = i;
+    }
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        d[0][j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t substitution = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, substitution});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+std::string_view nearestName(std::string_view name, std::span<const std::string_view> names,
+                             std::size_t shortestPrefix) {
+    std::string_view nearest;
+    std::size_t nearestDistance = name.size() <= 4 ? 2 : 3;
+    std::size_t prefixed = 0;
+    std::string_view prefixOf;
+    for (const std::string_view candidate : names) {
+        if (candidate.starts_with(name) && name.size() > shortestPrefix && candidate != prefixOf) {
+            prefixOf = candidate;
+            ++prefixed;
+        }
+        const std::size_t distance = editDistance(name, candidate);
+        if (distance < nearestDistance) {
+            nearest = candidate;
+            nearestDistance = distance;
+        }
+    }
+    return prefixed == 1 ? prefixOf : nearest;
+}
+
+}  // namespace habcalc

@@ -1,0 +1,162 @@
+#include "cli/search_run.h"
+
+#include "cli/exit_status.h"
+#include "cli/picture_files.h"
+#include "cli/report_files.h"
+#include "explore/search_results.h"
+#include "render/cost_messages.h"
+#include "render/design_text.h"
+#include "render/frontier_chart.h"
+#include "render/search_text.h"
+#include "render/terminal_text.h"
+#include "system/key_wait.h"
+
+namespace habcalc {
+namespace {
+
+// How many cheaper designs the answer lists after the best.
+constexpr std::size_t kClosestCount = 5;
+
+constexpr std::string_view kBestName = "best";
+constexpr std::string_view kClosestName = "closest";
+constexpr std::string_view kFrontierName = "frontier";
+
+void reportCostWarnings(const PlannedCosts& costs, std::ostream& err) {
+    for (const CostWarning& warning : costs.warnings) {
+        err << costWarningMessage(costs.name, warning) << std::endl;
+    }
+}
+
+// A line on a terminal's standard error while the search runs, taken away when it ends, so that
+// a person waiting sees why; a script's standard error gets nothing.
+class ProgressLine {
+  public:
+    ProgressLine(std::ostream& err, std::string_view text)
+        : err_(err), shown_(standardErrorIsTerminal()), length_(text.size()) {
+        if (shown_) {
+            err_ << text << std::flush;
+        }
+    }
+    ~ProgressLine() {
+        if (shown_) {
+            err_ << '\r' << std::string(length_, ' ') << '\r' << std::flush;
+        }
+    }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+  private:
+    std::ostream& err_;
+    bool shown_;
+    std::size_t length_;
+};
+
+void writeFoundRecords(std::ostream& out, RecordFormat format, const BestDesigns& found) {
+    RecordSequence records{format, nullptr, 0, foundDesignColumns()};
+    beginRecords(out, records);
+    writeRecord(out, records, found.best->design, std::nullopt,
+                foundDesignFields(*found.best, found.proved));
+    for (const CostedDesign& design : found.closest) {
+        writeRecord(out, records, design.design, std::nullopt,
+                    foundDesignFields(design, found.proved));
+    }
+    endRecords(out, records);
+}
+
+bool writeDesignFile(const RunPlan& plan, const CostedDesign& best, std::ostream& err) {
+    if (!plan.designFile) {
+        return true;
+    }
+    const std::filesystem::path& path = *plan.designFile;
+    return writeFileOrReportFailure(
+        nullptr, err, path, terminalText(path.string()),
+        [&](std::ostream& file) { file << profileFileText(best.design.design.numbers); });
+}
+
+std::optional<CurrentDesign> currentDesignOf(const RunPlan& plan,
+                                             std::optional<SurveyedDesign>& surveyed) {
+    if (!plan.comparesWithDesign) {
+        return std::nullopt;
+    }
+    surveyed = surveyDesign(plan.design.loaded.design);
+    const HabitatProfile profile = profileFromNumbers(surveyed->design.numbers);
+    return CurrentDesign{*surveyed, designCost(plan.costs.model, profile)};
+}
+
+}  // namespace
+
+int runSearch(const RunPlan& plan, const TaskRunner& runner, std::ostream& out, std::ostream& err) {
+    reportCostWarnings(plan.costs, err);
+    BestDesigns found;
+    std::optional<Cost> cheapest;
+    {
+        const ProgressLine progress(err, "habcalc: searching for the best design...");
+        const SearchSpace space = prepareSearchSpace(plan.costs.model);
+        found = searchBestDesigns(space, plan.bestObjective, plan.budget, kClosestCount,
+                                  std::string(kBestName), runner);
+        cheapest = cheapestDesignCost(space);
+    }
+    if (!found.best) {
+        err << "habcalc: " << noDesignWithin(plan.budget, cheapest) << std::endl;
+        return kUsageError;
+    }
+    for (CostedDesign& design : found.closest) {
+        design.design.design.name = kClosestName;
+    }
+    std::optional<SurveyedDesign> surveyed;
+    const std::optional<CurrentDesign> current = currentDesignOf(plan, surveyed);
+    if (plan.recordFormat) {
+        writeFoundRecords(out, *plan.recordFormat, found);
+    } else {
+        out << searchResultText({plan.bestObjective, plan.budget, plan.costs.name}, found,
+                                current ? &*current : nullptr)
+            << std::flush;
+    }
+    const bool designWritten = writeDesignFile(plan, *found.best, err);
+    const bool picturesWritten = writePictureFiles(nullptr, err, plan.pictures, found.best->design,
+                                                   surveyed ? &*surveyed : nullptr);
+    return designWritten && picturesWritten ? kSuccess : kDoneInPart;
+}
+
+int runFrontier(const RunPlan& plan, const TaskRunner& runner, std::ostream& out,
+                std::ostream& err) {
+    reportCostWarnings(plan.costs, err);
+    std::optional<std::vector<CostedDesign>> designs;
+    std::optional<Cost> cheapest;
+    {
+        const ProgressLine progress(err,
+                                    "habcalc: searching for the best design of each budget...");
+        const SearchSpace space = prepareSearchSpace(plan.costs.model);
+        designs = frontierDesigns(space, plan.bestObjective, plan.frontier.lowest,
+                                  plan.frontier.highest, std::string(kFrontierName), runner);
+        cheapest = cheapestDesignCost(space);
+    }
+    if (!designs || designs->empty()) {
+        err << "habcalc: " << noDesignWithin(plan.frontier.highest, cheapest) << std::endl;
+        return kUsageError;
+    }
+    const SearchQuestion question{plan.bestObjective, plan.frontier.highest, plan.costs.name};
+    if (plan.recordFormat) {
+        RecordSequence records{*plan.recordFormat, nullptr, 0, foundDesignColumns()};
+        beginRecords(out, records);
+        for (const CostedDesign& design : *designs) {
+            writeRecord(out, records, design.design, std::nullopt, foundDesignFields(design, true));
+        }
+        endRecords(out, records);
+    } else {
+        out << frontierTable(question, plan.frontier.lowest, plan.frontier.highest, *designs)
+            << std::flush;
+    }
+    if (!plan.pictures.chartFile) {
+        return kSuccess;
+    }
+    const std::filesystem::path& chart = *plan.pictures.chartFile;
+    const bool written = writeFileOrReportFailure(
+        nullptr, err, chart, terminalText(chart.string()), [&](std::ostream& file) {
+            writeFrontierChart(file, question, plan.frontier.lowest, plan.frontier.highest,
+                               *designs, {plan.pictures.chartYMaxPercent});
+        });
+    return written ? kSuccess : kDoneInPart;
+}
+
+}  // namespace habcalc

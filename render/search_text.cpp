@@ -1,0 +1,123 @@
+#include "render/search_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "render/batch_text.h"
+#include "render/design_line.h"
+#include "render/design_text.h"
+#include "render/figures.h"
+#include "render/text_join.h"
+
+namespace habcalc {
+namespace {
+
+std::string pointsText(Cost cost) {
+    return joined({costText(cost), cost == kHundredthsPerPoint ? " point" : " points"});
+}
+
+std::string_view provedText(bool proved) {
+    return proved ? "proved best" : "the best found, not proved";
+}
+
+std::string padLeft(std::string_view text, std::size_t width) {
+    return std::string(width - std::min(width, text.size()), ' ') + std::string(text);
+}
+
+std::string costComparison(Cost cost, const CurrentDesign* current) {
+    std::string text = joined({"Cost: ", pointsText(cost)});
+    if (current == nullptr) {
+        return text + '\n';
+    }
+    const std::string& name = current->design.design.name;
+    if (!current->cost) {
+        return joined({text, "; ", name, " is not for sale under these costs\n"});
+    }
+    const Cost difference = cost - *current->cost;
+    const std::string_view way = difference < 0 ? " less than " : " more than ";
+    if (difference == 0) {
+        return joined({text, ", as much as ", name, "\n"});
+    }
+    return joined({text, ", ", costText(std::abs(difference)), way, name, " (",
+                   costText(*current->cost), ")\n"});
+}
+
+}  // namespace
+
+std::string costText(Cost cost) {
+    const Cost whole = cost / kHundredthsPerPoint;
+    const Cost hundredths = std::abs(cost % kHundredthsPerPoint);
+    if (hundredths == 0) {
+        return std::to_string(whole);
+    }
+    const std::string sign = cost < 0 && whole == 0 ? "-" : "";
+    return joined(
+        {sign, std::to_string(whole), hundredths < 10 ? ".0" : ".", std::to_string(hundredths)});
+}
+
+std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest) {
+    if (!cheapest) {
+        return "no design is for sale under the costs";
+    }
+    return joined({"no design the costs allow costs ", pointsText(budget),
+                   " or less; the cheapest costs ", pointsText(*cheapest)});
+}
+
+std::string costedDesignRows(const Objective& objective, const std::vector<CostedDesign>& designs) {
+    const Figure& figure = figureRow(objective.figure);
+    const std::string costHeading = "cost";
+    const std::string figureHeading = figureWords(figure);
+    std::size_t costWidth = costHeading.size();
+    std::size_t figureWidth = figureHeading.size();
+    for (const CostedDesign& design : designs) {
+        costWidth = std::max(costWidth, costText(design.cost).size());
+        figureWidth = std::max(
+            figureWidth, roundedText(figure, figureValue(figure, design.design.summary)).size());
+    }
+    std::string text = joined(
+        {padLeft(costHeading, costWidth), "  ", padLeft(figureHeading, figureWidth), "  design\n"});
+    for (const CostedDesign& design : designs) {
+        text += joined(
+            {padLeft(costText(design.cost), costWidth), "  ",
+             padLeft(roundedText(figure, figureValue(figure, design.design.summary)), figureWidth),
+             "  ", describeNumbers(design.design.design.numbers), "\n"});
+    }
+    return text;
+}
+
+std::string searchResultText(const SearchQuestion& question, const BestDesigns& found,
+                             const CurrentDesign* current) {
+    const Figure& figure = figureRow(question.objective.figure);
+    const CostedDesign& best = *found.best;
+    std::string text =
+        joined({"The best ", figureWords(figure), " within ", pointsText(question.budget),
+                " (costs: ", question.costsName, "), ", provedText(found.proved), ":\n"});
+    text += designLine(best.design, std::nullopt, current ? &current->design : nullptr);
+    text += '\n';
+    text += costComparison(best.cost, current);
+    text += joined({"Batch line: ", batchLineOf(best.design.design)});
+    if (!found.closest.empty()) {
+        text += "\nThe designs that come closest, each the best for less:\n";
+        text += costedDesignRows(question.objective, found.closest);
+    }
+    return text;
+}
+
+std::string frontierTable(const SearchQuestion& question, Cost lowest, Cost highest,
+                          const std::vector<CostedDesign>& designs) {
+    const Figure& figure = figureRow(question.objective.figure);
+    return joined({"The best ", figureWords(figure), " for each budget from ", costText(lowest),
+                   " to ", pointsText(highest), " (costs: ", question.costsName,
+                   "), proved best:\n", costedDesignRows(question.objective, designs)});
+}
+
+std::vector<std::string> foundDesignColumns() {
+    return {"cost", "proved"};
+}
+
+std::vector<RecordField> foundDesignFields(const CostedDesign& design, bool proved) {
+    return {{"cost", static_cast<double>(design.cost) / static_cast<double>(kHundredthsPerPoint)},
+            {"proved", std::string(proved ? "yes" : "no")}};
+}
+
+}  // namespace habcalc

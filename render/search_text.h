@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "explore/search_results.h"
+#include "render/design_record.h"
+
+namespace habcalc {
+
+// The texts of the search for the best design and of the frontier: readable, for a terminal.
+
+// Points as a costs file writes them: whole points plain ("180", "-3"), others with their two
+// decimals ("12.50"). Allocates.
+std::string costText(Cost cost);
+
+// The player's own design beside the search: surveyed, with its cost under the costs searched
+// (none when one of its parts is not for sale).
+struct CurrentDesign {
+    const SurveyedDesign& design;
+    std::optional<Cost> cost;
+};
+
+// What a search was asked: the figure made best, the budget and the costs' name
+// ("designs/costs.txt", or "the default costs").
+struct SearchQuestion {
+    Objective objective;
+    Cost budget;
+    std::string_view costsName;
+};
+
+// The search's answer, lines ending in "\n": what was asked and whether the answer is proved
+// best or the best found, the best design's line with its figures (beside the player's design
+// when there is one, with the differences), its cost, the design as a batch line, and the
+// designs that come closest as a table. `found` holds a best design. Allocates.
+std::string searchResultText(const SearchQuestion& question, const BestDesigns& found,
+                             const CurrentDesign* current);
+
+// Why there is no answer within `budget`, for a message: "no design the costs allow costs 10
+// points or less; the cheapest costs 35 points" (`cheapest`: none when nothing is for sale).
+std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest);
+
+// The frontier as a table, lines ending in "\n": a heading naming the figure, the budgets and the
+// costs, then one row per design, cheapest first: its cost, its figure and its numbers.
+// Allocates.
+std::string frontierTable(const SearchQuestion& question, Cost lowest, Cost highest,
+                          const std::vector<CostedDesign>& designs);
+
+// The table's rows alone, as the closest designs and the frontier show them.
+std::string costedDesignRows(const Objective& objective, const std::vector<CostedDesign>& designs);
+
+// The extra columns of a record of a found design, after the batch's: "cost" (in points) and
+// "proved" ("yes" or "no").
+std::vector<std::string> foundDesignColumns();
+std::vector<RecordField> foundDesignFields(const CostedDesign& design, bool proved);
+
+}  // namespace habcalc
