@@ -224,7 +224,8 @@ void habcalc_free_search(habcalc_search_space* space);
 // {"figure", "budget", "budgetText", "best": a found design or null when none costs that
 // little, "proved" (best for certain, not only the best found), "provable" (whether the figure's
 // best can be proved), "cheapest" and "cheapestText" (the cheapest design's cost, null when the
-// costs sell none), "families" (how many families of designs it bounded)}; {"noBudget": true,
+// costs sell none), "noDesign" (why there is none, in the command line's words; "" when there
+// is one), "families" (how many families of designs it bounded)}; {"noBudget": true,
 // "best": null} when NaN is given and the costs set no budget. A found design is {"numbers",
 // "cost" (points), "hundredths" (the cost in hundredths of a point), "costText", "caption",
 // "figures": {column: text} as habcalc_shelf_json gives them, "value" (the figure's value) and

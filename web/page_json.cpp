@@ -6,6 +6,7 @@
 #include "explore/design_change.h"
 #include "explore/design_frontier.h"
 #include "explore/objective_search.h"
+#include "explore/search_results.h"
 #include "explore/sensitivity.h"
 #include "model/batch_designs.h"
 #include "render/change_text.h"
@@ -14,6 +15,7 @@
 #include "render/grid_map.h"
 #include "render/json_writer.h"
 #include "render/read_messages.h"
+#include "render/search_text.h"
 #include "render/sensitivity_table.h"
 #include "render/svg_chart.h"
 #include "render/sweep_chart.h"
@@ -136,20 +138,6 @@ std::string shelfFiguresJson(const SurveySummary& summary, const SurveySummary* 
     return jsonObject(figures);
 }
 
-// Points as a costs file writes them: whole points plain ("180", "-3"), others with their two
-// decimals ("12.50").
-std::string pointsText(Cost cost) {
-    const Cost whole = cost / kHundredthsPerPoint;
-    const Cost hundredths = cost % kHundredthsPerPoint;
-    std::string text = cost < 0 && whole == 0 ? "-" : "";
-    text += std::to_string(whole);
-    if (hundredths != 0) {
-        const Cost digits = hundredths < 0 ? -hundredths : hundredths;
-        text += (digits < 10 ? ".0" : ".") + std::to_string(digits);
-    }
-    return text;
-}
-
 // Points as a JSON number, null for none.
 std::string pointsJson(std::optional<Cost> cost) {
     return cost ? jsonNumber(static_cast<double>(*cost) / kHundredthsPerPoint)
@@ -159,28 +147,16 @@ std::string pointsJson(std::optional<Cost> cost) {
 // A design a search found, surveyed: its numbers, cost (in points, in hundredths and as text),
 // caption, every figure as the one-line summary writes it, and the figure searched's value.
 std::string foundDesignJson(const FoundDesign& found, const Figure& figure) {
-    const SurveyedDesign design = surveyDesign({"", numbersOfProfile(found.profile)});
+    const SurveyedDesign design = surveyDesign(designOfFound(found, ""));
     const double value = figureValue(figure, design.summary);
     return jsonObject({{"numbers", numbersArrayJson(design.design.numbers)},
                        {"cost", pointsJson(found.cost)},
                        {"hundredths", jsonInteger(found.cost)},
-                       {"costText", jsonString(pointsText(found.cost))},
+                       {"costText", jsonString(costText(found.cost))},
                        {"caption", jsonString(designCaption(design.design))},
                        {"figures", shelfFiguresJson(design.summary, nullptr)},
                        {"value", jsonNumber(value)},
                        {"valueText", jsonString(roundedText(figure, value))}});
-}
-
-// The cost of the cheapest design of the space, or none when it holds none.
-std::optional<Cost> cheapestCost(const SearchSpace& space) {
-    Cost total = 0;
-    for (const std::vector<DimensionOption>& options : space.options) {
-        if (options.empty()) {
-            return std::nullopt;
-        }
-        total += options.front().cost;  // cheapest first
-    }
-    return total;
 }
 
 std::string shelfDesignJson(const SurveyedDesign& design, const SurveyedDesign* baseline) {
@@ -383,7 +359,7 @@ std::string readCostsJson(std::string_view source, const CostRead& read) {
     const std::optional<Cost> budget = read.error ? std::nullopt : read.model.budget;
     return jsonObject({{"read", jsonBool(!read.error)},
                        {"budget", pointsJson(budget)},
-                       {"budgetText", jsonString(budget ? pointsText(*budget) : "")},
+                       {"budgetText", jsonString(budget ? costText(*budget) : "")},
                        {"messages", jsonArray(messages)}});
 }
 
@@ -391,7 +367,7 @@ std::string designCostJson(const CostModel& model, const Design& design) {
     const HabitatProfile profile = profileFromNumbers(design.numbers);
     const std::optional<Cost> cost = designCost(model, profile);
     return jsonObject({{"cost", pointsJson(cost)},
-                       {"costText", jsonString(cost ? pointsText(*cost) : "")},
+                       {"costText", jsonString(cost ? costText(*cost) : "")},
                        {"withinLimits", jsonBool(withinLimits(model, profile))}});
 }
 
@@ -404,16 +380,17 @@ std::string searchBestJson(const SearchSpace& space, const Figure& figure,
                            {"noBudget", jsonBool(true)}});
     }
     const ObjectiveSearchResult found = searchObjective(space, raising(figure.id), *budget);
-    const std::optional<Cost> cheapest = cheapestCost(space);
+    const std::optional<Cost> cheapest = cheapestDesignCost(space);
     return jsonObject(
         {{"figure", jsonString(figure.column)},
          {"budget", pointsJson(*budget)},
-         {"budgetText", jsonString(pointsText(*budget))},
+         {"budgetText", jsonString(costText(*budget))},
          {"best", found.best ? foundDesignJson(*found.best, figure) : std::string("null")},
          {"proved", jsonBool(found.proved)},
          {"provable", jsonBool(provableObjective(raising(figure.id)).has_value())},
          {"cheapest", pointsJson(cheapest)},
-         {"cheapestText", jsonString(cheapest ? pointsText(*cheapest) : "")},
+         {"cheapestText", jsonString(cheapest ? costText(*cheapest) : "")},
+         {"noDesign", jsonString(found.best ? "" : noDesignWithin(*budget, cheapest))},
          {"families", jsonInteger(static_cast<std::int64_t>(found.counts.familiesBounded))}});
 }
 

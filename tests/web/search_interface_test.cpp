@@ -17,6 +17,7 @@
 #include "render/cost_messages.h"
 #include "render/figures.h"
 #include "render/json_text.h"
+#include "render/search_text.h"
 #include "web/core_interface.h"
 
 namespace habcalc {
@@ -195,8 +196,11 @@ TEST(SearchInterface, SearchesAsTheLibraryDoes) {
     }
     EXPECT_EQ(foundIn(take(habcalc_search_best(space.get(), NAN, "average"))),
               foundIn(take(habcalc_search_best(space.get(), 180, "average"))));
-    EXPECT_NE(take(habcalc_search_best(space.get(), 159.99, "average")).find(R"("best":null)"),
-              std::string::npos);
+    const std::string none = take(habcalc_search_best(space.get(), 159.99, "average"));
+    EXPECT_NE(none.find(R"("best":null)"), std::string::npos) << none;
+    EXPECT_NE(none.find("\"noDesign\":" + jsonString(noDesignWithin(15999, 16000))),
+              std::string::npos)
+        << none;
 }
 
 // The frontier of a range is the library's, and so is that of its parts put together.

@@ -250,9 +250,7 @@
             if (answer.best === null) {
                 byId('best-words').textContent = answer.noBudget
                     ? 'No budget: give one, or choose costs that set one.'
-                    : `No design ${costs.name} allow costs ${points(answer.budgetText)} or ` +
-                        `less${answer.cheapest === null ? ': they sell none.'
-                            : `; the cheapest costs ${points(answer.cheapestText)}.`}`;
+                    : `Under ${costs.name}: ${answer.noDesign}.`;
                 byId('best-actions').hidden = true;
                 byId('closest').hidden = true;
                 return;
