@@ -275,6 +275,7 @@
             }
             table.tBodies[0].replaceChildren(...closest.map((design) => {
                 const row = document.createElement('tr');
+                row.dataset.design = `${design.costText} ${design.numbers.join(',')}`;
                 for (const text of [design.costText, design.valueText, design.caption]) {
                     row.insertCell().textContent = text;
                 }
@@ -330,6 +331,9 @@
             byId('frontier-chart-box').hidden = designs.length === 0;
             redraw();
             document.body.dataset.frontier = String(designs.length);
+            // Each design's cost and numbers, for tests.
+            canvas.dataset.designs = designs.map((design) =>
+                `${design.costText} ${design.numbers.join(',')}`).join('\n');
         }
 
         function pointAt(event) {
@@ -434,6 +438,7 @@
                     showBest(answer, closest);
                     document.body.dataset.found = answer.best === null ? 'none'
                         : answer.best.numbers.join(',');
+                    document.body.dataset.foundCost = answer.best?.costText ?? '';
                 },
                 frontier: showFrontier,
                 done() {

@@ -4,15 +4,29 @@
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { accessibilityViolations } from './accessibility.mjs';
+import { runNative } from './native.mjs';
 import {
     designHash, enterNumber, fileUrl, launchBrowser, openPage, waitInPage, withinTimeLimit,
 } from './browser.mjs';
 
 const NARROW_TEMP = [20, 80, 35, 65, 15, 85, -1, -1, -1];
+const NARROW_TEMP_COSTS = resolve(dirname(fileURLToPath(import.meta.url)),
+    '../../designs/narrow-temp-costs.txt');
+
+// The designs of the command line's records (--format csv), each as "cost numbers".
+function nativeDesigns(args) {
+    const run = runNative(null, ['--costs', NARROW_TEMP_COSTS, ...args, '--format', 'csv']);
+    assert.equal(run.status, 0, run.err);
+    const [head, ...rows] = run.out.trim().split('\n').map((line) => line.split(','));
+    const at = (name) => head.indexOf(name);
+    const first = at('grav_bound_1');
+    return rows.map((row) => `${row[at('cost')]} ${row.slice(first, first + 9).join(',')}`);
+}
 
 let scratch;
 
@@ -115,6 +129,27 @@ describe('the search for the best design', () => {
                         .length === 1, null, 'the frontier\'s design on the shelf');
                 });
         });
+
+    test('the best design, the closest and the frontier are the command line\'s', async () => {
+        const best = nativeDesigns(['--best', 'average']);
+        const frontier = nativeDesigns(['--best', 'average', '--frontier', '165:180']);
+        await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
+            async (page) => {
+                await page.selectOption('#search-figure', 'average');
+                await page.fill('#frontier-from', '165');
+                await page.click('#search-find');
+                await searchDone(page, 'the search for the best average');
+                const shown = await page.evaluate(() => ({
+                    best: `${document.body.dataset.foundCost} ${document.body.dataset.found}`,
+                    closest: Array.from(document.querySelectorAll('#closest tbody tr'),
+                        (row) => row.dataset.design),
+                    frontier: document.getElementById('frontier-chart').dataset.designs
+                        .split('\n'),
+                }));
+                assert.deepEqual([shown.best, ...shown.closest], best);
+                assert.deepEqual(shown.frontier, frontier);
+            });
+    });
 
     test('on a phone a touch on a point of the frontier loads its design', async () => {
         await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
