@@ -1,9 +1,12 @@
 #include "web/core_interface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -11,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "explore/cost_reader.h"
 #include "explore/design_change.h"
 #include "explore/design_order.h"
 #include "explore/map_slice.h"
@@ -125,6 +129,23 @@ SweepRange sweepRangeOf(std::int32_t number, std::int32_t from, std::int32_t to,
             static_cast<std::int16_t>(std::clamp<std::int32_t>(step, 1, scale.highest))};
 }
 
+// The costs of a text; empty: the default costs.
+CostRead costsAt(const char* text, std::int32_t length) {
+    const std::string_view costs = textAt(text, length);
+    return costs.empty() ? CostRead{defaultCostModel(), {}, std::nullopt} : readCostModel(costs);
+}
+
+// Points to the nearest hundredth, kept within what sums of costs reach; none for NaN.
+std::optional<Cost> costOfPoints(double points) {
+    if (std::isnan(points)) {
+        return std::nullopt;
+    }
+    constexpr double kFarBeyond = 4.0 * static_cast<double>(kLargestCostPoints);
+    const double held = std::clamp(points, -kFarBeyond, kFarBeyond);
+    return heldBudget(
+        static_cast<Cost>(std::llround(held * static_cast<double>(kHundredthsPerPoint))));
+}
+
 void copyColours(const std::vector<std::uint8_t>& colours, std::uint8_t* coloursOut) {
     std::copy(colours.begin(), colours.end(), coloursOut);
 }
@@ -160,6 +181,11 @@ void copyBuckets(const SliceValues& values, std::uint8_t* bucketsOut) {
 using namespace habcalc;
 
 extern "C" {
+
+struct habcalc_search_space {
+    habcalc::CostModel model;
+    habcalc::SearchSpace space;
+};
 
 void habcalc_survey(const int16_t* numbers, int32_t* histogram) {
     const HabHistogram counters = surveyHistogram(profileAt(numbers));
@@ -332,6 +358,43 @@ void habcalc_best_first(const double* values, int32_t count, int32_t* orderOut) 
 
 char* habcalc_read_batch(const char* text, int32_t textLength, const char* source) {
     return copyOut(readBatchJson(textAt(text, textLength), textAt(source)));
+}
+
+char* habcalc_read_costs(const char* text, int32_t textLength, const char* source) {
+    return copyOut(readCostsJson(textAt(source), readCostModel(textAt(text, textLength))));
+}
+
+char* habcalc_design_cost(const int16_t* numbers, const char* costs, int32_t costsLength) {
+    const CostRead read = costsAt(costs, costsLength);
+    if (read.error) {
+        return copyOut(R"({"cost":null,"costText":"","withinLimits":false})");
+    }
+    return copyOut(designCostJson(read.model, designAt(numbers, nullptr, 0)));
+}
+
+habcalc_search_space* habcalc_prepare_search(const char* costs, int32_t costsLength) {
+    CostRead read = costsAt(costs, costsLength);
+    if (read.error) {
+        return nullptr;
+    }
+    SearchSpace space = prepareSearchSpace(read.model);
+    return new (std::nothrow) habcalc_search_space{std::move(read.model), std::move(space)};
+}
+
+void habcalc_free_search(habcalc_search_space* space) {
+    delete space;
+}
+
+char* habcalc_search_best(const habcalc_search_space* space, double budget, const char* figure) {
+    const std::optional<Cost> given = costOfPoints(budget);
+    return copyOut(
+        searchBestJson(space->space, figureNamed(figure), given ? given : space->model.budget));
+}
+
+char* habcalc_search_frontier(const habcalc_search_space* space, double lowest, double highest,
+                              const char* figure) {
+    return copyOut(frontierJson(space->space, figureNamed(figure), costOfPoints(lowest).value_or(0),
+                                costOfPoints(highest).value_or(0)));
 }
 
 void habcalc_default_numbers(int16_t* numbersOut) {

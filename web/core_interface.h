@@ -194,6 +194,53 @@ void habcalc_best_first(const double* values, int32_t count, int32_t* orderOut);
 // named `source`}]}, each in the console's order.
 char* habcalc_read_batch(const char* text, int32_t textLength, const char* source);
 
+// The player's costs and the search for the best design within a budget. A costs text is read
+// with the reader of costs files (explore/cost_reader.h); an empty one (null, or a count of 0 or
+// less) stands for the default costs, those designs/costs.txt writes out. Points are given as
+// numbers and taken to the nearest hundredth; a figure is named as above, and raised.
+
+// Reads a costs text: {"read": whether it was read, "budget" (points, null when it sets none or
+// was not read), "budgetText" (as a costs file writes it: "180", "12.50"), "messages": [{"kind":
+// "warning" or "failure", "line", "text": the command line's words, its source named
+// `source`}]}.
+char* habcalc_read_costs(const char* text, int32_t textLength, const char* source);
+
+// The design's cost under the costs: {"cost" (points; null when a part is not for sale or the
+// costs cannot be read), "costText", "withinLimits" (whether the costs' limits allow it)}.
+char* habcalc_design_cost(const int16_t* numbers, const char* costs, int32_t costsLength);
+
+// A search is run in parts on a space prepared once for its costs: every search and frontier
+// of those costs then starts from it, each call one answer, so a caller can spread the calls
+// over several workers, count them as progress and stop between them. The answers are those of
+// the command line for the same costs, budget and figure.
+typedef struct habcalc_search_space habcalc_search_space;
+
+// The space of every design the costs sell and allow; null when the costs cannot be read. Freed
+// with habcalc_free_search.
+habcalc_search_space* habcalc_prepare_search(const char* costs, int32_t costsLength);
+void habcalc_free_search(habcalc_search_space* space);
+
+// The first design within `budget` points (NaN: the costs' own budget) by `figure`, as JSON:
+// {"figure", "budget", "budgetText", "best": a found design or null when none costs that
+// little, "proved" (best for certain, not only the best found), "provable" (whether the figure's
+// best can be proved), "cheapest" and "cheapestText" (the cheapest design's cost, null when the
+// costs sell none), "noDesign" (why there is none, in the command line's words; "" when there
+// is one), "families" (how many families of designs it bounded)}; {"noBudget": true,
+// "best": null} when NaN is given and the costs set no budget. A found design is {"numbers",
+// "cost" (points), "hundredths" (the cost in hundredths of a point), "costText", "caption",
+// "figures": {column: text} as habcalc_shelf_json gives them, "value" (the figure's value) and
+// "valueText"}. The designs that come closest to it are the answers for a budget one hundredth
+// below each one's cost in turn.
+char* habcalc_search_best(const habcalc_search_space* space, double budget, const char* figure);
+
+// The designs best for some budget from `lowest` to `highest` points by `figure`, cheapest
+// first, as JSON: {"figure", "provable", "designs": [found designs]}; the first may cost less
+// than `lowest` (it is the best for `lowest` then). No designs when the figure's best cannot be
+// proved. The frontier of a range is that of its parts put together, cheapest first, a design
+// that ends one part and starts the next taken once.
+char* habcalc_search_frontier(const habcalc_search_space* space, double lowest, double highest,
+                              const char* figure);
+
 // The calculator's own defaults and limits, so a page need keep no copies of them.
 
 // The nine numbers of the default design: what the calculator surveys without an input file

@@ -4,12 +4,18 @@
 #include <vector>
 
 #include "explore/design_change.h"
+#include "explore/design_frontier.h"
+#include "explore/objective_search.h"
+#include "explore/search_results.h"
 #include "explore/sensitivity.h"
 #include "model/batch_designs.h"
 #include "render/change_text.h"
+#include "render/cost_messages.h"
+#include "render/design_text.h"
 #include "render/grid_map.h"
 #include "render/json_writer.h"
 #include "render/read_messages.h"
+#include "render/search_text.h"
 #include "render/sensitivity_table.h"
 #include "render/svg_chart.h"
 #include "render/sweep_chart.h"
@@ -130,6 +136,27 @@ std::string shelfFiguresJson(const SurveySummary& summary, const SurveySummary* 
         figures.push_back({shown->column, jsonString(text)});
     }
     return jsonObject(figures);
+}
+
+// Points as a JSON number, null for none.
+std::string pointsJson(std::optional<Cost> cost) {
+    return cost ? jsonNumber(static_cast<double>(*cost) / kHundredthsPerPoint)
+                : std::string("null");
+}
+
+// A design a search found, surveyed: its numbers, cost (in points, in hundredths and as text),
+// caption, every figure as the one-line summary writes it, and the figure searched's value.
+std::string foundDesignJson(const FoundDesign& found, const Figure& figure) {
+    const SurveyedDesign design = surveyDesign(designOfFound(found, ""));
+    const double value = figureValue(figure, design.summary);
+    return jsonObject({{"numbers", numbersArrayJson(design.design.numbers)},
+                       {"cost", pointsJson(found.cost)},
+                       {"hundredths", jsonInteger(found.cost)},
+                       {"costText", jsonString(costText(found.cost))},
+                       {"caption", jsonString(designCaption(design.design))},
+                       {"figures", shelfFiguresJson(design.summary, nullptr)},
+                       {"value", jsonNumber(value)},
+                       {"valueText", jsonString(roundedText(figure, value))}});
 }
 
 std::string shelfDesignJson(const SurveyedDesign& design, const SurveyedDesign* baseline) {
@@ -317,6 +344,70 @@ std::string readBatchJson(std::string_view text, std::string_view source) {
                         {"numbers", numbersArrayJson(line->read.numbers)}}));
     }
     return jsonObject({{"designs", jsonArray(designs)}, {"messages", jsonArray(messages)}});
+}
+
+std::string readCostsJson(std::string_view source, const CostRead& read) {
+    std::vector<std::string> messages;
+    for (const CostWarning& warning : read.warnings) {
+        messages.push_back(
+            lineMessageJson("warning", warning.line, costWarningMessage(source, warning)));
+    }
+    if (read.error) {
+        messages.push_back(
+            lineMessageJson("failure", read.error->line, costErrorMessage(source, *read.error)));
+    }
+    const std::optional<Cost> budget = read.error ? std::nullopt : read.model.budget;
+    return jsonObject({{"read", jsonBool(!read.error)},
+                       {"budget", pointsJson(budget)},
+                       {"budgetText", jsonString(budget ? costText(*budget) : "")},
+                       {"messages", jsonArray(messages)}});
+}
+
+std::string designCostJson(const CostModel& model, const Design& design) {
+    const HabitatProfile profile = profileFromNumbers(design.numbers);
+    const std::optional<Cost> cost = designCost(model, profile);
+    return jsonObject({{"cost", pointsJson(cost)},
+                       {"costText", jsonString(cost ? costText(*cost) : "")},
+                       {"withinLimits", jsonBool(withinLimits(model, profile))}});
+}
+
+std::string searchBestJson(const SearchSpace& space, const Figure& figure,
+                           std::optional<Cost> budget) {
+    if (!budget) {
+        return jsonObject({{"figure", jsonString(figure.column)},
+                           {"best", "null"},
+                           {"proved", jsonBool(false)},
+                           {"noBudget", jsonBool(true)}});
+    }
+    const ObjectiveSearchResult found = searchObjective(space, raising(figure.id), *budget);
+    const std::optional<Cost> cheapest = cheapestDesignCost(space);
+    return jsonObject(
+        {{"figure", jsonString(figure.column)},
+         {"budget", pointsJson(*budget)},
+         {"budgetText", jsonString(costText(*budget))},
+         {"best", found.best ? foundDesignJson(*found.best, figure) : std::string("null")},
+         {"proved", jsonBool(found.proved)},
+         {"provable", jsonBool(provableObjective(raising(figure.id)).has_value())},
+         {"cheapest", pointsJson(cheapest)},
+         {"cheapestText", jsonString(cheapest ? costText(*cheapest) : "")},
+         {"noDesign", jsonString(found.best ? "" : noDesignWithin(*budget, cheapest))},
+         {"families", jsonInteger(static_cast<std::int64_t>(found.counts.familiesBounded))}});
+}
+
+std::string frontierJson(const SearchSpace& space, const Figure& figure, Cost lowest,
+                         Cost highest) {
+    const std::optional<SearchObjective> provable = provableObjective(raising(figure.id));
+    if (!provable) {
+        return jsonObject({{"figure", jsonString(figure.column)},
+                           {"provable", jsonBool(false)},
+                           {"designs", "[]"}});
+    }
+    const FrontierResult frontier = searchFrontier(space, *provable, lowest, highest);
+    return jsonObject({{"figure", jsonString(figure.column)},
+                       {"provable", jsonBool(true)},
+                       {"designs", jsonArrayOf(frontier.designs, [&figure](const FoundDesign& d) {
+                            return foundDesignJson(d, figure);
+                        })}});
 }
 
 }  // namespace habcalc

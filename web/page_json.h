@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "explore/cost_reader.h"
 #include "explore/design.h"
 #include "explore/design_sweep.h"
 #include "explore/map_slice.h"
+#include "explore/search_space.h"
 #include "model/input_numbers.h"
 #include "render/chart_scale.h"
 #include "render/figures.h"
@@ -47,5 +50,20 @@ std::string shelfJson(std::span<const SurveyedDesign> designs, const SurveyedDes
 
 // A batch file's designs and the reader's messages about it, its source named `source`.
 std::string readBatchJson(std::string_view text, std::string_view source);
+
+// The reader's messages about a costs text, its source named `source`, and the budget it sets.
+std::string readCostsJson(std::string_view source, const CostRead& read);
+
+// The cost of `design` under `model`, and whether the model's limits allow it.
+std::string designCostJson(const CostModel& model, const Design& design);
+
+// The best design of `space` within `budget` by `figure` (raised), and whether it is proved so;
+// none for a budget none is given.
+std::string searchBestJson(const SearchSpace& space, const Figure& figure,
+                           std::optional<Cost> budget);
+
+// The designs best for some budget from `lowest` to `highest` by `figure` (raised), cheapest
+// first; none for a figure whose best cannot be proved.
+std::string frontierJson(const SearchSpace& space, const Figure& figure, Cost lowest, Cost highest);
 
 }  // namespace habcalc

@@ -14,7 +14,9 @@
 // take on their own. It prints the median, the 95th percentile and the largest of each,
 // in milliseconds, how many changes took more than one frame and more than two, the processor
 // time per change of the renderer's main thread and of all its threads (raster included), which
-// a busy machine does not inflate as it does the clock, and the load average.
+// a busy machine does not inflate as it does the clock, and the load average. The third profile
+// runs a search for the best design on the page's workers all through the changes (started again
+// between two changes whenever one ends), so its figures are those of a page that is searching.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { loadavg, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -42,8 +44,23 @@ function summary(name, values) {
         `${format(sorted[sorted.length - 1])}`;
 }
 
-// A fresh page for each measurement, so no listener of an earlier one is left behind.
-async function measure(context, url, changes) {
+// Starts the search of every budget to 300 points of the default costs for the fifth tenth, the
+// longest the shipped costs give, unless one is running.
+async function searchRunning(page) {
+    const running = () => document.body.dataset.searching === 'true' &&
+        Number(document.getElementById('search-progress').max) > 1;
+    if (await page.evaluate(running)) {
+        return;
+    }
+    await page.selectOption('#search-figure', 'tenth_5');
+    await page.fill('#search-budget', '300');
+    await page.click('#search-find');
+    await page.waitForFunction(running);
+}
+
+// A fresh page for each measurement, so no listener of an earlier one is left behind. With
+// `searching`, a search runs on the page's workers through every change.
+async function measure(context, url, changes, searching = false) {
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForSelector('body[data-ready="true"]');
@@ -82,6 +99,10 @@ async function measure(context, url, changes) {
     await session.send('Performance.enable');
     const before = await metrics(session);
     for (let i = 0; i < changes; ++i) {
+        if (searching) {
+            await searchRunning(page);
+            await page.focus('#grav-high-slider');
+        }
         await page.keyboard.press(i % 2 === 0 ? 'ArrowLeft' : 'ArrowRight');
         await page.waitForFunction((n) => window.frameTimes.length >= n, i + 1);
     }
@@ -147,17 +168,18 @@ try {
     const profiles = [
         ['widest', `#design=${WIDEST}`],
         ['widest, sample pinned as baseline', `#design=${WIDEST}&baseline=15,85,-1,-1,10,90,5,0,0`],
+        ['widest, while a search runs', `#design=${WIDEST}`, true],
     ];
     // Per page folder and profile, every change's times and the thread time of each turn.
     const results = pageDirs.map(() => profiles.map(() => ({
         times: [], threadTimes: [], processTimes: [],
     })));
     for (let turn = 0; turn < TURNS; ++turn) {
-        for (const [p, [, hash]] of profiles.entries()) {
+        for (const [p, [, hash, searching]] of profiles.entries()) {
             for (const [d, pageDir] of pageDirs.entries()) {
                 const base = pathToFileURL(join(pageDir, 'index.html')).href;
                 const { times, threadTime, processTime } = await measure(context, base + hash,
-                    Math.round(changes / TURNS));
+                    Math.round(changes / TURNS), searching);
                 results[d][p].times.push(...times);
                 results[d][p].threadTimes.push(threadTime);
                 results[d][p].processTimes.push(processTime);

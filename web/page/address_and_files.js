@@ -23,7 +23,8 @@
         // The address of {numbers, name, slice: {dimension (its name), value}, baseline: null or
         // {numbers, name}, difference (the map shows the change against the baseline), figure
         // (the column weighed, '' for the habitable share), sweep (the column swept, or null),
-        // shelf (the shelf as a batch file, or null)}.
+        // shelf (the shelf as a batch file, or null), search (the costs and the budget of the
+        // search, as fields written already)}.
         of(state) {
             const parts = [`design=${state.numbers.join(',')}`];
             if (state.name !== '') {
@@ -45,6 +46,7 @@
             if (state.sweep !== null) {
                 parts.push(`sweep=${state.sweep}`);
             }
+            parts.push(...(state.search ?? []));
             if (state.shelf !== null) {
                 parts.push(`shelf=${escapeShelf(state.shelf)}`);
             }

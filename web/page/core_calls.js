@@ -298,6 +298,21 @@
                         n)))));
                 return { numbers, messages: JSON.parse(result) };
             },
+            // A costs file's text read by the search's own reader: {read, budget (points or
+            // null), budgetText, messages: [{kind, line, text}]} (see habcalc_read_costs).
+            readCosts(content, source = '') {
+                const withContent = typeof content === 'string' ? withText : withBytes;
+                return JSON.parse(withContent(content, (t, length) => withCText(source, (s) =>
+                    takeText(core._habcalc_read_costs(t, length, s)))));
+            },
+            // The design's cost under a costs text ('' for the default costs): {cost (points or
+            // null when a part is not for sale), costText, withinLimits}.
+            designCost(numbers, costs) {
+                return JSON.parse(withNumbers(numbers, (n) => withText(costs, (c, length) =>
+                    takeText(core._habcalc_design_cost(n, c, length)))));
+            },
+            // The search's calls on this core, for where no worker starts (studio.searchCalls).
+            searchCalls: () => studio.searchCalls(core),
             // Per dimension its range ([-1, -1] when immune) and amount, as the calculator
             // builds them from the nine numbers.
             profile(numbers) {

@@ -62,9 +62,11 @@
     // The shelf in #shelf and its controls. `calls` are the core's; `current()` gives the design
     // shown ({numbers, name}), `baseline()` the pinned one or null; `onLoad(design)` and
     // `onPin(design)` load and pin a design of the shelf, `onRename(name)` names the design
-    // shown as the shelf has named it; `onChange()` hears of every change of the shelf.
+    // shown as the shelf has named it; `onChange()` hears of every change of the shelf;
+    // `costs()` gives the player's costs chosen for the search ({name, text}), or null while
+    // none are, and with them the table has a column of each design's cost.
     studio.shelfView = function shelfView(calls, {
-        current, baseline, onLoad, onPin, onRename, onChange,
+        current, baseline, onLoad, onPin, onRename, onChange, costs = () => null,
     }) {
         const { facts } = calls;
         const table = byId('shelf');
@@ -200,7 +202,24 @@
                     }));
                 line.appendChild(cell);
             }
+            if (costs() !== null) {
+                const cell = document.createElement('th');
+                cell.scope = 'col';
+                cell.dataset.column = 'cost';
+                cell.textContent = 'Cost (points)';
+                cell.title = `Under ${costs().name}`;
+                line.appendChild(cell);
+            }
             return line;
+        }
+
+        // The design's cost under the costs chosen, or why it has none.
+        function costCell(design) {
+            const cell = document.createElement('td');
+            cell.dataset.column = 'cost';
+            const priced = calls.designCost(design.numbers, costs().text);
+            cell.textContent = priced.cost === null ? 'not for sale' : priced.costText;
+            return cell;
         }
 
         function figureCell(figure, known, differences) {
@@ -268,6 +287,9 @@
             line.appendChild(head);
             for (const figure of columns()) {
                 line.appendChild(figureCell(figure, known, differences));
+            }
+            if (costs() !== null) {
+                line.appendChild(costCell(design));
             }
             return line;
         }
@@ -437,22 +459,27 @@
             return name === kept ? null : `the shelf holds another design named "${kept}"`;
         }
 
-        function saveAsNew() {
+        // Saves `design` ({numbers, name}) as a new design; the design shown, unless another is
+        // given, is then the one "Update" replaces, and takes the name it was saved under.
+        function saveAsNew(given = null) {
             if (own.length >= MOST_DESIGNS) {
                 say([overWords(1)]);
                 return;
             }
-            const design = current();
+            const shownOne = given === null;
+            const design = given ?? current();
             const kept = calls.batchName(design.name);
             const saved = shelved(freeName(kept, null), design.numbers.slice());
             own.push(saved);
-            linked = saved;
+            if (shownOne) {
+                linked = saved;
+            }
             const why = renaming(design.name, kept, saved.name);
             say([{ kind: why === null ? 'hint' : 'warning', text: why === null
                 ? `Saved "${nameOf(saved, own.length - 1)}" as a new design.`
                 : `Saved as a new design named "${saved.name}": ${why}.` }]);
             changed();
-            if (saved.name !== design.name) {
+            if (shownOne && saved.name !== design.name) {
                 onRename(saved.name);
             }
         }
@@ -532,7 +559,7 @@
             }
         }
 
-        byId('save-new').addEventListener('click', saveAsNew);
+        byId('save-new').addEventListener('click', () => saveAsNew());
         update.addEventListener('click', updateLinked);
         byId('remove-all').addEventListener('click', removeAll);
         byId('keep-all').addEventListener('click', () => endSharedView(shared.designs));
@@ -627,6 +654,8 @@
                         text: message.text,
                     }))]);
             },
+            // Saves a design other than the one shown ({numbers, name}) as a new design.
+            save: (design) => saveAsNew(design),
             paint,
             markCurrent,
         };

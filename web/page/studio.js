@@ -51,6 +51,7 @@
             { mark: byId('chart-mark'), onBar: (bar) => map.light(bar) });
         const sensitivity = studio.sensitivityView(calls, figure);
         const sweep = studio.sweepView(calls, design, figure, () => repaint());
+        let search = null;
         const shelf = studio.shelfView(calls, {
             current: () => ({ numbers: design.numbers(), name }),
             baseline: () => baseline,
@@ -62,6 +63,21 @@
             onPin: (saved) => pin({ numbers: saved.numbers, name: saved.name }),
             onRename: (newName) => changeAll(() => showName(newName)),
             onChange: () => addressHistory.show(),
+            costs: () => search?.chosenCosts ?? null,
+        });
+        search = studio.searchView(calls, studio.searchRunner(() => calls.searchCalls()), {
+            current: () => ({ numbers: design.numbers(), name }),
+            weighed: () => figure(),
+            onLoad: (found) => changeAll(() => {
+                design.show(found.numbers);
+                showName(found.name);
+                studio.showReaderMessages('search', [], () => null);
+            }),
+            onSave: (found) => shelf.save(found),
+            onChange: () => {
+                shelf.paint();
+                addressHistory.show();
+            },
         });
         const addressHistory = studio.designHistory({
             restore: (address) => changeAll(() => showDesignOf(studio.address.parse(address))),
@@ -86,6 +102,7 @@
                 figure: weighed.selectedIndex === 0 ? '' : figure(),
                 sweep: sweep.column,
                 shelf: shelf.shared,
+                search: search.addressParts,
             });
         }
 
@@ -138,6 +155,7 @@
         views.add(byId('statistics'), () => statistics.paint(shown.rows), { later: true });
         views.add(document.querySelector('.shelf-panel'), () => shelf.markCurrent(),
             { later: true });
+        views.add(byId('search-panel'), () => search.paintCost(), { later: true });
 
         // The whole repaint, in one task: the frame after it shows the new design everywhere
         // in sight. The canvases are drawn before any text of the page changes, so that setting
@@ -252,6 +270,7 @@
                 weighed.value = facts.figures.some((f) => f.column === fields.get('figure'))
                     ? fields.get('figure') : facts.figures[0].column;
                 sweep.show(fields.get('sweep') ?? null);
+                search.showAddress(fields);
                 if (fields.has('shelf')) {
                     shelf.receive(fields.get('shelf'));
                 }
