@@ -187,9 +187,9 @@ std::string costNote(const SensitivityEntry& entry) {
 // "Grav lower bound 40 to 39: +0.10", with its cost where costs are given.
 std::string keyChangeText(const Sensitivity& sensitivity, std::size_t position) {
     const SensitivityEntry& entry = keyEntry(sensitivity, position);
-    std::string text = joined(
-        {changeWords(entry.change, sensitivity.design.design.numbers, entry.result.numbers),
-         ": ", signedChange(*entry.figureChange)});
+    std::string text =
+        joined({changeWords(entry.change, sensitivity.design.design.numbers, entry.result.numbers),
+                ": ", signedChange(*entry.figureChange)});
     return sensitivity.withCosts ? text + costNote(entry) : text;
 }
 
@@ -201,18 +201,26 @@ std::string keyChangeList(const Sensitivity& sensitivity, const std::vector<std:
     return text;
 }
 
+std::string noneWorthMost(const Sensitivity& sensitivity) {
+    return joined({"no small change raises ", figureWords(figureOf(sensitivity))});
+}
+
+std::string noneCostsLeast(const Sensitivity& sensitivity) {
+    return sensitivity.anyNarrows
+               ? "none of the small changes that narrow the design costs anything"
+               : "no small change narrows the design";
+}
+
 std::string keyStepLines(const Sensitivity& sensitivity) {
     std::string text = "Worth most:";
     text += sensitivity.mostWorth.empty()
-                ? joined({" no small change raises ", figureWords(figureOf(sensitivity)), "\n"})
+                ? joined({" ", noneWorthMost(sensitivity), "\n"})
                 : joined({"\n", keyChangeList(sensitivity, sensitivity.mostWorth)});
     text += "Costs least:";
     if (!sensitivity.leastCost.empty()) {
         return joined({text, "\n", keyChangeList(sensitivity, sensitivity.leastCost)});
     }
-    return joined({text, sensitivity.anyNarrows
-                             ? " none of the small changes that narrow the design costs anything\n"
-                             : " no small change narrows the design\n"});
+    return joined({text, " ", noneCostsLeast(sensitivity), "\n"});
 }
 
 bool anyPartial(const Sensitivity& sensitivity) {
@@ -266,6 +274,13 @@ std::string sensitivityTable(const Sensitivity& sensitivity) {
     text += '\n';
     text += keyStepLines(sensitivity);
     return text;
+}
+
+FirstKeyChanges firstKeyChanges(const Sensitivity& sensitivity) {
+    return {sensitivity.mostWorth.empty() ? noneWorthMost(sensitivity)
+                                          : keyChangeText(sensitivity, sensitivity.mostWorth[0]),
+            sensitivity.leastCost.empty() ? noneCostsLeast(sensitivity)
+                                          : keyChangeText(sensitivity, sensitivity.leastCost[0])};
 }
 
 std::vector<std::string> sensitivityColumns(const Sensitivity& sensitivity) {

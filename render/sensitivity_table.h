@@ -23,6 +23,16 @@ std::string sensitivityTable(const Sensitivity& sensitivity);
 // "immune" or "off" for a step the number cannot take. Allocates.
 std::string changeCellText(const SensitivityEntry& entry);
 
+// The first line of each of the table's lists, for a viewer that shows one of each: the change
+// worth most and the one that costs least as the lists word them ("Temp range 35:65 to 34:66:
+// +1.08", with its cost where costs are given), or what the table says when a list is empty ("no
+// small change raises habitable").
+struct FirstKeyChanges {
+    std::string worthMost;
+    std::string costsLeast;
+};
+FirstKeyChanges firstKeyChanges(const Sensitivity& sensitivity);
+
 // The columns that follow the batch's in a record of a changed design: "changed" (the number,
 // or the dimension made immune), "step" ("-5", "+1", "immune", "off", "on") and the change in
 // the objective's figure, "difference_" and its column.

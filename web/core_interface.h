@@ -144,7 +144,8 @@ char* habcalc_numbers_json(void);
 //    end of the scale), "numbers" (the nine numbers after the change), "change" (the change in
 //    the figure, null when there is none or it is not a number) and "changeText" (the change
 //    rounded as the table shows it: "+0.54", "unchanged", "immune", "off")],
-//    "worthMost", "costsLeast": the positions in "changes" of the key steps, or null}
+//    "worthMost", "costsLeast": the first line of each of the console table's lists of key
+//    changes, "Temp range 35:65 to 34:66: +1.08", or what the table says when one is empty}
 //
 // Numbers have the six significant digits of every printed figure.
 char* habcalc_sensitivity_json(const int16_t* numbers, const char* figure);

@@ -120,10 +120,6 @@ std::string changeJson(const Sensitivity& sensitivity, const SensitivityEntry& e
     });
 }
 
-std::string positionJson(const std::optional<std::size_t>& position) {
-    return position ? jsonInteger(static_cast<std::int64_t>(*position)) : std::string("null");
-}
-
 // Each figure with a column as the one-line summary writes it, {column: text}; with `baseline`
 // not null, its difference from the baseline's instead.
 std::string shelfFiguresJson(const SurveySummary& summary, const SurveySummary* baseline) {
@@ -270,6 +266,7 @@ std::string numbersJson() {
 
 std::string sensitivityJson(const Design& design, const Figure& figure) {
     const Sensitivity sensitivity = surveySensitivity(surveyDesign(design), raising(figure.id));
+    const FirstKeyChanges keys = firstKeyChanges(sensitivity);
     return jsonObject({
         {"figure", jsonString(figure.column)},
         {"value", jsonNumber(figureValue(figure, sensitivity.design.summary))},
@@ -277,8 +274,8 @@ std::string sensitivityJson(const Design& design, const Figure& figure) {
                                 [&sensitivity](const SensitivityEntry& entry) {
                                     return changeJson(sensitivity, entry);
                                 })},
-        {"worthMost", positionJson(sensitivity.worthMost)},
-        {"costsLeast", positionJson(sensitivity.costsLeast)},
+        {"worthMost", jsonString(keys.worthMost)},
+        {"costsLeast", jsonString(keys.costsLeast)},
     });
 }
 

@@ -26,9 +26,9 @@ TEST(SensitivityJson, GivesEachChangeAsTheTableShowsItAndTheKeySteps) {
         << json;
     const Sensitivity sensitivity =
         surveySensitivity(surveyDesign(design), raising(SummaryFigure::kHabitableShare));
-    EXPECT_TRUE(
-        json.ends_with(joined({"],\"worthMost\":", std::to_string(*sensitivity.worthMost),
-                               ",\"costsLeast\":", std::to_string(*sensitivity.costsLeast), "}"})))
+    const FirstKeyChanges keys = firstKeyChanges(sensitivity);
+    EXPECT_TRUE(json.ends_with(joined(
+        {"],\"worthMost\":\"", keys.worthMost, "\",\"costsLeast\":\"", keys.costsLeast, "\"}"})))
         << json;
     for (const SensitivityEntry& entry : sensitivity.entries) {
         EXPECT_NE(json.find(joined({"\"changeText\":\"", changeCellText(entry), "\"}"})),

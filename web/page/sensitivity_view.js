@@ -37,12 +37,6 @@
         return span;
     }
 
-    // "Temp lower bound 35 to 34 (+0.54)"
-    function keyStepText(entry, numbers, facts) {
-        const number = facts.numbers[entry.number];
-        return `${number.meaning} ${numbers[entry.number]} to ${entry.numbers[entry.number]} ` +
-            `(${entry.changeText})`;
-    }
 
     // The sensitivity beside the controls of `design` (studio.designControls), in the figure
     // `figure()` names; `calls` are the core's.
@@ -90,12 +84,8 @@
                             shown.better);
                     }
                 }
-                const most = sensitivity.worthMost === null ? 'no step of one raises the figure'
-                    : keyStepText(sensitivity.changes[sensitivity.worthMost], numbers, facts);
-                const least = sensitivity.costsLeast === null ? 'no step of one narrows the design'
-                    : keyStepText(sensitivity.changes[sensitivity.costsLeast], numbers, facts);
-                setText(worthMost, `Worth most: ${most}.`);
-                setText(costsLeast, `Costs least: ${least}.`);
+                setText(worthMost, `Worth most: ${sensitivity.worthMost}.`);
+                setText(costsLeast, `Costs least: ${sensitivity.costsLeast}.`);
                 document.body.dataset.sensitivity = `${numbers.join(',')} ${column}`;
             },
         };

@@ -76,26 +76,36 @@ const MEANINGS = ['Grav lower bound', 'Grav upper bound', 'Temp lower bound', 'T
     'Rad terraforming amount'];
 
 // `habcalc --sensitivity FIGURE` for a design: per column its -1 and +1 texts, per dimension its
-// immune and terraforming texts, and the worth-most and costs-least lines (the step in words,
-// "Rad terraforming amount 0 to 1", and the change, "+1.82").
+// immune and terraforming texts (the first table that names each: the steps of two and the ranges
+// follow), and the first line of each list of key changes (the change in words and its worth,
+// "Temp range 35:65 to 34:66: +1.08", or the line's own words where the list is empty).
 function nativeSensitivity(numbers, figure) {
     const run = runNative(inputText(numbers), ['--sensitivity', figure]);
     assert.equal(run.status, 0, run.err);
     const steps = new Map();
     const switches = new Map();
     const key = {};
+    let list = null;
     for (const line of run.out.split('\n')) {
         const number = MEANINGS.findIndex((meaning) => line.startsWith(`${meaning} `));
         const fields = line.trim().split(/\s+/);
+        const dimension = fields[0].toLowerCase();
         let match;
         if (number >= 0) {
             // The value, then the cells of -5, -1, +1 and +5.
             const cells = line.slice(MEANINGS[number].length).trim().split(/\s+/);
-            steps.set(COLUMNS[number], { down: cells[2], up: cells[3] });
-        } else if (['Grav', 'Temp', 'Rad'].includes(fields[0])) {
-            switches.set(fields[0].toLowerCase(), { immune: fields[1], terraforming: fields[3] });
-        } else if ((match = /^(Worth most|Costs least):\s+(.*): (\S+)$/.exec(line))) {
-            key[match[1]] = { words: match[2], change: match[3] };
+            if (!steps.has(COLUMNS[number])) {
+                steps.set(COLUMNS[number], { down: cells[2], up: cells[3] });
+            }
+        } else if ((match = /^(Worth most|Costs least):\s*(.*)$/.exec(line))) {
+            list = match[1];
+            if (match[2] !== '') {
+                key[list] = match[2];
+            }
+        } else if (list !== null && !(list in key) && line.startsWith('  ')) {
+            key[list] = line.trim();
+        } else if (['Grav', 'Temp', 'Rad'].includes(fields[0]) && !switches.has(dimension)) {
+            switches.set(dimension, { immune: fields[1], terraforming: fields[3] });
         }
     }
     assert.equal(steps.size, 9, run.out);
@@ -136,12 +146,10 @@ async function assertSensitivityMatchesNative(page, numbers, figure) {
             immune: immune === 'unchanged' ? '' : immune, terraforming,
         }, `${dimension}'s switches of ${numbers.join(' ')} in ${figure}`);
     });
-    // The page words the console's "Rad terraforming amount 0 to 1: +1.82" as "Rad
-    // terraforming amount 0 to 1 (+1.82)."
+    // The page shows the first line of each of the console's lists.
     for (const [label, line] of [['Worth most', shown.worthMost],
         ['Costs least', shown.costsLeast]]) {
-        const { words, change } = native.key[label];
-        assert.equal(line, `${label}: ${words} (${change}).`,
+        assert.equal(line, `${label}: ${native.key[label]}.`,
             `${label} of ${numbers.join(' ')} in ${figure}`);
     }
 }
