@@ -9,10 +9,7 @@
 (() => {
     const studio = (window.habcalcStudio ??= {});
 
-    const FONT = '11px system-ui, -apple-system, "Segoe UI", Roboto, "DejaVu Sans", sans-serif';
-    const TITLE_FONT = '12px system-ui, -apple-system, "Segoe UI", Roboto, "DejaVu Sans", sans-serif';
-    const INK = '#1d2733';
-    const GRID = '#dddddd';
+    const { font: FONT, titleFont: TITLE_FONT, ink: INK, grid: GRID } = studio.canvasStyle;
     const BAR_COUNT = 100;
     // The widest label the bar of value 0 can have.
     const ZERO_LABEL_WIDEST = '100.00%';

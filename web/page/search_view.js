@@ -12,11 +12,7 @@
     const studio = (window.habcalcStudio ??= {});
     const byId = (id) => document.getElementById(id);
 
-    const FONT = '11px system-ui, -apple-system, "Segoe UI", Roboto, "DejaVu Sans", sans-serif';
-    const INK = '#1d2733';
-    const GRID = '#dddddd';
-    const LINE = '#3a7ca5';
-    const CHOSEN = '#d95f02';
+    const { font: FONT, ink: INK, grid: GRID, line: LINE, chosen: CHOSEN } = studio.canvasStyle;
     // A costs file opened rides in the address as its text while it is this short; a longer one
     // would make links too long to pass on.
     const LONGEST_COSTS_IN_ADDRESS = 2000;

@@ -9,12 +9,8 @@
     const studio = (window.habcalcStudio ??= {});
     const byId = (id) => document.getElementById(id);
 
-    const FONT = '11px system-ui, -apple-system, "Segoe UI", Roboto, "DejaVu Sans", sans-serif';
-    const INK = '#1d2733';
-    const GRID = '#dddddd';
-    const LINE = '#3a7ca5';
+    const { font: FONT, ink: INK, grid: GRID, line: LINE, chosen: CHOSEN } = studio.canvasStyle;
     const CURRENT = '#555555';
-    const CHOSEN = '#d95f02';
 
     // Where the parts go in a box of `width` x `height` CSS pixels, and where a value and a
     // figure are drawn.
