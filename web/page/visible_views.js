@@ -53,7 +53,11 @@
             const waiting = afterFrame === null;
             afterFrame = later;
             if (waiting) {
-                requestIdleCallback(paintWhileIdle, { timeout: LATER_AT_THE_LATEST_MS });
+                // Idle time is asked for from the frame's own callbacks: asked for now, a busy
+                // machine's late frame could let the deadline pass first and the views be painted
+                // before it, holding up the very frame they were put off for.
+                requestAnimationFrame(() =>
+                    requestIdleCallback(paintWhileIdle, { timeout: LATER_AT_THE_LATEST_MS }));
             }
         }
 
