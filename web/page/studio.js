@@ -152,7 +152,11 @@
         views.add(byId('sweep'), () => sweep.paint(shown.numbers), { later: true });
         views.add(document.querySelector('.planet-panel'), () => map.paintPlanet(shown.numbers),
             { later: true });
-        views.add(byId('statistics'), () => statistics.paint(shown.rows), { later: true });
+        // The table says which design it shows, for a reader who must know it is up to date.
+        views.add(byId('statistics'), () => {
+            statistics.paint(shown.rows);
+            byId('statistics').dataset.design = shown.numbers.join(',');
+        }, { later: true });
         views.add(document.querySelector('.shelf-panel'), () => shelf.markCurrent(),
             { later: true });
         views.add(byId('search-panel'), () => search.paintCost(), { later: true });

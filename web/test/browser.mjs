@@ -169,6 +169,10 @@ export async function bringIntoView(page, selector) {
 // The figures the page shows: row label -> the design's text (or another column's).
 export async function pageFigures(page, column = 'value') {
     await bringIntoView(page, '#statistics');
+    // The table is painted after the frame that shows a change, and on a busy machine that can
+    // come after the frames waited for above.
+    await waitInPage(page, () => document.getElementById('statistics').dataset.design ===
+        document.body.dataset.design, null, 'the table of figures showing the design shown');
     const rows = await page.$$eval('#statistics tr[data-label]', (lines, field) =>
         lines.map((line) => [line.dataset.label, line.querySelector(`td.${field}`).textContent]),
     column);
