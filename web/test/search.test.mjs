@@ -68,13 +68,21 @@ async function withPage(url, use, viewport = undefined, device = {}) {
     }
 }
 
+// Each worker compiles the core before it takes a part, which two at once on a busy 2-core
+// machine (beside the other test files' browsers) have taken longer than the usual limit over.
+const SEARCH_LIMIT_MS = 60000;
+
 async function searchDone(page, what) {
-    await waitInPage(page, () => document.body.dataset.searching === 'false', null, what);
+    await withinTimeLimit(page, page.waitForFunction(() =>
+        document.body.dataset.searching === 'false', null, { timeout: 0 }), what,
+    SEARCH_LIMIT_MS);
 }
 
 async function searchRunning(page, what) {
-    await waitInPage(page, () => document.body.dataset.searching === 'true' &&
-        Number(document.getElementById('search-progress').max) > 1, null, what);
+    await withinTimeLimit(page, page.waitForFunction(() =>
+        document.body.dataset.searching === 'true' &&
+        Number(document.getElementById('search-progress').max) > 1, null, { timeout: 0 }), what,
+    SEARCH_LIMIT_MS);
 }
 
 describe('the search for the best design', () => {
