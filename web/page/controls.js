@@ -9,6 +9,23 @@
     const clamp = (value, low, high) => Math.min(high, Math.max(low, value));
     studio.clamp = clamp;
 
+    // The point of a chart's `count` that a key chooses, starting from `start` (the chosen one, or
+    // where choosing begins): the arrows move one (ten with Shift), though the first arrow with
+    // none chosen takes `start` itself; Home and End go to the ends. Null for any other key.
+    studio.pointByKey = function pointByKey(event, chosen, start, count) {
+        const last = count - 1;
+        const step = event.shiftKey ? 10 : 1;
+        const moves = {
+            ArrowLeft: start - step, ArrowRight: start + step, ArrowDown: start - step,
+            ArrowUp: start + step, Home: 0, End: last,
+        };
+        if (!(event.key in moves)) {
+            return null;
+        }
+        return clamp(chosen === null && event.key.startsWith('Arrow') ? start : moves[event.key],
+            0, last);
+    };
+
     // How long typing may pause before a number box takes what it holds.
     const TYPING_PAUSE_MS = 800;
 

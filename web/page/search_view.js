@@ -369,17 +369,10 @@
             if (frontier.length === 0) {
                 return;
             }
-            const last = frontier.length - 1;
-            const start = chosen ?? 0;
-            const step = event.shiftKey ? 10 : 1;
-            const moves = {
-                ArrowLeft: start - step, ArrowRight: start + step, ArrowDown: start - step,
-                ArrowUp: start + step, Home: 0, End: last,
-            };
-            if (event.key in moves) {
+            const point = studio.pointByKey(event, chosen, chosen ?? 0, frontier.length);
+            if (point !== null) {
                 event.preventDefault();
-                choose(studio.clamp(chosen === null && event.key.startsWith('Arrow') ? start
-                    : moves[event.key], 0, last));
+                choose(point);
             } else if ((event.key === 'Enter' || event.key === ' ') && chosen !== null) {
                 event.preventDefault();
                 load(frontier[chosen], 'frontier');

@@ -215,17 +215,12 @@
             if (data === null) {
                 return;
             }
-            const last = data.points.length - 1;
-            const start = chosen ?? Math.max(0, data.points.findIndex((p) => p.value === data.current));
-            const step = event.shiftKey ? 10 : 1;
-            const moves = {
-                ArrowLeft: start - step, ArrowRight: start + step, ArrowDown: start - step,
-                ArrowUp: start + step, Home: 0, End: last,
-            };
-            if (event.key in moves) {
+            const start = chosen ??
+                Math.max(0, data.points.findIndex((p) => p.value === data.current));
+            const point = studio.pointByKey(event, chosen, start, data.points.length);
+            if (point !== null) {
                 event.preventDefault();
-                choose(studio.clamp(chosen === null && event.key.startsWith('Arrow') ? start
-                    : moves[event.key], 0, last));
+                choose(point);
             } else if (event.key === 'Enter' || event.key === ' ') {
                 event.preventDefault();
                 setNumber(chosen);
