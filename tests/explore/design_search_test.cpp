@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,11 +101,12 @@ std::optional<FoundDesign> bestByTrying(const std::vector<TriedDesign>& designs,
 }
 
 std::string described(const FoundDesign& design) {
-    std::string text = std::to_string(design.score) + " for " + std::to_string(design.cost) + ":";
+    std::ostringstream text;
+    text << design.score << " for " << design.cost << ":";
     for (const std::int16_t number : numbersOfProfile(design.profile)) {
-        text += " " + std::to_string(number);
+        text << ' ' << number;
     }
-    return text;
+    return text.str();
 }
 
 std::string described(const std::optional<FoundDesign>& design) {
