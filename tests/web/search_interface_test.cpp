@@ -78,7 +78,8 @@ Found foundOf(const FoundDesign& design) {
     const InputNumbers numbers = numbersOfProfile(design.profile);
     std::string text = "[";
     for (const std::int16_t number : numbers) {
-        text += (text.size() == 1 ? "" : ",") + std::to_string(number);
+        text += text.size() == 1 ? "" : ",";
+        text += std::to_string(number);
     }
     return {text + "]", design.cost};
 }
