@@ -311,6 +311,21 @@
                 return JSON.parse(withNumbers(numbers, (n) => withText(costs, (c, length) =>
                     takeText(core._habcalc_design_cost(n, c, length)))));
             },
+            // The frontier's designs ([{numbers, cost (points)}], cheapest first, as the search
+            // gives them) as the SVG document habcalc --frontier --svg writes for `figure` from
+            // `lowest` to `highest` points under the costs named `costsName`.
+            frontierSvg(designs, lowest, highest, figure, costsName) {
+                const costs = core._malloc(Math.max(1, designs.length) * 8);
+                try {
+                    core.HEAPF64.set(designs.map((design) => design.cost), costs >> 3);
+                    return withManyNumbers(designs.map((design) => design.numbers),
+                        (n, count) => withCText(figure, (f) => withText(costsName, (c, length) =>
+                            takeText(core._habcalc_frontier_svg(n, costs, count, lowest, highest,
+                                f, c, length)))));
+                } finally {
+                    core._free(costs);
+                }
+            },
             // The search's calls on this core, for where no worker starts (studio.searchCalls).
             searchCalls: () => studio.searchCalls(core),
             // Per dimension its range ([-1, -1] when immune) and amount, as the calculator

@@ -139,6 +139,8 @@
         let opened = null;  // a costs file opened or dropped, or one from a link: {name, text}
         let budgetOfCosts = null;  // the costs' own budget, as its text
         let frontier = [];
+        // What the frontier shown was asked: {figure, lowest, highest, costsName}, for its SVG.
+        let frontierAsked = null;
         let chosen = null;
         let layout = null;
         let found = null;  // {figure, best, proved, closest}
@@ -380,6 +382,12 @@
         });
         byId('frontier-load').addEventListener('click', () => load(frontier[chosen], 'frontier'));
         byId('frontier-save').addEventListener('click', () => save(frontier[chosen], 'frontier'));
+        // The picture the command line draws of the same frontier, named after the design.
+        byId('download-frontier').addEventListener('click', () => studio.download(
+            byId('download-frontier').dataset.file,
+            calls.frontierSvg(frontier, frontierAsked.lowest, frontierAsked.highest,
+                frontierAsked.figure, frontierAsked.costsName),
+            'image/svg+xml'));
         byId('best-load').addEventListener('click', () => load(found.best, 'best'));
         byId('best-save').addEventListener('click', () => save(found.best, 'best'));
 
@@ -405,6 +413,7 @@
                 : Number(toBox.value);
             const figure = figureChoice.value;
             searchedFigure = figure;
+            frontierAsked = { figure, lowest, highest, costsName: costs.name };
             byId('search-result').hidden = true;
             byId('frontier-box').hidden = true;
             found = null;

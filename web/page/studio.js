@@ -110,7 +110,8 @@
         function showDownloadNames() {
             for (const [id, ending, unnamed] of [['download', '.txt', 'input.txt'],
                 ['download-chart', '-chart.svg', 'chart.svg'],
-                ['download-map', '-map.svg', 'map.svg']]) {
+                ['download-map', '-map.svg', 'map.svg'],
+                ['download-frontier', '-frontier.svg', 'frontier.svg']]) {
                 const fileName = studio.fileName(name, ending, unnamed);
                 byId(id).dataset.file = fileName;
                 byId(id).textContent = `Download ${fileName}`;

@@ -2,7 +2,7 @@
 // system, a point of the frontier loads its design, Cancel ends the workers, the design still
 // repaints while a search runs, and the costs and the budget come back with the address.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,7 +11,8 @@ import { after, before, describe, test } from 'node:test';
 import { accessibilityViolations } from './accessibility.mjs';
 import { runNative } from './native.mjs';
 import {
-    designHash, enterNumber, fileUrl, launchBrowser, openPage, waitInPage, withinTimeLimit,
+    designHash, downloaded, enterNumber, fileUrl, launchBrowser, openPage, waitInPage,
+    withinTimeLimit,
 } from './browser.mjs';
 
 const NARROW_TEMP = [20, 80, 35, 65, 15, 85, -1, -1, -1];
@@ -138,26 +139,36 @@ describe('the search for the best design', () => {
                 });
         });
 
-    test('the best design, the closest and the frontier are the command line\'s', async () => {
-        const best = nativeDesigns(['--best', 'average']);
-        const frontier = nativeDesigns(['--best', 'average', '--frontier', '165:180']);
-        await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
-            async (page) => {
-                await page.selectOption('#search-figure', 'average');
-                await page.fill('#frontier-from', '165');
-                await page.click('#search-find');
-                await searchDone(page, 'the search for the best average');
-                const shown = await page.evaluate(() => ({
-                    best: `${document.body.dataset.foundCost} ${document.body.dataset.found}`,
-                    closest: Array.from(document.querySelectorAll('#closest tbody tr'),
-                        (row) => row.dataset.design),
-                    frontier: document.getElementById('frontier-chart').dataset.designs
-                        .split('\n'),
-                }));
-                assert.deepEqual([shown.best, ...shown.closest], best);
-                assert.deepEqual(shown.frontier, frontier);
-            });
-    });
+    test('the best design, the closest, the frontier and its picture are the command line\'s',
+        async () => {
+            const best = nativeDesigns(['--best', 'average']);
+            const frontier = nativeDesigns(['--best', 'average', '--frontier', '165:180']);
+            // Run beside the costs file, so the picture names the costs as the page does.
+            const picture = runNative(null, ['--costs', 'narrow-temp-costs.txt', '--best',
+                'average', '--frontier', '165:180', '--svg', 'frontier.svg'], ['frontier.svg'],
+            { 'narrow-temp-costs.txt': readFileSync(NARROW_TEMP_COSTS, 'utf8') });
+            assert.equal(picture.status, 0, picture.err);
+            await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&name=narrow&` +
+                'costs=narrow-temp-costs.txt', async (page) => {
+                    await page.selectOption('#search-figure', 'average');
+                    await page.fill('#frontier-from', '165');
+                    await page.click('#search-find');
+                    await searchDone(page, 'the search for the best average');
+                    const shown = await page.evaluate(() => ({
+                        best: `${document.body.dataset.foundCost} ${document.body.dataset.found}`,
+                        closest: Array.from(document.querySelectorAll('#closest tbody tr'),
+                            (row) => row.dataset.design),
+                        frontier: document.getElementById('frontier-chart').dataset.designs
+                            .split('\n'),
+                    }));
+                    assert.deepEqual([shown.best, ...shown.closest], best);
+                    assert.deepEqual(shown.frontier, frontier);
+                    // The picture is of the frontier shown, whatever the boxes say since.
+                    await page.fill('#frontier-from', '0');
+                    assert.deepEqual(await downloaded(page, '#download-frontier'),
+                        { name: 'narrow-frontier.svg', text: picture.files['frontier.svg'] });
+                });
+        });
 
     test('on a phone a touch on a point of the frontier loads its design', async () => {
         await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
