@@ -67,7 +67,6 @@
         });
         search = studio.searchView(calls, studio.searchRunner(() => calls.searchCalls()), {
             current: () => ({ numbers: design.numbers(), name }),
-            weighed: () => figure(),
             onLoad: (found) => changeAll(() => {
                 design.show(found.numbers);
                 showName(found.name);
@@ -78,6 +77,7 @@
                 shelf.paint();
                 addressHistory.show();
             },
+            onFigureChange: () => addressHistory.show(),
         });
         const addressHistory = studio.designHistory({
             restore: (address) => changeAll(() => showDesignOf(studio.address.parse(address))),

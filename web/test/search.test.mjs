@@ -1,6 +1,7 @@
 // "Find the best design": the search runs on workers started from the page opened from the file
-// system, a point of the frontier loads its design, Cancel ends the workers, the design still
-// repaints while a search runs, and the costs and the budget come back with the address.
+// system, its answers and the frontier's picture are the command line's, a point of the frontier
+// loads its design, Cancel ends the workers, the design still repaints while a search runs, and
+// the costs, the budget and the figure come back with the address.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -255,7 +256,7 @@ describe('the search for the best design', () => {
         });
     });
 
-    test('the costs and the budget come back with the address', async () => {
+    test('the costs, the budget and the figure come back with the address', async () => {
         const costsFile = join(scratch, 'my-costs.txt');
         writeFileSync(costsFile, 'all width 0:0 100:50\nall terraform 0:0 100:100\nbudget 60\n');
         const badFile = join(scratch, 'bad-costs.txt');
@@ -273,10 +274,16 @@ describe('the search for the best design', () => {
             await waitInPage(page, () => location.hash.includes(
                 '&costs=narrow-temp-costs.txt&budget=170.5'), null,
             'the costs and the budget in the address');
+            assert.doesNotMatch(await page.evaluate(() => location.hash), /search-figure=/,
+                'the default figure is not written');
+            await page.selectOption('#search-figure', 'tenth_5');
+            await waitInPage(page, () => location.hash.includes('&search-figure=tenth_5'), null,
+                'the figure in the address');
             await page.reload();
             await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
             assert.equal(await page.inputValue('#search-costs'), 'example:narrow-temp-costs.txt');
             assert.equal(await page.inputValue('#search-budget'), '170.5');
+            assert.equal(await page.inputValue('#search-figure'), 'tenth_5');
             assert.equal(await page.textContent('#design-cost'),
                 'Under narrow-temp-costs.txt this design costs 160 points.');
 
@@ -296,6 +303,27 @@ describe('the search for the best design', () => {
                 null, null, 'the reader\'s failure');
             assert.match(await page.textContent('#costs-messages'), /^bad-costs\.txt:2: /);
             assert.equal(await page.isDisabled('#search-find'), true);
+
+            // Values the panel cannot take are said so and give way to the defaults.
+            await page.evaluate((hash) => {
+                location.hash = hash;
+            }, `${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt&budget=lots&` +
+                'search-figure=nonsense');
+            await waitInPage(page, () => document.querySelectorAll(
+                '#search-address-messages .warning').length === 2, null,
+            'the messages about the address\'s budget and figure');
+            assert.deepEqual(await page.$$eval('#search-address-messages p',
+                (lines) => lines.map((line) => line.textContent)), [
+                'The address\'s search-figure, "nonsense", names no figure, so the search makes ' +
+                    'habitable best.',
+                'The address\'s budget, "lots", is not a number, so the budget is that of the ' +
+                    'costs, if they set one.',
+            ]);
+            assert.equal(await page.inputValue('#search-figure'), 'habitable_percent');
+            assert.equal(await page.inputValue('#search-budget'), '180');
+            await page.selectOption('#search-figure', 'average');
+            assert.equal(await page.textContent('#search-address-messages'), '',
+                'the messages go once the figure is chosen');
         });
     });
 });
