@@ -280,7 +280,8 @@ describe('the search for the best design', () => {
             await waitInPage(page, () => location.hash.includes('&search-figure=tenth_5'), null,
                 'the figure in the address');
             await page.reload();
-            await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+            await waitInPage(page, () => document.body.dataset.ready === 'true', null,
+                'the page ready after the reload');
             assert.equal(await page.inputValue('#search-costs'), 'example:narrow-temp-costs.txt');
             assert.equal(await page.inputValue('#search-budget'), '170.5');
             assert.equal(await page.inputValue('#search-figure'), 'tenth_5');
@@ -292,7 +293,8 @@ describe('the search for the best design', () => {
                 'the opened costs in the address');
             assert.equal(await page.inputValue('#search-budget'), '60');
             await page.reload();
-            await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+            await waitInPage(page, () => document.body.dataset.ready === 'true', null,
+                'the page ready after the reload');
             assert.equal(await page.inputValue('#search-costs'), 'opened');
             assert.equal(await page.inputValue('#search-budget'), '60');
             assert.equal(await page.textContent('#design-cost'),
