@@ -5,8 +5,8 @@
 #include <queue>
 #include <tuple>
 
+#include "explore/family_bound.h"
 #include "explore/level_survey.h"
-#include "explore/rad_scorer.h"
 
 namespace habcalc {
 namespace {
@@ -45,25 +45,18 @@ class Staircase {
     std::vector<FoundDesign> steps_;
 };
 
-// What a family's designs can reach at each cost: the most any of its designs costing at most
-// `cost` can score, rising with the cost.
-struct ReachStep {
-    Cost cost;
-    std::int64_t bound;
-};
-
+// A family of designs and the most its designs within the highest budget can score.
 struct Family {
-    std::vector<ReachStep> reach;
+    std::int64_t reach;
+    Cost cheapest;
     std::uint32_t grav;
     std::uint32_t temp;
 };
 
 // The family that can reach the higher number within the whole range first.
 bool lessPromising(const Family& a, const Family& b) {
-    return std::tuple(a.reach.back().bound, -a.reach.front().cost, -std::int64_t{a.grav},
-                      -std::int64_t{a.temp}) <
-           std::tuple(b.reach.back().bound, -b.reach.front().cost, -std::int64_t{b.grav},
-                      -std::int64_t{b.temp});
+    return std::tuple(a.reach, -a.cheapest, -std::int64_t{a.grav}, -std::int64_t{a.temp}) <
+           std::tuple(b.reach, -b.cheapest, -std::int64_t{b.grav}, -std::int64_t{b.temp});
 }
 
 class Frontier {
@@ -74,7 +67,7 @@ class Frontier {
           lowest_(lowest),
           highest_(highest),
           runner_(runner),
-          scorers_(runner.width, RadScorer(objective)) {}
+          bounders_(runner.width, FamilyBounder(objective)) {}
 
     FrontierResult run() {
         Queue queue(lessPromising);
@@ -98,7 +91,7 @@ class Frontier {
         while (!queue.empty() && splits.size() < 8 * runner_.width) {
             const Family family = queue.top();
             queue.pop();
-            if (beatenEverywhere(family.reach)) {
+            if (beatenEverywhere(bounders_[0], family)) {
                 continue;
             }
             if (isSingle(space_, {family.grav, family.temp})) {
@@ -114,57 +107,75 @@ class Frontier {
 
     void reachAndQueue(const std::vector<FamilyPair>& splits, Queue& queue) {
         std::vector<std::optional<Family>> families(splits.size());
-        scoreInPieces(runner_, scorers_, splits.size(), [&](RadScorer& scorer, std::size_t i) {
-            families[i] = reached(scorer, splits[i][0], splits[i][1]);
-        });
-        for (std::optional<Family>& family : families) {
-            counts_.familiesBounded += family ? 1u : 0u;
-            if (family && !beatenEverywhere(family->reach)) {
-                queue.push(std::move(*family));
+        std::vector<bool> beaten(splits.size(), false);
+        scoreInPieces(runner_, bounders_, splits.size(),
+                      [&](FamilyBounder& bounder, std::size_t i) {
+                          families[i] = reached(bounder, splits[i]);
+                          beaten[i] = families[i] && beatenEverywhere(bounder, *families[i]);
+                      });
+        for (std::size_t i = 0; i < splits.size(); ++i) {
+            counts_.familiesBounded += families[i] ? 1u : 0u;
+            if (families[i] && !beaten[i]) {
+                queue.push(*families[i]);
             }
         }
     }
 
-    // A family's reach at every cost up to the highest budget, or none when it has no design
-    // that cheap.
-    std::optional<Family> reached(RadScorer& scorer, std::uint32_t grav, std::uint32_t temp) const {
-        const std::optional<FamilyReach> reach = familyReach(space_, grav, temp, highest_);
+    // A family's reach within the highest budget, or none when it has no design that cheap.
+    std::optional<Family> reached(FamilyBounder& bounder, const FamilyPair& pair) const {
+        const std::optional<std::int64_t> reach = bounder.boundWithin(space_, pair, highest_);
         if (!reach) {
             return std::nullopt;
         }
-        scorer.start(levelPairs(*reach->grav, *reach->temp));
-        const Cost others = reach->cheapest - space_.rad.costs.front();
-        Family family{{}, grav, temp};
-        const auto addStep = [&](std::size_t rad, const LevelWeights& weights) {
-            const std::int64_t bound = scorer.score(weights);
-            if (family.reach.empty() || bound > family.reach.back().bound) {
-                family.reach.push_back({others + space_.rad.costs[rad], bound});
-            }
-        };
-        if (reach->single) {
-            for (std::size_t rad = 0; rad < reach->radCount; ++rad) {
-                addStep(rad, space_.options[kRad][rad].weights);
-            }
-            return family;
-        }
-        for (const std::uint32_t rad : space_.rad.roundedRisers) {
-            if (rad >= reach->radCount) {
-                break;
-            }
-            addStep(rad, space_.rad.rounded[rad]);
-        }
-        return family;
+        return Family{*reach, cheapestOf(space_, pair), pair[0], pair[1]};
     }
 
-    // Whether every design the reach allows is beaten by a design found: at each cost, one that
-    // costs no more and scores more, or scores as much and costs less. A design cheaper than the
-    // lowest budget can be best only for that budget, so it is held to the best within it.
-    bool beatenEverywhere(const std::vector<ReachStep>& reach) const {
-        return std::all_of(reach.begin(), reach.end(), [this](const ReachStep& step) {
-            const FoundDesign* found = staircase_.bestWithin(std::max(step.cost, lowest_));
-            return found != nullptr && (found->score > step.bound ||
-                                        (found->score == step.bound && found->cost < step.cost));
-        });
+    // Whether every design of the family is beaten by a design found: one that costs no more and
+    // scores more, or scores as much and costs less. The designs are taken in stretches of cost
+    // over which the best design found stays the same (the staircase's steps): no design of a
+    // stretch can score more than the family's bound within the stretch's dearest cost, so when
+    // the best found at its cheapest cost beats that bound, it beats every design of the stretch.
+    // Stretches are taken together while one bound settles them, and halved where it does not.
+    // A design cheaper than the lowest budget can be best only for that budget, so it is held to
+    // the best within it.
+    bool beatenEverywhere(FamilyBounder& bounder, const Family& family) const {
+        std::vector<Cost> starts{family.cheapest};
+        for (const FoundDesign& step : staircase_.steps()) {
+            if (step.cost > std::max(family.cheapest, lowest_) && step.cost <= highest_) {
+                starts.push_back(step.cost);
+            }
+        }
+        starts.push_back(highest_ + 1);
+        return stretchesBeaten(bounder, family, starts, 0, starts.size() - 1, family.reach);
+    }
+
+    // Whether the designs costing from starts[first] to starts[last] - 1 are beaten, `bound` the
+    // most they can score.
+    bool stretchesBeaten(FamilyBounder& bounder, const Family& family,
+                         const std::vector<Cost>& starts, std::size_t first, std::size_t last,
+                         std::int64_t bound) const {
+        const Cost cheapest = starts[first];
+        const FoundDesign* found = staircase_.bestWithin(std::max(cheapest, lowest_));
+        if (found == nullptr) {
+            return false;
+        }
+        if (found->score > bound || (found->score == bound && found->cost < cheapest)) {
+            return true;
+        }
+        if (last - first == 1) {
+            // Only a design of the same cost as the one found, and as good, can still come
+            // before it; any dearer one is beaten.
+            return found->score == bound && found->cost == cheapest &&
+                   boundWithin(bounder, family, cheapest) < found->score;
+        }
+        const std::size_t middle = (first + last) / 2;
+        return stretchesBeaten(bounder, family, starts, first, middle,
+                               boundWithin(bounder, family, starts[middle] - 1)) &&
+               stretchesBeaten(bounder, family, starts, middle, last, bound);
+    }
+
+    std::int64_t boundWithin(FamilyBounder& bounder, const Family& family, Cost budget) const {
+        return bounder.boundWithin(space_, {family.grav, family.temp}, budget).value_or(-1);
     }
 
     // Every design of one Grav and one Temp option that comes before the cheaper ones of them.
@@ -175,7 +186,7 @@ class Frontier {
         const DimensionOption& temp =
             space_
                 .options[kTemp][space_.trees[1].order[space_.trees[1].families[family.temp].first]];
-        RadScorer& scorer = scorers_[0];
+        RadScorer& scorer = bounders_[0].scorer();
         scorer.start(levelPairs(grav.weights, temp.weights));
         const std::size_t radCount =
             countWithin(space_.rad.costs, highest_ - grav.cost - temp.cost);
@@ -212,7 +223,7 @@ class Frontier {
     Cost lowest_;
     Cost highest_;
     TaskRunner runner_;
-    std::vector<RadScorer> scorers_;
+    std::vector<FamilyBounder> bounders_;
     Staircase staircase_;
     SearchCounts counts_;
 };

@@ -43,8 +43,8 @@ class RadScorer {
 // Calls each(scorer, i) for every i in 0..count-1 with `runner`: the indices cut into as many
 // stretches as there are scorers, each stretch a task with a scorer of its own, so that they can
 // run at once; what each call writes must be its own.
-template <typename Each>
-void scoreInPieces(const TaskRunner& runner, std::vector<RadScorer>& scorers, std::size_t count,
+template <typename Scorer, typename Each>
+void scoreInPieces(const TaskRunner& runner, std::vector<Scorer>& scorers, std::size_t count,
                    const Each& each) {
     const std::size_t pieces = std::min(scorers.size(), count);
     runTasks(runner, pieces, [&](std::size_t piece) {
