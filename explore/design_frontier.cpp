@@ -45,12 +45,20 @@ class Staircase {
     std::vector<FoundDesign> steps_;
 };
 
-// A family of designs and the most its designs within the highest budget can score.
+// What a family's designs can score: for the designs that can take the `radCount` cheapest Rad
+// options at most, the most they can score, by surveys of the envelopes of the Grav and Temp
+// options within the highest budget. Known for a few counts only, as many as were needed.
+struct KnownBound {
+    std::size_t radCount;
+    std::int64_t bound;
+};
+
 struct Family {
-    std::int64_t reach;
+    std::int64_t reach;  // within the highest budget
     Cost cheapest;
     std::uint32_t grav;
     std::uint32_t temp;
+    std::vector<KnownBound> known;  // by increasing radCount
 };
 
 // The family that can reach the higher number within the whole range first.
@@ -89,7 +97,7 @@ class Frontier {
     std::vector<FamilyPair> splitsOfNext(Queue& queue) {
         std::vector<FamilyPair> splits;
         while (!queue.empty() && splits.size() < 8 * runner_.width) {
-            const Family family = queue.top();
+            Family family = queue.top();
             queue.pop();
             if (beatenEverywhere(bounders_[0], family)) {
                 continue;
@@ -116,29 +124,30 @@ class Frontier {
         for (std::size_t i = 0; i < splits.size(); ++i) {
             counts_.familiesBounded += families[i] ? 1u : 0u;
             if (families[i] && !beaten[i]) {
-                queue.push(*families[i]);
+                queue.push(std::move(*families[i]));
             }
         }
     }
 
     // A family's reach within the highest budget, or none when it has no design that cheap.
     std::optional<Family> reached(FamilyBounder& bounder, const FamilyPair& pair) const {
-        const std::optional<std::int64_t> reach = bounder.boundWithin(space_, pair, highest_);
+        const std::optional<FamilyReach> reach = familyReach(space_, pair[0], pair[1], highest_);
         if (!reach) {
             return std::nullopt;
         }
-        return Family{*reach, cheapestOf(space_, pair), pair[0], pair[1]};
+        const std::int64_t bound = bounder.boundOf(space_, *reach);
+        return Family{bound, reach->cheapest, pair[0], pair[1], {{reach->radCount, bound}}};
     }
 
     // Whether every design of the family is beaten by a design found: one that costs no more and
     // scores more, or scores as much and costs less. The designs are taken in stretches of cost
-    // over which the best design found stays the same (the staircase's steps): no design of a
-    // stretch can score more than the family's bound within the stretch's dearest cost, so when
-    // the best found at its cheapest cost beats that bound, it beats every design of the stretch.
-    // Stretches are taken together while one bound settles them, and halved where it does not.
-    // A design cheaper than the lowest budget can be best only for that budget, so it is held to
-    // the best within it.
-    bool beatenEverywhere(FamilyBounder& bounder, const Family& family) const {
+    // over which the best design found stays the same (between the staircase's steps): no design
+    // of a stretch can score more than the family's bound within the stretch's dearest cost, so
+    // when the best found at its cheapest cost beats that bound, it beats every design of the
+    // stretch. Stretches are taken together while one bound settles them, and halved where it
+    // does not. A design cheaper than the lowest budget can be best only for that budget, so it
+    // is held to the best within it.
+    bool beatenEverywhere(FamilyBounder& bounder, Family& family) const {
         std::vector<Cost> starts{family.cheapest};
         for (const FoundDesign& step : staircase_.steps()) {
             if (step.cost > std::max(family.cheapest, lowest_) && step.cost <= highest_) {
@@ -146,36 +155,65 @@ class Frontier {
             }
         }
         starts.push_back(highest_ + 1);
-        return stretchesBeaten(bounder, family, starts, 0, starts.size() - 1, family.reach);
+        return stretchesBeaten(bounder, family, starts, 0, starts.size() - 1, family.known.back());
     }
 
-    // Whether the designs costing from starts[first] to starts[last] - 1 are beaten, `bound` the
-    // most they can score.
-    bool stretchesBeaten(FamilyBounder& bounder, const Family& family,
-                         const std::vector<Cost>& starts, std::size_t first, std::size_t last,
-                         std::int64_t bound) const {
+    // Whether the designs costing from starts[first] to starts[last] - 1 are beaten, `upper` a
+    // bound on what they can score.
+    bool stretchesBeaten(FamilyBounder& bounder, Family& family, const std::vector<Cost>& starts,
+                         std::size_t first, std::size_t last, KnownBound upper) const {
         const Cost cheapest = starts[first];
         const FoundDesign* found = staircase_.bestWithin(std::max(cheapest, lowest_));
         if (found == nullptr) {
             return false;
         }
-        if (found->score > bound || (found->score == bound && found->cost < cheapest)) {
+        if (found->score > upper.bound || (found->score == upper.bound && found->cost < cheapest)) {
             return true;
+        }
+        const std::size_t radCount = radCountWithin(family, starts[last] - 1);
+        if (upper.radCount != radCount) {
+            return stretchesBeaten(bounder, family, starts, first, last,
+                                   boundFor(bounder, family, radCount));
         }
         if (last - first == 1) {
             // Only a design of the same cost as the one found, and as good, can still come
             // before it; any dearer one is beaten.
-            return found->score == bound && found->cost == cheapest &&
-                   boundWithin(bounder, family, cheapest) < found->score;
+            return found->score == upper.bound && found->cost == cheapest &&
+                   boundFor(bounder, family, radCountWithin(family, cheapest)).bound < found->score;
         }
         const std::size_t middle = (first + last) / 2;
         return stretchesBeaten(bounder, family, starts, first, middle,
-                               boundWithin(bounder, family, starts[middle] - 1)) &&
-               stretchesBeaten(bounder, family, starts, middle, last, bound);
+                               knownAbove(family, radCountWithin(family, starts[middle] - 1))) &&
+               stretchesBeaten(bounder, family, starts, middle, last, upper);
     }
 
-    std::int64_t boundWithin(FamilyBounder& bounder, const Family& family, Cost budget) const {
-        return bounder.boundWithin(space_, {family.grav, family.temp}, budget).value_or(-1);
+    // How many of the cheapest Rad options a design of the family costing at most `budget` can
+    // take.
+    std::size_t radCountWithin(const Family& family, Cost budget) const {
+        return countWithin(space_.rad.costs, budget - (family.cheapest - space_.rad.costs.front()));
+    }
+
+    // The known bound for the fewest Rad options no fewer than `radCount`.
+    static KnownBound knownAbove(const Family& family, std::size_t radCount) {
+        return *std::lower_bound(
+            family.known.begin(), family.known.end(), radCount,
+            [](const KnownBound& known, std::size_t count) { return known.radCount < count; });
+    }
+
+    KnownBound boundFor(FamilyBounder& bounder, Family& family, std::size_t radCount) const {
+        const KnownBound above = knownAbove(family, radCount);
+        if (above.radCount == radCount) {
+            return above;
+        }
+        std::optional<FamilyReach> reach = familyReach(space_, family.grav, family.temp, highest_);
+        reach->radCount = radCount;
+        const KnownBound known{radCount, bounder.boundOf(space_, *reach)};
+        family.known.insert(std::lower_bound(family.known.begin(), family.known.end(), radCount,
+                                             [](const KnownBound& k, std::size_t count) {
+                                                 return k.radCount < count;
+                                             }),
+                            known);
+        return known;
     }
 
     // Every design of one Grav and one Temp option that comes before the cheaper ones of them.

@@ -146,11 +146,11 @@ class Search {
     // The family's bound for designs that cost at most `budget`, or none when it has none.
     std::optional<Family> bounded(FamilyBounder& bounder, std::uint32_t grav, std::uint32_t temp,
                                   Cost budget) const {
-        const std::optional<std::int64_t> bound = bounder.boundWithin(space_, {grav, temp}, budget);
-        if (!bound) {
+        const std::optional<FamilyReach> reach = familyReach(space_, grav, temp, budget);
+        if (!reach) {
             return std::nullopt;
         }
-        return Family{*bound, cheapestOf(space_, {grav, temp}), grav, temp};
+        return Family{bounder.boundOf(space_, *reach), reach->cheapest, grav, temp};
     }
 
     // The first design of a family of one Grav and one Temp option: with the cheapest Rad option

@@ -6,20 +6,15 @@
 
 namespace habcalc {
 
-std::optional<std::int64_t> FamilyBounder::boundWithin(const SearchSpace& space,
-                                                       const FamilyPair& pair, Cost budget) {
-    const std::optional<FamilyReach> reach = familyReach(space, pair[0], pair[1], budget);
-    if (!reach) {
-        return std::nullopt;
-    }
-    if (started_ != std::array{reach->grav, reach->temp}) {
-        scorer_.start(levelPairs(*reach->grav, *reach->temp));
-        started_ = {reach->grav, reach->temp};
+std::int64_t FamilyBounder::boundOf(const SearchSpace& space, const FamilyReach& reach) {
+    if (started_ != std::array{reach.grav, reach.temp}) {
+        scorer_.start(levelPairs(*reach.grav, *reach.temp));
+        started_ = {reach.grav, reach.temp};
     }
     std::int64_t bound = -1;
-    for (const std::uint32_t rad : space.rad.unbeaten[reach->radCount - 1]) {
-        bound = std::max(bound, scorer_.score(reach->single ? space.options[kRad][rad].weights
-                                                            : space.rad.rounded[rad]));
+    for (const std::uint32_t rad : space.rad.unbeaten[reach.radCount - 1]) {
+        bound = std::max(bound, scorer_.score(reach.single ? space.options[kRad][rad].weights
+                                                           : space.rad.rounded[rad]));
     }
     return bound;
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "explore/rad_scorer.h"
 #include "explore/search_space.h"
@@ -12,16 +11,13 @@ namespace habcalc {
 // Bounds families of designs (a family of Grav options, one of Temp options, any Rad option) for
 // one objective: one survey of the families' envelopes against each Rad option that no other
 // affordable one beats (exact for a family of one option each, rounded up otherwise). Bounding
-// the same families again within other budgets that leave the same envelopes reuses what the
-// scorer worked out for them.
+// the same envelopes again with fewer Rad options reuses what the scorer worked out for them.
 class FamilyBounder {
   public:
     explicit FamilyBounder(const SearchObjective& objective) : scorer_(objective) {}
 
-    // The most the objective's number can be for a design of `pair` that costs at most `budget`;
-    // none when none of its designs costs that little.
-    std::optional<std::int64_t> boundWithin(const SearchSpace& space, const FamilyPair& pair,
-                                            Cost budget);
+    // The most the objective's number can be for a design that `reach` allows.
+    std::int64_t boundOf(const SearchSpace& space, const FamilyReach& reach);
 
     // The scorer, to score designs one by one with (the next bound starts it over).
     RadScorer& scorer() {

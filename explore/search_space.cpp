@@ -164,11 +164,6 @@ std::array<FamilyPair, 2> halvesOf(const SearchSpace& space, const FamilyPair& p
     return {{{pair[0], half(temp.children[0])}, {pair[0], half(temp.children[1])}}};
 }
 
-Cost cheapestOf(const SearchSpace& space, const FamilyPair& pair) {
-    return space.trees[0].families[pair[0]].costs.front() +
-           space.trees[1].families[pair[1]].costs.front() + space.rad.costs.front();
-}
-
 std::size_t countWithin(const std::vector<Cost>& costs, Cost limit) {
     return static_cast<std::size_t>(std::upper_bound(costs.begin(), costs.end(), limit) -
                                     costs.begin());
@@ -193,7 +188,7 @@ std::optional<FamilyReach> familyReach(const SearchSpace& space, std::uint32_t g
         single ? &g.envelopes[gravCount - 1] : &g.roundedEnvelopes[gravCount - 1],
         single ? &t.envelopes[tempCount - 1] : &t.roundedEnvelopes[tempCount - 1],
         radCount,
-        cheapestOf(space, {grav, temp}),
+        g.costs.front() + t.costs.front() + radCosts.front(),
         single,
     };
 }

@@ -77,9 +77,6 @@ using FamilyPair = std::array<std::uint32_t, 2>;
 // Whether each of the pair's families holds one option.
 bool isSingle(const SearchSpace& space, const FamilyPair& pair);
 
-// The cost of the pair's cheapest design.
-Cost cheapestOf(const SearchSpace& space, const FamilyPair& pair);
-
 // The pair's two halves: the larger of its families split in two.
 std::array<FamilyPair, 2> halvesOf(const SearchSpace& space, const FamilyPair& pair);
 
