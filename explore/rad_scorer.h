@@ -25,12 +25,17 @@ class RadScorer {
     std::int64_t score(const LevelWeights& rad);
 
   private:
-    using ValueTail = std::array<std::int64_t, kHistogramSize>;  // weight of value v or more
+    // What the planets of the pairs weigh, for one unit of Rad weight at one level, at value v or
+    // more (atLeast[v]), and those weights added up over the values 0..v (upTo[v]).
+    struct ValueTail {
+        std::array<std::int64_t, kHistogramSize> atLeast;
+        std::array<std::int64_t, kHistogramSize> upTo;
+    };
 
     std::int64_t worthAt(OutcomeLevel level);
     const ValueTail& tailAt(OutcomeLevel level);
-    template <typename TailAt>
-    std::int64_t decileSum(const TailAt& tailAt) const;
+    template <typename TailAt, typename UpTo>
+    std::int64_t decileSum(const TailAt& tailAt, const UpTo& upTo) const;
 
     SearchObjective objective_;
     std::array<std::int64_t, kHistogramSize> planetWorth_{};
