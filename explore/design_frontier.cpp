@@ -80,6 +80,7 @@ class Frontier {
     FrontierResult run() {
         Queue queue(lessPromising);
         if (!space_.options[kGrav].empty() && !space_.options[kTemp].empty()) {
+            offerDives();
             reachAndQueue({{0, 0}}, queue);
         }
         while (!queue.empty()) {
@@ -103,7 +104,7 @@ class Frontier {
                 continue;
             }
             if (isSingle(space_, {family.grav, family.temp})) {
-                offerDesignsOf(family);
+                offerDesignsOf({family.grav, family.temp});
                 continue;
             }
             for (const FamilyPair& half : halvesOf(space_, {family.grav, family.temp})) {
@@ -216,14 +217,53 @@ class Frontier {
         return known;
     }
 
+    // Before any family is split: the designs of the families found by following, from the
+    // family of every design, the half that can score more within a budget down to one Grav and
+    // one Temp option, for budgets spread over the range. Found at little cost and often best or
+    // nearly so, they settle many families before these are split; they are offered as any other
+    // designs, so they change what is proved of none.
+    void offerDives() {
+        constexpr Cost kDives = 16;
+        const std::optional<FamilyReach> whole = familyReach(space_, 0, 0, highest_);
+        if (!whole) {
+            return;
+        }
+        const Cost from = std::max(lowest_, whole->cheapest);
+        for (Cost dive = 1; dive <= kDives; ++dive) {
+            if (const std::optional<FamilyPair> pair =
+                    diveWithin(from + (highest_ - from) * dive / kDives)) {
+                offerDesignsOf(*pair);
+            }
+        }
+    }
+
+    std::optional<FamilyPair> diveWithin(Cost budget) {
+        FamilyPair pair{0, 0};
+        while (!isSingle(space_, pair)) {
+            std::int64_t best = -1;
+            for (const FamilyPair& half : halvesOf(space_, pair)) {
+                const std::optional<FamilyReach> reach =
+                    familyReach(space_, half[0], half[1], budget);
+                counts_.familiesBounded += reach ? 1u : 0u;
+                const std::int64_t bound = reach ? bounders_[0].boundOf(space_, *reach) : -1;
+                if (bound > best) {
+                    best = bound;
+                    pair = half;
+                }
+            }
+            if (best < 0) {
+                return std::nullopt;
+            }
+        }
+        return pair;
+    }
+
     // Every design of one Grav and one Temp option that comes before the cheaper ones of them.
-    void offerDesignsOf(const Family& family) {
+    void offerDesignsOf(const FamilyPair& pair) {
         const DimensionOption& grav =
-            space_
-                .options[kGrav][space_.trees[0].order[space_.trees[0].families[family.grav].first]];
+            space_.options[kGrav][space_.trees[0].order[space_.trees[0].families[pair[0]].first]];
         const DimensionOption& temp =
-            space_
-                .options[kTemp][space_.trees[1].order[space_.trees[1].families[family.temp].first]];
+            space_.options[kTemp][space_.trees[1].order[space_.trees[1].families[pair[1]].first]];
         RadScorer& scorer = bounders_[0].scorer();
         scorer.start(levelPairs(grav.weights, temp.weights));
         const std::size_t radCount =
@@ -243,18 +283,15 @@ class Frontier {
         }
     }
 
+    // The best design within the lowest budget, then every dearer step within the highest.
     std::vector<FoundDesign> designsInRange() const {
-        std::vector<FoundDesign> designs;
-        for (const FoundDesign& step : staircase_.steps()) {
-            if (step.cost > highest_) {
-                break;
-            }
-            if (step.cost < lowest_ && !designs.empty()) {
-                designs.clear();
-            }
-            designs.push_back(step);
-        }
-        return designs;
+        const std::vector<FoundDesign>& steps = staircase_.steps();
+        const auto after = [&steps](Cost budget) {
+            return std::upper_bound(steps.begin(), steps.end(), budget,
+                                    [](Cost b, const FoundDesign& step) { return b < step.cost; });
+        };
+        const auto first = after(lowest_);
+        return {first == steps.begin() ? first : first - 1, after(highest_)};
     }
 
     const SearchSpace& space_;
