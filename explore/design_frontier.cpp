@@ -94,40 +94,60 @@ class Frontier {
 
     // Takes the most promising families off the queue, as many as the runner can work out the
     // reach of the halves of at once; offers the designs of those of one option each and gives
-    // the halves of the others.
+    // the halves of the others. Whether a family is beaten everywhere is settled when it is taken
+    // (the staircase is then at its fullest), for as many families at once as the runner runs.
     std::vector<FamilyPair> splitsOfNext(Queue& queue) {
         std::vector<FamilyPair> splits;
         while (!queue.empty() && splits.size() < 8 * runner_.width) {
-            Family family = queue.top();
-            queue.pop();
-            if (beatenEverywhere(bounders_[0], family)) {
-                continue;
+            std::vector<Family> taken;
+            while (!queue.empty() && taken.size() < runner_.width) {
+                taken.push_back(queue.top());
+                queue.pop();
             }
-            if (isSingle(space_, {family.grav, family.temp})) {
-                offerDesignsOf({family.grav, family.temp});
-                continue;
-            }
-            for (const FamilyPair& half : halvesOf(space_, {family.grav, family.temp})) {
-                splits.push_back(half);
+            std::vector<bool> beaten(taken.size(), false);
+            scoreInPieces(runner_, bounders_, taken.size(),
+                          [&](FamilyBounder& bounder, std::size_t i) {
+                              beaten[i] = beatenEverywhere(bounder, taken[i]);
+                          });
+            for (std::size_t i = 0; i < taken.size(); ++i) {
+                const FamilyPair pair{taken[i].grav, taken[i].temp};
+                if (beaten[i]) {
+                    continue;
+                }
+                if (isSingle(space_, pair)) {
+                    offerDesignsOf(pair);
+                    continue;
+                }
+                for (const FamilyPair& half : halvesOf(space_, pair)) {
+                    splits.push_back(half);
+                }
             }
         }
         return splits;
     }
 
+    // Works out the reach of the families at once, and leaves out those that the best design
+    // within their cheapest cost beats already.
     void reachAndQueue(const std::vector<FamilyPair>& splits, Queue& queue) {
         std::vector<std::optional<Family>> families(splits.size());
-        std::vector<bool> beaten(splits.size(), false);
         scoreInPieces(runner_, bounders_, splits.size(),
                       [&](FamilyBounder& bounder, std::size_t i) {
                           families[i] = reached(bounder, splits[i]);
-                          beaten[i] = families[i] && beatenEverywhere(bounder, *families[i]);
                       });
-        for (std::size_t i = 0; i < splits.size(); ++i) {
-            counts_.familiesBounded += families[i] ? 1u : 0u;
-            if (families[i] && !beaten[i]) {
-                queue.push(std::move(*families[i]));
+        for (std::optional<Family>& family : families) {
+            counts_.familiesBounded += family ? 1u : 0u;
+            if (family && !beatenAtOnce(*family)) {
+                queue.push(std::move(*family));
             }
         }
+    }
+
+    // Whether the best design within the family's cheapest cost scores more than any design of
+    // the family can, or as much at a lower cost than all of them.
+    bool beatenAtOnce(const Family& family) const {
+        const FoundDesign* found = staircase_.bestWithin(std::max(family.cheapest, lowest_));
+        return found != nullptr && (found->score > family.reach || (found->score == family.reach &&
+                                                                    found->cost < family.cheapest));
     }
 
     // A family's reach within the highest budget, or none when it has no design that cheap.
