@@ -45,26 +45,27 @@ class Staircase {
     std::vector<FoundDesign> steps_;
 };
 
-// What a family's designs can score: for the designs that can take the `radCount` cheapest Rad
-// options at most, the most they can score, by surveys of the envelopes of the Grav and Temp
-// options within the highest budget. Known for a few counts only, as many as were needed.
-struct KnownBound {
+// A bound on what the designs of a family can score that can take the `radCount` cheapest Rad
+// options at most (those costing at most some budget): one survey of the envelopes of the
+// family's Grav and Temp options within the highest budget against those Rad options. These
+// envelopes cover every option a cheaper design of the family can have, so the bound holds for
+// any budget, and a family's bounds for many budgets are worked out on one set of envelopes.
+struct RadBound {
     std::size_t radCount;
     std::int64_t bound;
 };
 
 struct Family {
-    std::int64_t reach;  // within the highest budget
+    RadBound reach;  // within the highest budget
     Cost cheapest;
     std::uint32_t grav;
     std::uint32_t temp;
-    std::vector<KnownBound> known;  // by increasing radCount
 };
 
 // The family that can reach the higher number within the whole range first.
 bool lessPromising(const Family& a, const Family& b) {
-    return std::tuple(a.reach, -a.cheapest, -std::int64_t{a.grav}, -std::int64_t{a.temp}) <
-           std::tuple(b.reach, -b.cheapest, -std::int64_t{b.grav}, -std::int64_t{b.temp});
+    return std::tuple(a.reach.bound, -a.cheapest, -std::int64_t{a.grav}, -std::int64_t{a.temp}) <
+           std::tuple(b.reach.bound, -b.cheapest, -std::int64_t{b.grav}, -std::int64_t{b.temp});
 }
 
 class Frontier {
@@ -145,9 +146,7 @@ class Frontier {
     // Whether the best design within the family's cheapest cost scores more than any design of
     // the family can, or as much at a lower cost than all of them.
     bool beatenAtOnce(const Family& family) const {
-        const FoundDesign* found = staircase_.bestWithin(std::max(family.cheapest, lowest_));
-        return found != nullptr && (found->score > family.reach || (found->score == family.reach &&
-                                                                    found->cost < family.cheapest));
+        return beatenBy(family.cheapest, family.reach.bound);
     }
 
     // A family's reach within the highest budget, or none when it has no design that cheap.
@@ -156,19 +155,20 @@ class Frontier {
         if (!reach) {
             return std::nullopt;
         }
-        const std::int64_t bound = bounder.boundOf(space_, *reach);
-        return Family{bound, reach->cheapest, pair[0], pair[1], {{reach->radCount, bound}}};
+        return Family{
+            {reach->radCount, bounder.boundOf(space_, *reach)}, reach->cheapest, pair[0], pair[1]};
     }
 
     // Whether every design of the family is beaten by a design found: one that costs no more and
     // scores more, or scores as much and costs less. The designs are taken in stretches of cost
     // over which the best design found stays the same (between the staircase's steps): no design
-    // of a stretch can score more than the family's bound within the stretch's dearest cost, so
-    // when the best found at its cheapest cost beats that bound, it beats every design of the
-    // stretch. Stretches are taken together while one bound settles them, and halved where it
-    // does not. A design cheaper than the lowest budget can be best only for that budget, so it
-    // is held to the best within it.
-    bool beatenEverywhere(FamilyBounder& bounder, Family& family) const {
+    // of a stretch can score more than the family's bound within the stretch's dearest cost, and
+    // the best found at a stretch's cheapest cost is no worse than at any cheaper stretch's. So a
+    // bound within the dearest cost of a stretch settles it and, down from it, every stretch
+    // where the best found beats that bound; from the dearest stretch down, each bound is taken
+    // where the one before stopped settling. A design cheaper than the lowest budget can be best
+    // only for that budget, so it is held to the best within it.
+    bool beatenEverywhere(FamilyBounder& bounder, const Family& family) const {
         std::vector<Cost> starts{family.cheapest};
         for (const FoundDesign& step : staircase_.steps()) {
             if (step.cost > std::max(family.cheapest, lowest_) && step.cost <= highest_) {
@@ -176,36 +176,52 @@ class Frontier {
             }
         }
         starts.push_back(highest_ + 1);
-        return stretchesBeaten(bounder, family, starts, 0, starts.size() - 1, family.known.back());
+        // Stretches 0 .. end - 1 are left, `upper` a bound within the dearest cost of the last.
+        std::size_t end = starts.size() - 1;
+        RadBound upper = family.reach;
+        while (end > 0) {
+            const auto settled = std::partition_point(
+                starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(end),
+                [&](Cost start) { return !beatenBy(start, upper.bound); });
+            if (settled == starts.begin()) {
+                return true;
+            }
+            const auto next = static_cast<std::size_t>(settled - starts.begin());
+            if (next == end && !stretchBeaten(bounder, family, starts[end - 1], upper)) {
+                const RadBound exact = boundWithin(bounder, family, starts[end] - 1, upper);
+                if (exact.radCount == upper.radCount) {
+                    return false;
+                }
+                upper = exact;
+                continue;
+            }
+            end = next == end ? end - 1 : next;
+            if (end > 0) {
+                upper = boundWithin(bounder, family, starts[end] - 1, upper);
+            }
+        }
+        return true;
     }
 
-    // Whether the designs costing from starts[first] to starts[last] - 1 are beaten, `upper` a
-    // bound on what they can score.
-    bool stretchesBeaten(FamilyBounder& bounder, Family& family, const std::vector<Cost>& starts,
-                         std::size_t first, std::size_t last, KnownBound upper) const {
-        const Cost cheapest = starts[first];
-        const FoundDesign* found = staircase_.bestWithin(std::max(cheapest, lowest_));
-        if (found == nullptr) {
-            return false;
-        }
-        if (found->score > upper.bound || (found->score == upper.bound && found->cost < cheapest)) {
+    // Whether the best design found within `start` beats every design costing `start` or more
+    // that scores at most `bound`.
+    bool beatenBy(Cost start, std::int64_t bound) const {
+        const FoundDesign* found = staircase_.bestWithin(std::max(start, lowest_));
+        return found != nullptr &&
+               (found->score > bound || (found->score == bound && found->cost < start));
+    }
+
+    // Whether the designs of the stretch from `start` are beaten, `upper` a bound on what they
+    // score: where the best found scores only as much and costs `start`, a design of the family of
+    // that cost may still come before it, and any dearer one is beaten.
+    bool stretchBeaten(FamilyBounder& bounder, const Family& family, Cost start,
+                       const RadBound& upper) const {
+        if (beatenBy(start, upper.bound)) {
             return true;
         }
-        const std::size_t radCount = radCountWithin(family, starts[last] - 1);
-        if (upper.radCount != radCount) {
-            return stretchesBeaten(bounder, family, starts, first, last,
-                                   boundFor(bounder, family, radCount));
-        }
-        if (last - first == 1) {
-            // Only a design of the same cost as the one found, and as good, can still come
-            // before it; any dearer one is beaten.
-            return found->score == upper.bound && found->cost == cheapest &&
-                   boundFor(bounder, family, radCountWithin(family, cheapest)).bound < found->score;
-        }
-        const std::size_t middle = (first + last) / 2;
-        return stretchesBeaten(bounder, family, starts, first, middle,
-                               knownAbove(family, radCountWithin(family, starts[middle] - 1))) &&
-               stretchesBeaten(bounder, family, starts, middle, last, upper);
+        const FoundDesign* found = staircase_.bestWithin(std::max(start, lowest_));
+        return found != nullptr && found->score == upper.bound && found->cost == start &&
+               boundWithin(bounder, family, start, upper).bound < found->score;
     }
 
     // How many of the cheapest Rad options a design of the family costing at most `budget` can
@@ -214,27 +230,17 @@ class Frontier {
         return countWithin(space_.rad.costs, budget - (family.cheapest - space_.rad.costs.front()));
     }
 
-    // The known bound for the fewest Rad options no fewer than `radCount`.
-    static KnownBound knownAbove(const Family& family, std::size_t radCount) {
-        return *std::lower_bound(
-            family.known.begin(), family.known.end(), radCount,
-            [](const KnownBound& known, std::size_t count) { return known.radCount < count; });
-    }
-
-    KnownBound boundFor(FamilyBounder& bounder, Family& family, std::size_t radCount) const {
-        const KnownBound above = knownAbove(family, radCount);
-        if (above.radCount == radCount) {
-            return above;
+    // The family's bound for its designs costing at most `budget`: `known` when that is for as
+    // many Rad options.
+    RadBound boundWithin(FamilyBounder& bounder, const Family& family, Cost budget,
+                         const RadBound& known) const {
+        const std::size_t radCount = radCountWithin(family, budget);
+        if (radCount == known.radCount) {
+            return known;
         }
         std::optional<FamilyReach> reach = familyReach(space_, family.grav, family.temp, highest_);
         reach->radCount = radCount;
-        const KnownBound known{radCount, bounder.boundOf(space_, *reach)};
-        family.known.insert(std::lower_bound(family.known.begin(), family.known.end(), radCount,
-                                             [](const KnownBound& k, std::size_t count) {
-                                                 return k.radCount < count;
-                                             }),
-                            known);
-        return known;
+        return {radCount, bounder.boundOf(space_, *reach)};
     }
 
     // Before any family is split: the designs of the families found by following, from the
