@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <queue>
 #include <tuple>
 
@@ -55,17 +56,50 @@ struct RadBound {
     std::int64_t bound;
 };
 
+// No design of a family costing at most `cost` scores more than `bound`. What holds for a family
+// holds for its halves, so the halves start from what their family learnt.
+struct CostBound {
+    Cost cost;
+    std::int64_t bound;
+};
+
+// Bounds by increasing cost, each lower than every dearer one (a cheaper one that is no lower
+// says less, and is dropped), so the first at or above a cost is the lowest that holds there.
+using CostBounds = std::vector<CostBound>;
+
+void addBound(CostBounds& bounds, const CostBound& added) {
+    const auto at = std::lower_bound(bounds.begin(), bounds.end(), added.cost,
+                                     [](const CostBound& b, Cost cost) { return b.cost < cost; });
+    if (at != bounds.end() && at->bound <= added.bound) {
+        return;
+    }
+    auto from = at;
+    while (from != bounds.begin() && (from - 1)->bound >= added.bound) {
+        --from;
+    }
+    bounds.insert(bounds.erase(from, at), added);
+}
+
 struct Family {
-    RadBound reach;  // within the highest budget
+    std::int64_t promise;  // its parent's reach: the most it can reach, before it is bounded
+    RadBound reach;        // within the highest budget, once it is bounded
     Cost cheapest;
     std::uint32_t grav;
     std::uint32_t temp;
+    CostBounds known;  // learnt of it and of its ancestors; its reach among them once bounded
 };
 
-// The family that can reach the higher number within the whole range first.
+// A family to be bounded, with what its parent learnt of it.
+struct Split {
+    FamilyPair pair;
+    CostBounds known;
+};
+
+// The family that can reach the higher number within the whole range first, as far as is known
+// before it is bounded.
 bool lessPromising(const Family& a, const Family& b) {
-    return std::tuple(a.reach.bound, -a.cheapest, -std::int64_t{a.grav}, -std::int64_t{a.temp}) <
-           std::tuple(b.reach.bound, -b.cheapest, -std::int64_t{b.grav}, -std::int64_t{b.temp});
+    return std::tuple(a.promise, -a.cheapest, -std::int64_t{a.grav}, -std::int64_t{a.temp}) <
+           std::tuple(b.promise, -b.cheapest, -std::int64_t{b.grav}, -std::int64_t{b.temp});
 }
 
 class Frontier {
@@ -82,10 +116,10 @@ class Frontier {
         Queue queue(lessPromising);
         if (!space_.options[kGrav].empty() && !space_.options[kTemp].empty()) {
             offerDives();
-            reachAndQueue({{0, 0}}, queue);
+            queueAll({{{0, 0}, {}}}, queue);
         }
         while (!queue.empty()) {
-            reachAndQueue(splitsOfNext(queue), queue);
+            queueAll(splitsOfNext(queue), queue);
         }
         return {designsInRange(), counts_};
     }
@@ -97,8 +131,8 @@ class Frontier {
     // reach of the halves of at once; offers the designs of those of one option each and gives
     // the halves of the others. Whether a family is beaten everywhere is settled when it is taken
     // (the staircase is then at its fullest), for as many families at once as the runner runs.
-    std::vector<FamilyPair> splitsOfNext(Queue& queue) {
-        std::vector<FamilyPair> splits;
+    std::vector<Split> splitsOfNext(Queue& queue) {
+        std::vector<Split> splits;
         while (!queue.empty() && splits.size() < 8 * runner_.width) {
             std::vector<Family> taken;
             while (!queue.empty() && taken.size() < runner_.width) {
@@ -110,6 +144,7 @@ class Frontier {
                           [&](FamilyBounder& bounder, std::size_t i) {
                               beaten[i] = beatenEverywhere(bounder, taken[i]);
                           });
+            counts_.familiesBounded += taken.size();
             for (std::size_t i = 0; i < taken.size(); ++i) {
                 const FamilyPair pair{taken[i].grav, taken[i].temp};
                 if (beaten[i]) {
@@ -120,43 +155,43 @@ class Frontier {
                     continue;
                 }
                 for (const FamilyPair& half : halvesOf(space_, pair)) {
-                    splits.push_back(half);
+                    splits.push_back({half, taken[i].known});
                 }
             }
         }
         return splits;
     }
 
-    // Works out the reach of the families at once, and leaves out those that the best design
-    // within their cheapest cost beats already.
-    void reachAndQueue(const std::vector<FamilyPair>& splits, Queue& queue) {
-        std::vector<std::optional<Family>> families(splits.size());
-        scoreInPieces(runner_, bounders_, splits.size(),
-                      [&](FamilyBounder& bounder, std::size_t i) {
-                          families[i] = reached(bounder, splits[i]);
-                      });
-        for (std::optional<Family>& family : families) {
-            counts_.familiesBounded += family ? 1u : 0u;
-            if (family && !beatenAtOnce(*family)) {
-                queue.push(std::move(*family));
+    // Queues the families that have a design within the highest budget and that the best design
+    // within their cheapest cost does not beat already, as far as their parents' bounds tell.
+    void queueAll(std::vector<Split> splits, Queue& queue) const {
+        for (Split& split : splits) {
+            const FamilyPair& pair = split.pair;
+            const std::optional<FamilyReach> reach =
+                familyReach(space_, pair[0], pair[1], highest_);
+            if (!reach) {
+                continue;
+            }
+            const std::int64_t promise = split.known.empty()
+                                             ? std::numeric_limits<std::int64_t>::max()
+                                             : knownWithin(split.known, highest_);
+            if (!beatenBy(reach->cheapest, promise)) {
+                queue.push({promise,
+                            {reach->radCount, promise},
+                            reach->cheapest,
+                            pair[0],
+                            pair[1],
+                            std::move(split.known)});
             }
         }
     }
 
-    // Whether the best design within the family's cheapest cost scores more than any design of
-    // the family can, or as much at a lower cost than all of them.
-    bool beatenAtOnce(const Family& family) const {
-        return beatenBy(family.cheapest, family.reach.bound);
-    }
-
-    // A family's reach within the highest budget, or none when it has no design that cheap.
-    std::optional<Family> reached(FamilyBounder& bounder, const FamilyPair& pair) const {
-        const std::optional<FamilyReach> reach = familyReach(space_, pair[0], pair[1], highest_);
-        if (!reach) {
-            return std::nullopt;
-        }
-        return Family{
-            {reach->radCount, bounder.boundOf(space_, *reach)}, reach->cheapest, pair[0], pair[1]};
+    // Bounds the family within the highest budget.
+    void bound(FamilyBounder& bounder, Family& family) const {
+        const std::optional<FamilyReach> reach =
+            familyReach(space_, family.grav, family.temp, highest_);
+        family.reach = {reach->radCount, bounder.boundOf(space_, *reach)};
+        addBound(family.known, {highest_, family.reach.bound});
     }
 
     // Whether every design of the family is beaten by a design found: one that costs no more and
@@ -168,7 +203,11 @@ class Frontier {
     // where the best found beats that bound; from the dearest stretch down, each bound is taken
     // where the one before stopped settling. A design cheaper than the lowest budget can be best
     // only for that budget, so it is held to the best within it.
-    bool beatenEverywhere(FamilyBounder& bounder, const Family& family) const {
+    bool beatenEverywhere(FamilyBounder& bounder, Family& family) const {
+        bound(bounder, family);
+        if (beatenBy(family.cheapest, family.reach.bound)) {
+            return true;
+        }
         std::vector<Cost> starts{family.cheapest};
         for (const FoundDesign& step : staircase_.steps()) {
             if (step.cost > std::max(family.cheapest, lowest_) && step.cost <= highest_) {
@@ -176,31 +215,50 @@ class Frontier {
             }
         }
         starts.push_back(highest_ + 1);
-        // Stretches 0 .. end - 1 are left, `upper` a bound within the dearest cost of the last.
+        // Stretches 0 .. end - 1 are left. A bound known already is tried before one is worked
+        // out.
         std::size_t end = starts.size() - 1;
-        RadBound upper = family.reach;
         while (end > 0) {
-            const auto settled = std::partition_point(
-                starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(end),
-                [&](Cost start) { return !beatenBy(start, upper.bound); });
-            if (settled == starts.begin()) {
-                return true;
-            }
-            const auto next = static_cast<std::size_t>(settled - starts.begin());
-            if (next == end && !stretchBeaten(bounder, family, starts[end - 1], upper)) {
-                const RadBound exact = boundWithin(bounder, family, starts[end] - 1, upper);
-                if (exact.radCount == upper.radCount) {
-                    return false;
+            const Cost dearest = starts[end] - 1;
+            std::size_t next = settledFrom(starts, end, knownWithin(family.known, dearest));
+            if (next == end) {
+                const RadBound own = boundWithin(bounder, family, dearest);
+                addBound(family.known, {dearestWith(family, own.radCount), own.bound});
+                next = settledFrom(starts, end, own.bound);
+                if (next == end) {
+                    if (!stretchBeaten(bounder, family, starts[end - 1], own.bound)) {
+                        return false;
+                    }
+                    next = end - 1;
                 }
-                upper = exact;
-                continue;
             }
-            end = next == end ? end - 1 : next;
-            if (end > 0) {
-                upper = boundWithin(bounder, family, starts[end] - 1, upper);
-            }
+            end = next;
         }
         return true;
+    }
+
+    // The first of stretches 0 .. end - 1 from which on each is beaten where `bound` holds.
+    std::size_t settledFrom(const std::vector<Cost>& starts, std::size_t end,
+                            std::int64_t bound) const {
+        return static_cast<std::size_t>(
+            std::partition_point(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(end),
+                                 [&](Cost start) { return !beatenBy(start, bound); }) -
+            starts.begin());
+    }
+
+    static std::int64_t knownWithin(const CostBounds& known, Cost cost) {
+        return std::lower_bound(known.begin(), known.end(), cost,
+                                [](const CostBound& b, Cost c) { return b.cost < c; })
+            ->bound;
+    }
+
+    // The dearest cost at which the family's designs take `radCount` Rad options at most.
+    Cost dearestWith(const Family& family, std::size_t radCount) const {
+        if (radCount >= space_.rad.costs.size()) {
+            return highest_;
+        }
+        return std::min(
+            highest_, family.cheapest - space_.rad.costs.front() + space_.rad.costs[radCount] - 1);
     }
 
     // Whether the best design found within `start` beats every design costing `start` or more
@@ -215,13 +273,13 @@ class Frontier {
     // score: where the best found scores only as much and costs `start`, a design of the family of
     // that cost may still come before it, and any dearer one is beaten.
     bool stretchBeaten(FamilyBounder& bounder, const Family& family, Cost start,
-                       const RadBound& upper) const {
-        if (beatenBy(start, upper.bound)) {
+                       std::int64_t upper) const {
+        if (beatenBy(start, upper)) {
             return true;
         }
         const FoundDesign* found = staircase_.bestWithin(std::max(start, lowest_));
-        return found != nullptr && found->score == upper.bound && found->cost == start &&
-               boundWithin(bounder, family, start, upper).bound < found->score;
+        return found != nullptr && found->score == upper && found->cost == start &&
+               boundWithin(bounder, family, start).bound < found->score;
     }
 
     // How many of the cheapest Rad options a design of the family costing at most `budget` can
@@ -230,13 +288,11 @@ class Frontier {
         return countWithin(space_.rad.costs, budget - (family.cheapest - space_.rad.costs.front()));
     }
 
-    // The family's bound for its designs costing at most `budget`: `known` when that is for as
-    // many Rad options.
-    RadBound boundWithin(FamilyBounder& bounder, const Family& family, Cost budget,
-                         const RadBound& known) const {
+    // The family's bound for its designs costing at most `budget`.
+    RadBound boundWithin(FamilyBounder& bounder, const Family& family, Cost budget) const {
         const std::size_t radCount = radCountWithin(family, budget);
-        if (radCount == known.radCount) {
-            return known;
+        if (radCount == family.reach.radCount) {
+            return family.reach;
         }
         std::optional<FamilyReach> reach = familyReach(space_, family.grav, family.temp, highest_);
         reach->radCount = radCount;
