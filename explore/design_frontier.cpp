@@ -127,40 +127,41 @@ class Frontier {
   private:
     using Queue = std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)>;
 
-    // Takes the most promising families off the queue, as many as the runner can work out the
-    // reach of the halves of at once; offers the designs of those of one option each and gives
-    // the halves of the others. Whether a family is beaten everywhere is settled when it is taken
-    // (the staircase is then at its fullest), for as many families at once as the runner runs.
+    // Takes the most promising families off the queue and bounds them, as many at once as keep
+    // the runner busy; offers the designs of those of one option each that are not beaten
+    // everywhere and gives the halves of the others. A family is bounded only now, as late as
+    // can be, so that the staircase it is held to is as full as can be.
     std::vector<Split> splitsOfNext(Queue& queue) {
+        std::vector<Family> taken;
+        while (!queue.empty() && taken.size() < takenAtOnce()) {
+            taken.push_back(queue.top());
+            queue.pop();
+        }
+        std::vector<bool> beaten(taken.size(), false);
+        scoreInPieces(runner_, bounders_, taken.size(), [&](FamilyBounder& bounder, std::size_t i) {
+            beaten[i] = beatenEverywhere(bounder, taken[i]);
+        });
+        counts_.familiesBounded += taken.size();
         std::vector<Split> splits;
-        while (!queue.empty() && splits.size() < 8 * runner_.width) {
-            std::vector<Family> taken;
-            while (!queue.empty() && taken.size() < runner_.width) {
-                taken.push_back(queue.top());
-                queue.pop();
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            const FamilyPair pair{taken[i].grav, taken[i].temp};
+            if (beaten[i]) {
+                continue;
             }
-            std::vector<bool> beaten(taken.size(), false);
-            scoreInPieces(runner_, bounders_, taken.size(),
-                          [&](FamilyBounder& bounder, std::size_t i) {
-                              beaten[i] = beatenEverywhere(bounder, taken[i]);
-                          });
-            counts_.familiesBounded += taken.size();
-            for (std::size_t i = 0; i < taken.size(); ++i) {
-                const FamilyPair pair{taken[i].grav, taken[i].temp};
-                if (beaten[i]) {
-                    continue;
-                }
-                if (isSingle(space_, pair)) {
-                    offerDesignsOf(pair);
-                    continue;
-                }
-                for (const FamilyPair& half : halvesOf(space_, pair)) {
-                    splits.push_back({half, taken[i].known});
-                }
+            if (isSingle(space_, pair)) {
+                offerDesignsOf(pair);
+                continue;
+            }
+            for (const FamilyPair& half : halvesOf(space_, pair)) {
+                splits.push_back({half, taken[i].known});
             }
         }
         return splits;
     }
+
+    // One family at a time on one thread, so that each is held to every design found before it;
+    // on more, enough to keep each thread busy for a while.
+    std::size_t takenAtOnce() const { return runner_.width == 1 ? 1 : 4 * runner_.width; }
 
     // Queues the families that have a design within the highest budget and that the best design
     // within their cheapest cost does not beat already, as far as their parents' bounds tell.
