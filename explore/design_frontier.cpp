@@ -366,15 +366,17 @@ class Frontier {
         }
     }
 
-    // The best design within the lowest budget, then every dearer step within the highest.
+    // The best design within the lowest budget, then every dearer step within the highest (below
+    // a lowest budget above the highest, the best within the highest alone).
     std::vector<FoundDesign> designsInRange() const {
         const std::vector<FoundDesign>& steps = staircase_.steps();
         const auto after = [&steps](Cost budget) {
             return std::upper_bound(steps.begin(), steps.end(), budget,
                                     [](Cost b, const FoundDesign& step) { return b < step.cost; });
         };
-        const auto first = after(lowest_);
-        return {first == steps.begin() ? first : first - 1, after(highest_)};
+        const auto end = after(highest_);
+        const auto first = std::min(after(lowest_), end);
+        return {first == steps.begin() ? first : first - 1, end};
     }
 
     const SearchSpace& space_;

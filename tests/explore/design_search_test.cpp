@@ -329,6 +329,12 @@ TEST(SearchBest, TakesBudgetsFarBeyondEveryCost) {
     EXPECT_FALSE(searchBest(space, objective, kLeast).best);
     EXPECT_EQ(described(searchFrontier(space, objective, kLeast, kMost).designs),
               described(searchFrontier(space, objective, points(-10000), points(10000)).designs));
+    // A lowest budget above the highest leaves the best within the highest.
+    const std::vector<FoundDesign> whole =
+        searchFrontier(space, objective, points(-10000), points(10000)).designs;
+    const Cost highest = whole[whole.size() / 2].cost;
+    EXPECT_EQ(described(searchFrontier(space, objective, kMost, highest).designs),
+              std::vector{described(searchBest(space, objective, highest).best)});
 }
 
 TEST(LevelSurvey, GivesTheSurveyOfEveryOptionItComesFrom) {
