@@ -225,9 +225,10 @@ class Frontier {
             if (next == end) {
                 const RadBound own = boundWithin(bounder, family, dearest);
                 addBound(family.known, {dearestWith(family, own.radCount), own.bound});
-                next = settledFrom(starts, end, own.bound);
+                const std::int64_t bound = knownWithin(family.known, dearest);
+                next = settledFrom(starts, end, bound);
                 if (next == end) {
-                    if (!stretchBeaten(bounder, family, starts[end - 1], own.bound)) {
+                    if (!stretchBeaten(bounder, family, starts[end - 1], bound)) {
                         return false;
                     }
                     next = end - 1;
@@ -247,6 +248,7 @@ class Frontier {
             starts.begin());
     }
 
+    // The lowest known bound on the designs costing at most `cost`.
     static std::int64_t knownWithin(const CostBounds& known, Cost cost) {
         return std::lower_bound(known.begin(), known.end(), cost,
                                 [](const CostBound& b, Cost c) { return b.cost < c; })
