@@ -21,6 +21,7 @@
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
 #include "render/batch_text.h"
+#include "render/frontier_chart.h"
 #include "render/grid_map.h"
 #include "render/planet_report.h"
 #include "render/svg_chart.h"
@@ -144,6 +145,17 @@ std::optional<Cost> costOfPoints(double points) {
     const double held = std::clamp(points, -kFarBeyond, kFarBeyond);
     return heldBudget(
         static_cast<Cost>(std::llround(held * static_cast<double>(kHundredthsPerPoint))));
+}
+
+// `count` designs' nine numbers and their costs in points, each design surveyed.
+std::vector<CostedDesign> costedDesignsAt(const std::int16_t* numbers, const double* costs,
+                                          std::int32_t count) {
+    const std::vector<Design> designs = designsAt(numbers, nullptr, nullptr, count);
+    std::vector<CostedDesign> costed;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        costed.push_back({surveyDesign(designs[i]), costOfPoints(costs[i]).value_or(0)});
+    }
+    return costed;
 }
 
 void copyColours(const std::vector<std::uint8_t>& colours, std::uint8_t* coloursOut) {
@@ -395,6 +407,21 @@ char* habcalc_search_frontier(const habcalc_search_space* space, double lowest, 
                               const char* figure) {
     return copyOut(frontierJson(space->space, figureNamed(figure), costOfPoints(lowest).value_or(0),
                                 costOfPoints(highest).value_or(0)));
+}
+
+char* habcalc_frontier_svg(const int16_t* numbers, const double* costs, int32_t count,
+                           double lowest, double highest, const char* figure, const char* costsName,
+                           int32_t costsNameLength) {
+    if (count <= 0) {
+        return copyOut("");
+    }
+    const std::vector<CostedDesign> designs = costedDesignsAt(numbers, costs, count);
+    const Cost highestCost = costOfPoints(highest).value_or(0);
+    const SearchQuestion question{raising(figureNamed(figure).id), highestCost,
+                                  textAt(costsName, costsNameLength)};
+    std::ostringstream svg;
+    writeFrontierChart(svg, question, costOfPoints(lowest).value_or(0), highestCost, designs, {});
+    return copyOut(svg.str());
 }
 
 void habcalc_default_numbers(int16_t* numbersOut) {

@@ -242,6 +242,15 @@ char* habcalc_search_best(const habcalc_search_space* space, double budget, cons
 char* habcalc_search_frontier(const habcalc_search_space* space, double lowest, double highest,
                               const char* figure);
 
+// The frontier (SVG) of `count` designs (at least one), those habcalc_search_frontier gives for
+// `figure` from `lowest` to `highest` points, put together: their nine numbers one after the
+// other in `numbers` and their costs in points in `costs`, cheapest first; captioned with the
+// costs' name `costsName`: what `habcalc --frontier LOWEST:HIGHEST --svg` writes for the same
+// costs and figure. "" for no designs.
+char* habcalc_frontier_svg(const int16_t* numbers, const double* costs, int32_t count,
+                           double lowest, double highest, const char* figure, const char* costsName,
+                           int32_t costsNameLength);
+
 // The calculator's own defaults and limits, so a page need keep no copies of them.
 
 // The nine numbers of the default design: what the calculator surveys without an input file

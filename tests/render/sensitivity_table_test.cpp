@@ -16,7 +16,7 @@ TEST(SensitivityTable, SaysWhyACellHasNoChange) {
     const std::string table =
         sensitivityTable(sensitivityOf({3, 60, -1, -1, 40, 60, 2, 0, -1}, SummaryFigure::kAverage));
     const auto line = [&table](std::string_view start) {
-        const std::size_t at = table.find(std::string("\n") + std::string(start));
+        const std::size_t at = table.find(std::string("\n").append(start));
         return at == std::string::npos ? std::string("missing")
                                        : table.substr(at + 1, table.find('\n', at + 1) - at - 1);
     };

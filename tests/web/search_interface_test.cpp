@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "explore/design_frontier.h"
 #include "explore/design_search.h"
 #include "explore/objective_search.h"
+#include "explore/search_results.h"
 #include "model/input_numbers.h"
 #include "render/cost_messages.h"
 #include "render/figures.h"
+#include "render/frontier_chart.h"
 #include "render/json_text.h"
 #include "render/search_text.h"
 #include "web/core_interface.h"
@@ -78,7 +81,8 @@ Found foundOf(const FoundDesign& design) {
     const InputNumbers numbers = numbersOfProfile(design.profile);
     std::string text = "[";
     for (const std::int16_t number : numbers) {
-        text += (text.size() == 1 ? "" : ",") + std::to_string(number);
+        text += text.size() == 1 ? "" : ",";
+        text += std::to_string(number);
     }
     return {text + "]", design.cost};
 }
@@ -231,6 +235,41 @@ TEST(SearchInterface, GivesTheFrontierWholeAndInParts) {
     EXPECT_NE(take(habcalc_search_frontier(space.get(), 150, 200, "average_habitable"))
                   .find(R"("provable":false,"designs":[])"),
               std::string::npos);
+}
+
+// The frontier's picture, drawn from the designs the search gives the page, is the one the
+// command line draws from the library's frontier, captioned with the costs' name; no designs, no
+// picture.
+TEST(SearchInterface, DrawsTheFrontierAsTheCommandLineDoes) {
+    const SpaceHandle space = prepared(kWidening);
+    ASSERT_TRUE(space);
+    const SearchSpace library = prepareSearchSpace(readCostModel(kWidening).model);
+    const std::string costsName = "widening & co.txt";
+    for (const char* column : {"habitable_percent", "average"}) {
+        const Objective objective = raising(figureWithColumn(column)->id);
+        const std::optional<std::vector<CostedDesign>> expected =
+            frontierDesigns(library, objective, 15000, 20000, "frontier");
+        ASSERT_TRUE(expected);
+        std::ostringstream drawn;
+        writeFrontierChart(drawn, {objective, 20000, costsName}, 15000, 20000, *expected, {});
+
+        std::vector<std::int16_t> numbers;
+        std::vector<double> costs;
+        for (const Found& found :
+             foundIn(take(habcalc_search_frontier(space.get(), 150, 200, column)))) {
+            std::istringstream list(found.numbers.substr(1));
+            for (int number = 0; list >> number; list.ignore()) {
+                numbers.push_back(static_cast<std::int16_t>(number));
+            }
+            costs.push_back(pointsOf(found.hundredths));
+        }
+        EXPECT_EQ(take(habcalc_frontier_svg(numbers.data(), costs.data(),
+                                            static_cast<std::int32_t>(costs.size()), 150, 200,
+                                            column, costsName.data(), lengthOf(costsName))),
+                  drawn.str())
+            << column;
+    }
+    EXPECT_EQ(take(habcalc_frontier_svg(nullptr, nullptr, 0, 150, 200, "average", nullptr, 0)), "");
 }
 
 }  // namespace

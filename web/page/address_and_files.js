@@ -23,8 +23,8 @@
         // The address of {numbers, name, slice: {dimension (its name), value}, baseline: null or
         // {numbers, name}, difference (the map shows the change against the baseline), figure
         // (the column weighed, '' for the habitable share), sweep (the column swept, or null),
-        // shelf (the shelf as a batch file, or null), search (the costs and the budget of the
-        // search, as fields written already)}.
+        // shelf (the shelf as a batch file, or null), search (the costs, the budget and the figure
+        // of the search, as fields written already)}.
         of(state) {
             const parts = [`design=${state.numbers.join(',')}`];
             if (state.name !== '') {

@@ -1,7 +1,7 @@
 // The calls into the calculator's core (web/core_interface.h, compiled to WebAssembly): nine
 // 16-bit numbers and texts in, texts out, each text allocated by the core and freed here. A text
 // goes in as its UTF-8 bytes and their count, and a file as its bytes, so a NUL is a byte like
-// any other. The core also gives the page its defaults and the grid's bounds, so the page keeps
+// any other (studio.coreTexts, which the search's workers share). The core also gives the page its defaults and the grid's bounds, so the page keeps
 // no copies.
 'use strict';
 
@@ -35,6 +35,7 @@
         (figure.word === 'deciles' ? `decile ${figure.label}` : figure.word);
 
     studio.coreCalls = function coreCalls(core) {
+        const { withBytes, withText, withCText, takeText } = studio.coreTexts(core);
         const encoder = new TextEncoder();
         function withNumbers(numbers, use) {
             if (numbers === null) {
@@ -42,34 +43,6 @@
             }
             const address = core._malloc(NUMBER_COUNT * 2);
             core.HEAP16.set(numbers, address >> 1);
-            try {
-                return use(address);
-            } finally {
-                core._free(address);
-            }
-        }
-        // `use(address, count)` with the bytes of `bytes` (a Uint8Array) in the core's memory.
-        function withBytes(bytes, use) {
-            const address = core._malloc(Math.max(1, bytes.length));
-            core.HEAPU8.set(bytes, address);
-            try {
-                return use(address, bytes.length);
-            } finally {
-                core._free(address);
-            }
-        }
-        // `use(address, count)` with the UTF-8 bytes of `text`, which may hold any character.
-        function withText(text, use) {
-            return text === null ? use(0, 0) : withBytes(encoder.encode(text), use);
-        }
-        // `use(address)` with `text` NUL-terminated, for a column or a file's name.
-        function withCText(text, use) {
-            if (text === null) {
-                return use(0);
-            }
-            const size = core.lengthBytesUTF8(text) + 1;
-            const address = core._malloc(size);
-            core.stringToUTF8(text, address, size);
             try {
                 return use(address);
             } finally {
@@ -84,16 +57,6 @@
                 const numbers = Array.from(
                     core.HEAP16.subarray(address >> 1, (address >> 1) + NUMBER_COUNT));
                 return { numbers, result };
-            } finally {
-                core._free(address);
-            }
-        }
-        function takeText(address) {
-            if (address === 0) {
-                throw new Error('the calculator ran out of memory');
-            }
-            try {
-                return core.UTF8ToString(address);
             } finally {
                 core._free(address);
             }
@@ -311,8 +274,23 @@
                 return JSON.parse(withNumbers(numbers, (n) => withText(costs, (c, length) =>
                     takeText(core._habcalc_design_cost(n, c, length)))));
             },
+            // The frontier's designs ([{numbers, cost (points)}], cheapest first, as the search
+            // gives them) as the SVG document habcalc --frontier --svg writes for `figure` from
+            // `lowest` to `highest` points under the costs named `costsName`.
+            frontierSvg(designs, lowest, highest, figure, costsName) {
+                const costs = core._malloc(Math.max(1, designs.length) * 8);
+                try {
+                    core.HEAPF64.set(designs.map((design) => design.cost), costs >> 3);
+                    return withManyNumbers(designs.map((design) => design.numbers),
+                        (n, count) => withCText(figure, (f) => withText(costsName, (c, length) =>
+                            takeText(core._habcalc_frontier_svg(n, costs, count, lowest, highest,
+                                f, c, length)))));
+                } finally {
+                    core._free(costs);
+                }
+            },
             // The search's calls on this core, for where no worker starts (studio.searchCalls).
-            searchCalls: () => studio.searchCalls(core),
+            searchCalls: () => studio.searchCalls(core, studio.coreTexts),
             // Per dimension its range ([-1, -1] when immune) and amount, as the calculator
             // builds them from the nine numbers.
             profile(numbers) {

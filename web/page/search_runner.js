@@ -45,13 +45,14 @@
         return designs;
     }
 
-    // A worker's script: the core and the search's calls from the page's own scripts.
+    // A worker's script: the core, the search's calls and their text crossings from the page's
+    // own scripts.
     function workerUrl() {
         const source = [
             'var _scriptDir = undefined;\n',
             `var createHabcalcCore = ${createHabcalcCore.toString()};\n`,
             `(${studio.searchWorkerMain.toString()})(self, createHabcalcCore, `,
-            `${studio.searchCalls.toString()});\n`,
+            `${studio.searchCalls.toString()}, ${studio.coreTexts.toString()});\n`,
         ];
         return URL.createObjectURL(new Blob(source, { type: 'text/javascript' }));
     }

@@ -117,8 +117,8 @@
     }
 
     // `calls` are the core's; `runner` a studio.searchRunner; `hooks`: {current() (the design
-    // shown, {numbers, name}), weighed() (the column weighed), onLoad({numbers, name}),
-    // onSave({numbers, name}), onChange() (the costs or the budget changed)}.
+    // shown, {numbers, name}), onLoad({numbers, name}), onSave({numbers, name}), onChange() (the
+    // costs or the budget changed), onFigureChange()}.
     studio.searchView = function searchView(calls, runner, hooks) {
         const { facts } = calls;
         const panel = byId('search-panel');
@@ -139,6 +139,8 @@
         let opened = null;  // a costs file opened or dropped, or one from a link: {name, text}
         let budgetOfCosts = null;  // the costs' own budget, as its text
         let frontier = [];
+        // What the frontier shown was asked: {figure, lowest, highest, costsName}, for its SVG.
+        let frontierAsked = null;
         let chosen = null;
         let layout = null;
         let found = null;  // {figure, best, proved, closest}
@@ -146,6 +148,16 @@
 
         figureChoice.replaceChildren(...facts.figures.map((figure) =>
             new Option(studio.figureName(figure), figure.column)));
+        // The figure made best unless the player or the address chooses another.
+        const DEFAULT_FIGURE = facts.figures[0].column;
+        const addressMessages = byId('search-address-messages');
+        // Tells whether a text from the address is a budget the budget box can hold.
+        const budgetProbe = document.createElement('input');
+        budgetProbe.type = 'number';
+        const holdsBudget = (text) => {
+            budgetProbe.value = text;
+            return budgetProbe.value !== '';
+        };
         const figureNamed = (column) => studio.figureName(
             facts.figures.find((figure) => figure.column === column) ?? facts.figures[0]);
 
@@ -380,6 +392,12 @@
         });
         byId('frontier-load').addEventListener('click', () => load(frontier[chosen], 'frontier'));
         byId('frontier-save').addEventListener('click', () => save(frontier[chosen], 'frontier'));
+        // The picture the command line draws of the same frontier, named after the design.
+        byId('download-frontier').addEventListener('click', () => studio.download(
+            byId('download-frontier').dataset.file,
+            calls.frontierSvg(frontier, frontierAsked.lowest, frontierAsked.highest,
+                frontierAsked.figure, frontierAsked.costsName),
+            'image/svg+xml'));
         byId('best-load').addEventListener('click', () => load(found.best, 'best'));
         byId('best-save').addEventListener('click', () => save(found.best, 'best'));
 
@@ -405,6 +423,7 @@
                 : Number(toBox.value);
             const figure = figureChoice.value;
             searchedFigure = figure;
+            frontierAsked = { figure, lowest, highest, costsName: costs.name };
             byId('search-result').hidden = true;
             byId('frontier-box').hidden = true;
             found = null;
@@ -452,8 +471,15 @@
             useCosts(costsChoice.value);
             hooks.onChange();
         });
-        budgetBox.addEventListener('change', () => hooks.onChange());
-        figureChoice.value = hooks.weighed();
+        budgetBox.addEventListener('change', () => {
+            addressMessages.replaceChildren();
+            hooks.onChange();
+        });
+        figureChoice.value = DEFAULT_FIGURE;
+        figureChoice.addEventListener('change', () => {
+            addressMessages.replaceChildren();
+            hooks.onFigureChange();
+        });
         byId('open-costs').addEventListener('change', (event) => {
             const [file] = event.target.files;
             if (file) {
@@ -479,8 +505,9 @@
         showChoices();
         return {
             paintCost,
-            // The costs and the budget as the address keeps them: a shipped example by its name,
-            // a file opened by its text while it is short.
+            // The costs, the budget and the figure as the address keeps them: a shipped example by
+            // its name, a file opened by its text while it is short; a figure other than the
+            // default.
             get addressParts() {
                 const parts = [];
                 if (costs.key.startsWith('example:')) {
@@ -494,22 +521,30 @@
                 if (budget !== '' && budget !== budgetOfCosts) {
                     parts.push(`budget=${encodeURIComponent(budget)}`);
                 }
+                if (figureChoice.value !== DEFAULT_FIGURE) {
+                    parts.push(`search-figure=${encodeURIComponent(figureChoice.value)}`);
+                }
                 return parts;
             },
-            // Shows the costs and the budget of an address's fields.
+            // Shows the costs, the budget and the figure of an address's fields; a budget or a
+            // figure the panel cannot take is said so, and left at its default.
             showAddress(fields) {
-                if (fields.has('costs-text')) {
-                    opened = { name: fields.get('costs-name') || 'costs from the link',
-                        text: fields.get('costs-text') };
+                const messages = [];
+                const figure = fields.get('search-figure') ?? DEFAULT_FIGURE;
+                const known = facts.figures.some((f) => f.column === figure);
+                if (!known) {
+                    messages.push(`The address's search-figure, "${figure}", names no figure, ` +
+                        `so the search makes ${figureNamed(DEFAULT_FIGURE)} best.`);
                 }
-                const example = fields.get('costs');
-                const key = fields.has('costs-text') ? 'opened'
-                    : examples.some((e) => e.name === example) ? `example:${example}` : 'default';
-                if (!fields.has('costs') && !fields.has('costs-text') && !fields.has('budget') &&
-                    costs.key === 'default' && key === 'default') {
-                    return;
+                figureChoice.value = known ? figure : DEFAULT_FIGURE;
+                let given = fields.get('budget');
+                if (given !== undefined && given.trim() !== '' && !holdsBudget(given)) {
+                    messages.push(`The address's budget, "${given}", is not a number, so ` +
+                        'the budget is that of the costs, if they set one.');
+                    given = undefined;
                 }
-                useCosts(key, { budget: fields.get('budget') ?? budgetOfCostsOf(key) });
+                say(addressMessages, messages.map((text) => ({ kind: 'warning', text })));
+                showCostsOf(fields, given);
             },
             // The costs chosen ({name, text}) once the player has chosen costs or a budget, for
             // the shelf's cost column; null before.
@@ -518,6 +553,22 @@
             },
             cancel: () => runner.cancel(),
         };
+
+        // Shows the costs of an address's fields, with the budget `given` (or the costs' own).
+        function showCostsOf(fields, given) {
+            if (fields.has('costs-text')) {
+                opened = { name: fields.get('costs-name') || 'costs from the link',
+                    text: fields.get('costs-text') };
+            }
+            const example = fields.get('costs');
+            const key = fields.has('costs-text') ? 'opened'
+                : examples.some((e) => e.name === example) ? `example:${example}` : 'default';
+            if (!fields.has('costs') && !fields.has('costs-text') && given === undefined &&
+                costs.key === 'default' && key === 'default') {
+                return;
+            }
+            useCosts(key, { budget: given ?? budgetOfCostsOf(key) });
+        }
 
         // The budget the costs of choice `key` set, or '' when they set none.
         function budgetOfCostsOf(key) {

@@ -1,38 +1,21 @@
 // The search for the best design runs in parts (web/core_interface.h: a space prepared once for
 // the costs, then one call per answer): here are those calls, and the body of a worker that
-// makes them. Both functions stand alone, closing over nothing, because the worker is built
-// from their source text (studio.searchRunner): a page opened from the file system may not
-// start a worker from a file, but it can from a Blob of the scripts it already has.
+// makes them. Both functions stand alone, closing over nothing (the text crossings they need,
+// studio.coreTexts, are handed to them), because the worker is built from their source text
+// (studio.searchRunner): a page opened from the file system may not start a worker from a
+// file, but it can from a Blob of the scripts it already has.
 'use strict';
 
 (() => {
     const studio = (window.habcalcStudio ??= {});
 
-    // The search's calls into a started core. `prepare(costs)` keeps the space of the costs
-    // last prepared, so the calls of one search share it.
-    studio.searchCalls = function searchCalls(core) {
-        const encoder = new TextEncoder();
+    // The search's calls into a started core, its texts crossing by `coreTexts(core)`
+    // (studio.coreTexts). `prepare(costs)` keeps the space of the costs last prepared, so the
+    // calls of one search share it.
+    studio.searchCalls = function searchCalls(core, coreTexts) {
+        const { withText, withCText, takeText } = coreTexts(core);
         let prepared = null;  // {costs, space}
-        function take(address) {
-            if (address === 0) {
-                throw new Error('the calculator ran out of memory');
-            }
-            try {
-                return JSON.parse(core.UTF8ToString(address));
-            } finally {
-                core._free(address);
-            }
-        }
-        function withCText(text, use) {
-            const size = core.lengthBytesUTF8(text) + 1;
-            const address = core._malloc(size);
-            core.stringToUTF8(text, address, size);
-            try {
-                return use(address);
-            } finally {
-                core._free(address);
-            }
-        }
+        const take = (address) => JSON.parse(takeText(address));
         function prepare(costs) {
             if (prepared !== null && prepared.costs === costs) {
                 return prepared.space;
@@ -41,19 +24,13 @@
                 core._habcalc_free_search(prepared.space);
                 prepared = null;
             }
-            const bytes = encoder.encode(costs);
-            const address = core._malloc(Math.max(1, bytes.length));
-            core.HEAPU8.set(bytes, address);
-            try {
-                const space = core._habcalc_prepare_search(address, bytes.length);
-                if (space === 0) {
-                    throw new Error('the costs could not be read');
-                }
-                prepared = { costs, space };
-                return space;
-            } finally {
-                core._free(address);
+            const space = withText(costs, (text, length) =>
+                core._habcalc_prepare_search(text, length));
+            if (space === 0) {
+                throw new Error('the costs could not be read');
             }
+            prepared = { costs, space };
+            return space;
         }
         return {
             // The best design within `budget` points (null: the costs' own budget).
@@ -74,10 +51,11 @@
     // A worker's body: it starts its own core, then answers each part it is given ({id, kind:
     // "best" or "frontier", costs, figure, budget or lowest and highest}) with {id, answer} or
     // {id, error}. It says {ready: true} once its core has started.
-    studio.searchWorkerMain = function searchWorkerMain(scope, createCore, searchCalls) {
+    studio.searchWorkerMain = function searchWorkerMain(scope, createCore, searchCalls,
+        coreTexts) {
         const started = createCore().then((core) => {
             scope.postMessage({ ready: true });
-            return searchCalls(core);
+            return searchCalls(core, coreTexts);
         });
         scope.onmessage = (event) => {
             const part = event.data;

@@ -67,7 +67,6 @@
         });
         search = studio.searchView(calls, studio.searchRunner(() => calls.searchCalls()), {
             current: () => ({ numbers: design.numbers(), name }),
-            weighed: () => figure(),
             onLoad: (found) => changeAll(() => {
                 design.show(found.numbers);
                 showName(found.name);
@@ -78,6 +77,7 @@
                 shelf.paint();
                 addressHistory.show();
             },
+            onFigureChange: () => addressHistory.show(),
         });
         const addressHistory = studio.designHistory({
             restore: (address) => changeAll(() => showDesignOf(studio.address.parse(address))),
@@ -110,7 +110,8 @@
         function showDownloadNames() {
             for (const [id, ending, unnamed] of [['download', '.txt', 'input.txt'],
                 ['download-chart', '-chart.svg', 'chart.svg'],
-                ['download-map', '-map.svg', 'map.svg']]) {
+                ['download-map', '-map.svg', 'map.svg'],
+                ['download-frontier', '-frontier.svg', 'frontier.svg']]) {
                 const fileName = studio.fileName(name, ending, unnamed);
                 byId(id).dataset.file = fileName;
                 byId(id).textContent = `Download ${fileName}`;

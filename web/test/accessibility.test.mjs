@@ -8,7 +8,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { accessibilityViolations } from './accessibility.mjs';
 import {
-    designHash, enterNumber, fileUrl, launchBrowser, nextFrames, openPage,
+    designHash, enterNumber, fileUrl, launchBrowser, nextFrames, openPage, waitInPage,
 } from './browser.mjs';
 
 const SAMPLE = [15, 85, -1, -1, 10, 90, 5, 0, 0];
@@ -61,8 +61,9 @@ describe('the accessibility checker finds nothing wrong', () => {
         writeFileSync(file, 'Grav 15-85\nTemp 185 10.5\nRad 1 2\nTerra 0 0 40000\n');
         await withBrowserPage(desktop, {}, fileUrl(), async (page) => {
             await page.setInputFiles('#open-file', file);
-            await page.waitForFunction(() =>
-                document.querySelectorAll('#reader-messages *, .dimension .messages *').length > 0);
+            await waitInPage(page, () =>
+                document.querySelectorAll('#reader-messages *, .dimension .messages *').length > 0,
+            null, 'the opened file\'s warnings shown');
             await assertNoViolations(page, 'a file with warnings');
         });
     });

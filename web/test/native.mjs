@@ -19,14 +19,17 @@ export function inputText(numbers) {
         `Rad ${numbers[4]} ${numbers[5]}\nTerra ${numbers[6]} ${numbers[7]} ${numbers[8]}\n`;
 }
 
-// Runs the program in a fresh directory holding `input` as input.txt (none when null), with
-// standard input that is not a terminal; `files` names files it writes there, whose texts come
-// back by name.
-export function runNative(input, args = [], files = []) {
+// Runs the program in a fresh directory holding `input` as input.txt (none when null) and the
+// files of `given` (name -> text), with standard input that is not a terminal; `files` names
+// files it writes there, whose texts come back by name.
+export function runNative(input, args = [], files = [], given = {}) {
     const work = mkdtempSync(join(tmpdir(), 'habcalc-native-'));
     try {
         if (input !== null) {
             writeFileSync(join(work, 'input.txt'), input);
+        }
+        for (const [name, text] of Object.entries(given)) {
+            writeFileSync(join(work, name), text);
         }
         const run = spawnSync(programPath(), args, {
             cwd: work,

@@ -222,7 +222,8 @@ describe('sharing and files', () => {
 
                 await withPage(fileUrl(), async (fresh) => {
                     await fresh.setInputFiles('#open-file', file);
-                    await fresh.waitForFunction(() => document.body.dataset.design.startsWith('20,80,'));
+                    await waitInPage(fresh, () => document.body.dataset.design.startsWith('20,80,'),
+                        null, 'the downloaded file opened');
                     assert.deepEqual(await pageNumbers(fresh), [20, 80, 25, 75, -1, -1, 3, -1, 7]);
                     assertSameFigures(await pageFigures(fresh), await pageFigures(page),
                         'figures after opening the download');
@@ -257,9 +258,9 @@ describe('sharing and files', () => {
                     assert.equal(lines.length, places.length, `${what}: ${native.err}`);
                     writeFileSync(file, text);
                     await page.setInputFiles('#open-file', file);
-                    await page.waitForFunction((count) => document.querySelectorAll(
+                    await waitInPage(page, (count) => document.querySelectorAll(
                         '.dimension .messages > *, #reader-messages > .warning').length === count,
-                    lines.length);
+                    lines.length, `${what}: the reader's messages shown`);
                     for (const [i, line] of lines.entries()) {
                         const shown = await page.$$eval(`${places[i]} > .warning, ` +
                             `${places[i]} > .failure`, (items) => items.map((p) => p.textContent));
@@ -287,7 +288,8 @@ describe('sharing and files', () => {
                     }));
                 }
             }, text);
-            await page.waitForFunction(() => document.body.dataset.design.startsWith('40,60,'));
+            await waitInPage(page, () => document.body.dataset.design.startsWith('40,60,'), null,
+                'the dropped file read');
             assert.deepEqual(await pageNumbers(page), [40, 60, -1, -1, 35, 65, 0, -1, 2]);
             await assertFiguresMatchNative(page, 'dropped file');
             assert.ok(await page.isHidden('#drop-overlay'));

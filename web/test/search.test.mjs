@@ -1,8 +1,9 @@
 // "Find the best design": the search runs on workers started from the page opened from the file
-// system, a point of the frontier loads its design, Cancel ends the workers, the design still
-// repaints while a search runs, and the costs and the budget come back with the address.
+// system, its answers and the frontier's picture are the command line's, a point of the frontier
+// loads its design, Cancel ends the workers, the design still repaints while a search runs, and
+// the costs, the budget and the figure come back with the address.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,7 +12,8 @@ import { after, before, describe, test } from 'node:test';
 import { accessibilityViolations } from './accessibility.mjs';
 import { runNative } from './native.mjs';
 import {
-    designHash, enterNumber, fileUrl, launchBrowser, openPage, waitInPage, withinTimeLimit,
+    designHash, downloaded, enterNumber, fileUrl, launchBrowser, openPage, waitInPage,
+    withinTimeLimit,
 } from './browser.mjs';
 
 const NARROW_TEMP = [20, 80, 35, 65, 15, 85, -1, -1, -1];
@@ -138,26 +140,36 @@ describe('the search for the best design', () => {
                 });
         });
 
-    test('the best design, the closest and the frontier are the command line\'s', async () => {
-        const best = nativeDesigns(['--best', 'average']);
-        const frontier = nativeDesigns(['--best', 'average', '--frontier', '165:180']);
-        await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
-            async (page) => {
-                await page.selectOption('#search-figure', 'average');
-                await page.fill('#frontier-from', '165');
-                await page.click('#search-find');
-                await searchDone(page, 'the search for the best average');
-                const shown = await page.evaluate(() => ({
-                    best: `${document.body.dataset.foundCost} ${document.body.dataset.found}`,
-                    closest: Array.from(document.querySelectorAll('#closest tbody tr'),
-                        (row) => row.dataset.design),
-                    frontier: document.getElementById('frontier-chart').dataset.designs
-                        .split('\n'),
-                }));
-                assert.deepEqual([shown.best, ...shown.closest], best);
-                assert.deepEqual(shown.frontier, frontier);
-            });
-    });
+    test('the best design, the closest, the frontier and its picture are the command line\'s',
+        async () => {
+            const best = nativeDesigns(['--best', 'average']);
+            const frontier = nativeDesigns(['--best', 'average', '--frontier', '165:180']);
+            // Run beside the costs file, so the picture names the costs as the page does.
+            const picture = runNative(null, ['--costs', 'narrow-temp-costs.txt', '--best',
+                'average', '--frontier', '165:180', '--svg', 'frontier.svg'], ['frontier.svg'],
+            { 'narrow-temp-costs.txt': readFileSync(NARROW_TEMP_COSTS, 'utf8') });
+            assert.equal(picture.status, 0, picture.err);
+            await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&name=narrow&` +
+                'costs=narrow-temp-costs.txt', async (page) => {
+                    await page.selectOption('#search-figure', 'average');
+                    await page.fill('#frontier-from', '165');
+                    await page.click('#search-find');
+                    await searchDone(page, 'the search for the best average');
+                    const shown = await page.evaluate(() => ({
+                        best: `${document.body.dataset.foundCost} ${document.body.dataset.found}`,
+                        closest: Array.from(document.querySelectorAll('#closest tbody tr'),
+                            (row) => row.dataset.design),
+                        frontier: document.getElementById('frontier-chart').dataset.designs
+                            .split('\n'),
+                    }));
+                    assert.deepEqual([shown.best, ...shown.closest], best);
+                    assert.deepEqual(shown.frontier, frontier);
+                    // The picture is of the frontier shown, whatever the boxes say since.
+                    await page.fill('#frontier-from', '0');
+                    assert.deepEqual(await downloaded(page, '#download-frontier'),
+                        { name: 'narrow-frontier.svg', text: picture.files['frontier.svg'] });
+                });
+        });
 
     test('on a phone a touch on a point of the frontier loads its design', async () => {
         await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
@@ -244,7 +256,7 @@ describe('the search for the best design', () => {
         });
     });
 
-    test('the costs and the budget come back with the address', async () => {
+    test('the costs, the budget and the figure come back with the address', async () => {
         const costsFile = join(scratch, 'my-costs.txt');
         writeFileSync(costsFile, 'all width 0:0 100:50\nall terraform 0:0 100:100\nbudget 60\n');
         const badFile = join(scratch, 'bad-costs.txt');
@@ -262,10 +274,17 @@ describe('the search for the best design', () => {
             await waitInPage(page, () => location.hash.includes(
                 '&costs=narrow-temp-costs.txt&budget=170.5'), null,
             'the costs and the budget in the address');
+            assert.doesNotMatch(await page.evaluate(() => location.hash), /search-figure=/,
+                'the default figure is not written');
+            await page.selectOption('#search-figure', 'tenth_5');
+            await waitInPage(page, () => location.hash.includes('&search-figure=tenth_5'), null,
+                'the figure in the address');
             await page.reload();
-            await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+            await waitInPage(page, () => document.body.dataset.ready === 'true', null,
+                'the page ready after the reload');
             assert.equal(await page.inputValue('#search-costs'), 'example:narrow-temp-costs.txt');
             assert.equal(await page.inputValue('#search-budget'), '170.5');
+            assert.equal(await page.inputValue('#search-figure'), 'tenth_5');
             assert.equal(await page.textContent('#design-cost'),
                 'Under narrow-temp-costs.txt this design costs 160 points.');
 
@@ -274,7 +293,8 @@ describe('the search for the best design', () => {
                 'the opened costs in the address');
             assert.equal(await page.inputValue('#search-budget'), '60');
             await page.reload();
-            await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+            await waitInPage(page, () => document.body.dataset.ready === 'true', null,
+                'the page ready after the reload');
             assert.equal(await page.inputValue('#search-costs'), 'opened');
             assert.equal(await page.inputValue('#search-budget'), '60');
             assert.equal(await page.textContent('#design-cost'),
@@ -285,6 +305,27 @@ describe('the search for the best design', () => {
                 null, null, 'the reader\'s failure');
             assert.match(await page.textContent('#costs-messages'), /^bad-costs\.txt:2: /);
             assert.equal(await page.isDisabled('#search-find'), true);
+
+            // Values the panel cannot take are said so and give way to the defaults.
+            await page.evaluate((hash) => {
+                location.hash = hash;
+            }, `${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt&budget=lots&` +
+                'search-figure=nonsense');
+            await waitInPage(page, () => document.querySelectorAll(
+                '#search-address-messages .warning').length === 2, null,
+            'the messages about the address\'s budget and figure');
+            assert.deepEqual(await page.$$eval('#search-address-messages p',
+                (lines) => lines.map((line) => line.textContent)), [
+                'The address\'s search-figure, "nonsense", names no figure, so the search makes ' +
+                    'habitable best.',
+                'The address\'s budget, "lots", is not a number, so the budget is that of the ' +
+                    'costs, if they set one.',
+            ]);
+            assert.equal(await page.inputValue('#search-figure'), 'habitable_percent');
+            assert.equal(await page.inputValue('#search-budget'), '180');
+            await page.selectOption('#search-figure', 'average');
+            assert.equal(await page.textContent('#search-address-messages'), '',
+                'the messages go once the figure is chosen');
         });
     });
 });

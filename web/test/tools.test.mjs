@@ -62,7 +62,7 @@ async function withOwnBrowser(url, use) {
 
 // The page's address once it holds `field` ("&shelf="), which it takes a moment to show.
 async function addressWith(page, field) {
-    await page.waitForFunction((f) => location.hash.includes(f), field);
+    await waitInPage(page, (f) => location.hash.includes(f), field, `${field} in the address`);
     return pageAddress(page);
 }
 
@@ -115,8 +115,8 @@ function nativeSensitivity(numbers, figure) {
 // What the page shows beside the controls, in the same shape.
 async function pageSensitivity(page, numbers, figure) {
     await bringIntoView(page, '#dimensions');
-    await page.waitForFunction((expected) => document.body.dataset.sensitivity === expected,
-        `${numbers.join(',')} ${figure}`);
+    await waitInPage(page, (expected) => document.body.dataset.sensitivity === expected,
+        `${numbers.join(',')} ${figure}`, 'the steps beside the controls');
     return page.evaluate(([controls, dimensions]) => {
         const text = (id) => document.getElementById(id).textContent;
         const steps = controls.map((control) => Array.from(
@@ -228,8 +228,8 @@ describe('a sweep of one number', () => {
         'number', async () => {
         await withPage(fileUrl() + designHash(SAMPLE), async (page) => {
             await page.click('#grav-high-sweep');
-            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
-                '15,85,-1,-1,10,90,5,0,0 habitable_percent');
+            await waitInPage(page, (expected) => document.body.dataset.sweepPainted === expected,
+                '15,85,-1,-1,10,90,5,0,0 habitable_percent', 'the sweep painted');
             // An upper bound runs from its lower bound to the top of the scale.
             const sweep = nativeSweep(SAMPLE, 'grav_bound_2', 15, 100);
             const habitable = (value) => /habitable (\S+%)/.exec(sweep.get(value))[1];
@@ -262,8 +262,8 @@ describe('a sweep of one number', () => {
         'falls', async () => {
         await withPage(fileUrl() + designHash(SAMPLE, '&sweep=rad_bound_1'), async (page) => {
             await bringIntoView(page, '#sweep');
-            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
-                '15,85,-1,-1,10,90,5,0,0 habitable_percent');
+            await waitInPage(page, (expected) => document.body.dataset.sweepPainted === expected,
+                '15,85,-1,-1,10,90,5,0,0 habitable_percent', 'the sweep painted');
             const box = await page.locator('#sweep-chart').boundingBox();
             // Pointer positions a fraction of a pixel apart, across the line's values.
             for (let i = 0; i < 24; ++i) {
@@ -282,8 +282,8 @@ describe('a sweep of one number', () => {
         const url = fileUrl() + designHash(SAMPLE, '&figure=average&sweep=rad_terraform');
         await withPage(url, async (page) => {
             await bringIntoView(page, '#sweep');
-            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
-                '15,85,-1,-1,10,90,5,0,0 average');
+            await waitInPage(page, (expected) => document.body.dataset.sweepPainted === expected,
+                '15,85,-1,-1,10,90,5,0,0 average', 'the sweep painted');
             assert.equal(await page.textContent('#sweep-heading'),
                 'Sweep: average by Rad terraforming amount');
             const sweep = nativeSweep(SAMPLE, 'rad_terraform', 0, 100);
@@ -293,14 +293,14 @@ describe('a sweep of one number', () => {
                 `Rad terraforming amount 100: average ${/average (\S+),/.exec(sweep.get(100))[1]}`);
             // An amount whose terraforming is off takes no value: nothing to sweep or choose.
             await page.click('#rad-off');
-            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
-                '15,85,-1,-1,10,90,5,0,-1 average');
+            await waitInPage(page, (expected) => document.body.dataset.sweepPainted === expected,
+                '15,85,-1,-1,10,90,5,0,-1 average', 'the sweep painted');
             assert.equal(await page.textContent('#sweep-readout'),
                 'Rad\'s terraforming is off: its amount takes no value until it is on.');
             assert.ok(await page.isHidden('#sweep-chart'));
             await page.click('#rad-off');
-            await page.waitForFunction(() => document.body.dataset.sweepPainted ===
-                '15,85,-1,-1,10,90,5,0,0 average');
+            await waitInPage(page, (expected) => document.body.dataset.sweepPainted === expected,
+                '15,85,-1,-1,10,90,5,0,0 average', 'the sweep painted');
             assert.match(await page.textContent('#sweep-readout'),
                 /^Rad terraforming amount 0: average \S+ \(the design's\)$/);
         });
