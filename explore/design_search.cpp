@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "explore/family_bound.h"
 #include "explore/level_survey.h"
-#include "explore/rad_scorer.h"
 
 namespace habcalc {
 namespace {
@@ -35,7 +35,7 @@ class Search {
         : space_(space),
           budget_(budget),
           runner_(runner),
-          scorers_(runner.width, RadScorer(objective)) {}
+          bounders_(runner.width, FamilyBounder(objective)) {}
 
     SearchResult run() {
         if (space_.options[kGrav].empty() || space_.options[kTemp].empty() ||
@@ -43,7 +43,7 @@ class Search {
             return {};
         }
         Queue queue(lessPromising);
-        if (const std::optional<Family> root = bounded(scorers_[0], 0, 0, budget_)) {
+        if (const std::optional<Family> root = bounded(bounders_[0], 0, 0, budget_)) {
             ++counts_.familiesBounded;
             queue.push(*root);
         }
@@ -86,9 +86,10 @@ class Search {
 
     void boundAndQueue(const std::vector<FamilyPair>& splits, Queue& queue) {
         std::vector<std::optional<Family>> families(splits.size());
-        scoreInPieces(runner_, scorers_, splits.size(), [&](RadScorer& scorer, std::size_t i) {
-            families[i] = bounded(scorer, splits[i][0], splits[i][1], budget_);
-        });
+        scoreInPieces(runner_, bounders_, splits.size(),
+                      [&](FamilyBounder& bounder, std::size_t i) {
+                          families[i] = bounded(bounder, splits[i][0], splits[i][1], budget_);
+                      });
         for (const std::optional<Family>& family : families) {
             counts_.familiesBounded += family ? 1u : 0u;
             if (family && !cannotWin(*family)) {
@@ -116,7 +117,8 @@ class Search {
     }
 
     std::int64_t boundWithin(const Family& family, Cost budget) {
-        const std::optional<Family> within = bounded(scorers_[0], family.grav, family.temp, budget);
+        const std::optional<Family> within =
+            bounded(bounders_[0], family.grav, family.temp, budget);
         counts_.familiesBounded += within ? 1u : 0u;
         return within ? within->bound : -1;
     }
@@ -142,19 +144,13 @@ class Search {
     }
 
     // The family's bound for designs that cost at most `budget`, or none when it has none.
-    std::optional<Family> bounded(RadScorer& scorer, std::uint32_t grav, std::uint32_t temp,
+    std::optional<Family> bounded(FamilyBounder& bounder, std::uint32_t grav, std::uint32_t temp,
                                   Cost budget) const {
         const std::optional<FamilyReach> reach = familyReach(space_, grav, temp, budget);
         if (!reach) {
             return std::nullopt;
         }
-        scorer.start(levelPairs(*reach->grav, *reach->temp));
-        std::int64_t bound = -1;
-        for (const std::uint32_t rad : space_.rad.unbeaten[reach->radCount - 1]) {
-            bound = std::max(bound, scorer.score(reach->single ? space_.options[kRad][rad].weights
-                                                               : space_.rad.rounded[rad]));
-        }
-        return Family{bound, reach->cheapest, grav, temp};
+        return Family{bounder.boundOf(space_, *reach), reach->cheapest, grav, temp};
     }
 
     // The first design of a family of one Grav and one Temp option: with the cheapest Rad option
@@ -164,7 +160,7 @@ class Search {
             space_.options[kGrav][space_.trees[0].order[gravFamily(family.grav).first]];
         const DimensionOption& temp =
             space_.options[kTemp][space_.trees[1].order[tempFamily(family.temp).first]];
-        RadScorer& scorer = scorers_[0];
+        RadScorer& scorer = bounders_[0].scorer();
         scorer.start(levelPairs(grav.weights, temp.weights));
         // Where the bound only ties the best design, a dearer Rad option cannot come before it.
         const Cost budget = best_ && family.bound == best_->score ? best_->cost : budget_;
@@ -191,7 +187,7 @@ class Search {
     const SearchSpace& space_;
     Cost budget_;
     TaskRunner runner_;
-    std::vector<RadScorer> scorers_;
+    std::vector<FamilyBounder> bounders_;
     std::optional<FoundDesign> best_;
     SearchCounts counts_;
 };

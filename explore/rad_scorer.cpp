@@ -40,13 +40,17 @@ std::int64_t RadScorer::score(const LevelWeights& rad) {
             weights[count++] = w.weight;
         }
     }
-    return decileSum([&](std::size_t value) {
-        std::int64_t tail = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            tail += weights[i] * (*units[i])[value];
-        }
-        return tail;
-    });
+    const auto weighted = [&](const auto& of) {
+        return [&](std::size_t value) {
+            std::int64_t sum = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                sum += weights[i] * of(*units[i])[value];
+            }
+            return sum;
+        };
+    };
+    return decileSum(weighted([](const ValueTail& unit) -> const auto& { return unit.atLeast; }),
+                     weighted([](const ValueTail& unit) -> const auto& { return unit.upTo; }));
 }
 
 std::int64_t RadScorer::worthAt(OutcomeLevel level) {
@@ -75,15 +79,21 @@ std::int64_t RadScorer::worthAt(OutcomeLevel level) {
 const RadScorer::ValueTail& RadScorer::tailAt(OutcomeLevel level) {
     ValueTail& tail = tails_[level];
     if (!known_[level]) {
-        tail.fill(0);
+        std::array<std::int64_t, kHistogramSize>& atLeast = tail.atLeast;
+        atLeast.fill(0);
         const LevelEffect& rad = outcomeLevels()[level];
         for (const LevelPair& pair : pairs_) {
             const std::int32_t factor =
                 rad.reduces ? applyFactorStep(pair.factor, rad.step) : pair.factor;
-            tail[habitableValueInDomain(factor, pair.squares + rad.square)] += pair.weight;
+            atLeast[habitableValueInDomain(factor, pair.squares + rad.square)] += pair.weight;
         }
         for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
-            tail[v] += tail[v + 1];
+            atLeast[v] += atLeast[v + 1];
+        }
+        std::int64_t upTo = 0;
+        for (std::size_t v = 0; v < kHistogramSize; ++v) {
+            upTo += atLeast[v];
+            tail.upTo[v] = upTo;
         }
         known_[level] = true;
     }
@@ -92,32 +102,30 @@ const RadScorer::ValueTail& RadScorer::tailAt(OutcomeLevel level) {
 
 // The sum of value x weight in the decile: for each value v, the part of the decile whose planets
 // have value v or more (see decileTable). The weight of value v or more falls as v rises, so the
-// decile is full up to some value and empty from some other on: only the values between them
-// are summed one by one, and the two are found by halving.
-template <typename TailAt>
-std::int64_t RadScorer::decileSum(const TailAt& tailAt) const {
+// decile is full up to some value and empty from some other on: the two are found by halving,
+// and the weights at the values between them are added up at once (upTo).
+template <typename TailAt, typename UpTo>
+std::int64_t RadScorer::decileSum(const TailAt& tailAt, const UpTo& upTo) const {
     const std::int64_t below = kSurveyWeight - (objective_.parameter + 1) * kDecileWeight;
-    const auto lastWhere =
-        [&tailAt](std::int64_t least) {  // the last v in 0..100 with tail >= least
-            std::size_t low = 0;
-            std::size_t high = kHistogramSize - 1;
-            while (low < high) {
-                const std::size_t middle = (low + high + 1) / 2;
-                if (tailAt(middle) >= least) {
-                    low = middle;
-                } else {
-                    high = middle - 1;
-                }
+    const auto lastWhere = [&tailAt](
+                               std::int64_t least,
+                               std::size_t low) {  // the last v in low..100 with tail >= least
+        std::size_t high = kHistogramSize - 1;
+        while (low < high) {
+            const std::size_t middle = (low + high + 1) / 2;
+            if (tailAt(middle) >= least) {
+                low = middle;
+            } else {
+                high = middle - 1;
             }
-            return low;
-        };
-    const std::size_t full = lastWhere(below + kDecileWeight);
-    const std::size_t some = lastWhere(below + 1);
-    std::int64_t sum = static_cast<std::int64_t>(full) * kDecileWeight;
-    for (std::size_t v = full + 1; v <= some; ++v) {
-        sum += tailAt(v) - below;
-    }
-    return sum;
+        }
+        return low;
+    };
+    const std::size_t full = lastWhere(below + kDecileWeight, 0);
+    const std::size_t some = lastWhere(below + 1, full);
+    const auto between = static_cast<std::int64_t>(some - full);
+    return static_cast<std::int64_t>(full) * kDecileWeight + upTo(some) - upTo(full) -
+           between * below;
 }
 
 }  // namespace habcalc

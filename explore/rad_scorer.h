@@ -25,12 +25,17 @@ class RadScorer {
     std::int64_t score(const LevelWeights& rad);
 
   private:
-    using ValueTail = std::array<std::int64_t, kHistogramSize>;  // weight of value v or more
+    // What the planets of the pairs weigh, for one unit of Rad weight at one level, at value v or
+    // more (atLeast[v]), and those weights added up over the values 0..v (upTo[v]).
+    struct ValueTail {
+        std::array<std::int64_t, kHistogramSize> atLeast;
+        std::array<std::int64_t, kHistogramSize> upTo;
+    };
 
     std::int64_t worthAt(OutcomeLevel level);
     const ValueTail& tailAt(OutcomeLevel level);
-    template <typename TailAt>
-    std::int64_t decileSum(const TailAt& tailAt) const;
+    template <typename TailAt, typename UpTo>
+    std::int64_t decileSum(const TailAt& tailAt, const UpTo& upTo) const;
 
     SearchObjective objective_;
     std::array<std::int64_t, kHistogramSize> planetWorth_{};
@@ -43,8 +48,8 @@ class RadScorer {
 // Calls each(scorer, i) for every i in 0..count-1 with `runner`: the indices cut into as many
 // stretches as there are scorers, each stretch a task with a scorer of its own, so that they can
 // run at once; what each call writes must be its own.
-template <typename Each>
-void scoreInPieces(const TaskRunner& runner, std::vector<RadScorer>& scorers, std::size_t count,
+template <typename Scorer, typename Each>
+void scoreInPieces(const TaskRunner& runner, std::vector<Scorer>& scorers, std::size_t count,
                    const Each& each) {
     const std::size_t pieces = std::min(scorers.size(), count);
     runTasks(runner, pieces, [&](std::size_t piece) {

@@ -235,7 +235,7 @@ void expectBestWithinLimits(const CostModel& model) {
 }
 
 // The space of the given settings alone.
-void expectBestAmong(const CostModel& model, const Settings& settings) {
+SearchSpace spaceAmong(const CostModel& model, const Settings& settings) {
     std::array<std::vector<DimensionOption>, kDimensionCount> options;
     std::uint64_t count = 1;
     for (std::size_t d = 0; d < kDimensionCount; ++d) {
@@ -245,7 +245,11 @@ void expectBestAmong(const CostModel& model, const Settings& settings) {
                 return settingCost(model.dimensions[d], s.range, s.amount).has_value();
             }));
     }
-    expectSearchFindsTheBestOfAll(model, settings, searchSpaceOf(std::move(options), count));
+    return searchSpaceOf(std::move(options), count);
+}
+
+void expectBestAmong(const CostModel& model, const Settings& settings) {
+    expectSearchFindsTheBestOfAll(model, settings, spaceAmong(model, settings));
 }
 
 // Narrow windows of every number: Grav near the middle with a little terraforming, Temp near the
@@ -289,6 +293,30 @@ TEST(SlowSearchBest, FindsTheBestOfEveryDesignWithOtherCosts) {
     expectBestAmong(defaultCostModel(), kLattice);
 }
 
+// Each tenth's number comes from other values and weights, so each has its own frontier. Within
+// the whole range, and from a point of it: a cheaper point, best for a lower budget only, is not
+// shown.
+TEST(SearchFrontier, GivesTheBestDesignOfEveryBudgetForEveryTenth) {
+    const CostModel model = unusualCosts();
+    const std::vector<TriedDesign> designs = everyDesign(model, kLattice);
+    const SearchSpace space = spaceAmong(model, kLattice);
+    const std::vector<Cost> budgets = budgetsFor(designs);
+    for (std::int32_t tenth = 0; tenth < 10; ++tenth) {
+        SCOPED_TRACE(testing::Message() << "tenth " << tenth);
+        const SearchObjective objective{ObjectiveKind::kDecileAverage, tenth};
+        const std::vector<FoundDesign> whole =
+            searchFrontier(space, objective, budgets.front(), budgets.back()).designs;
+        EXPECT_EQ(described(whole),
+                  frontierByTrying(designs, objective, budgets.front(), budgets.back()));
+        for (const FoundDesign& from : {whole[whole.size() / 3], whole[whole.size() * 2 / 3]}) {
+            EXPECT_EQ(
+                described(searchFrontier(space, objective, from.cost, budgets.back()).designs),
+                frontierByTrying(designs, objective, from.cost, budgets.back()))
+                << "from " << from.cost;
+        }
+    }
+}
+
 // A budget beyond every cost buys the best design there is, one below every cost none; neither
 // overflows a sum.
 TEST(SearchBest, TakesBudgetsFarBeyondEveryCost) {
@@ -301,6 +329,12 @@ TEST(SearchBest, TakesBudgetsFarBeyondEveryCost) {
     EXPECT_FALSE(searchBest(space, objective, kLeast).best);
     EXPECT_EQ(described(searchFrontier(space, objective, kLeast, kMost).designs),
               described(searchFrontier(space, objective, points(-10000), points(10000)).designs));
+    // A lowest budget above the highest leaves the best within the highest.
+    const std::vector<FoundDesign> whole =
+        searchFrontier(space, objective, points(-10000), points(10000)).designs;
+    const Cost highest = whole[whole.size() / 2].cost;
+    EXPECT_EQ(described(searchFrontier(space, objective, kMost, highest).designs),
+              std::vector{described(searchBest(space, objective, highest).best)});
 }
 
 TEST(LevelSurvey, GivesTheSurveyOfEveryOptionItComesFrom) {
