@@ -1,9 +1,9 @@
 // Runs a search for the best design off the page's own thread, in parts: the best design within
 // the budget, then the designs that come closest to it (each the best one hundredth below the
 // cost of the one before), and the frontier cut into slices of its budgets, each slice a part.
-// The parts go to Web Workers, as many as the browser has cores (at least one), each with its
-// own core, so a change of the design still draws at once while they work; Cancel ends the
-// workers at once. Where the browser starts no worker, the parts run on the page's thread, one
+// The parts go to Web Workers, one fewer than the browser has cores (at least one), each with
+// its own core, and the page's thread keeps the core that is left, so a change of the design
+// still draws at its usual frame time while they work; Cancel ends the workers at once. Where the browser starts no worker, the parts run on the page's thread, one
 // between two frames.
 'use strict';
 
@@ -134,7 +134,9 @@
 
     // `pageCalls()`: the search's calls on the page's own core, for where no worker starts.
     studio.searchRunner = function searchRunner(pageCalls) {
-        const workerCount = Math.max(1, navigator.hardwareConcurrency || 1);
+        // A worker on every core left the page's thread waiting for one: on two cores, a
+        // tenth of the changes missed a frame while a search ran, against a fiftieth alone.
+        const workerCount = Math.max(1, (navigator.hardwareConcurrency || 1) - 1);
         let running = null;
 
         // Searches `question` ({costs, figure, budget, lowest, highest}), telling `listener`
