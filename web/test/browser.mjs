@@ -119,7 +119,10 @@ export async function withinTimeLimit(page, promise, what, limitMs = WAIT_LIMIT_
     }
     const state = await Promise.race([
         page.evaluate(() => JSON.stringify({
-            design: document.body.dataset.design, visibility: document.visibilityState,
+            body: Object.fromEntries(Object.entries(document.body.dataset)
+                .map(([key, value]) => [key, value.slice(0, 80)])),
+            status: document.getElementById('search-status')?.textContent,
+            visibility: document.visibilityState,
             focus: document.hasFocus(), scrollY: Math.round(window.scrollY),
             window: `${window.innerWidth}x${window.innerHeight}`,
         })),
