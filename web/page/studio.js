@@ -65,7 +65,11 @@
             onChange: () => addressHistory.show(),
             costs: () => search?.chosenCosts ?? null,
         });
-        search = studio.searchView(calls, studio.searchRunner(() => calls.searchCalls()), {
+        // One set of the search's calls on the page's core for every search run there, so the
+        // space it prepared for the last costs is freed when the costs change, not left behind.
+        let searchOnPage = null;
+        search = studio.searchView(calls, studio.searchRunner(() =>
+            (searchOnPage ??= calls.searchCalls())), {
             current: () => ({ numbers: design.numbers(), name }),
             onLoad: (found) => changeAll(() => {
                 design.show(found.numbers);
