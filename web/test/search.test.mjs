@@ -74,6 +74,14 @@ async function withPage(url, use, viewport = undefined, device = {}) {
 // machine (beside the other test files' browsers) have taken longer than the usual limit over.
 const SEARCH_LIMIT_MS = 60000;
 
+// Presses Find from the keyboard. Views painted as they come into sight can move the button
+// between a pointer's aim and its click (the table of figures above it grows by 900 px once
+// scrolled into sight), and a click that lands beside it starts nothing.
+async function startSearch(page) {
+    await page.focus('#search-find');
+    await page.keyboard.press('Enter');
+}
+
 async function searchDone(page, what) {
     await withinTimeLimit(page, page.waitForFunction(() =>
         document.body.dataset.searching === 'false', null, { timeout: 0 }), what,
@@ -93,7 +101,7 @@ describe('the search for the best design', () => {
             await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
                 async (page) => {
                     assert.equal(await page.inputValue('#search-budget'), '180');
-                    await page.click('#search-find');
+                    await startSearch(page);
                     await searchDone(page, 'the search of the narrow-temp costs');
                     assert.equal(await page.evaluate(() => document.body.dataset.searchWhere),
                         'workers', 'the search ran on workers from a page opened from disk');
@@ -153,7 +161,7 @@ describe('the search for the best design', () => {
                 'costs=narrow-temp-costs.txt', async (page) => {
                     await page.selectOption('#search-figure', 'average');
                     await page.fill('#frontier-from', '165');
-                    await page.click('#search-find');
+                    await startSearch(page);
                     await searchDone(page, 'the search for the best average');
                     const shown = await page.evaluate(() => ({
                         best: `${document.body.dataset.foundCost} ${document.body.dataset.found}`,
@@ -174,7 +182,7 @@ describe('the search for the best design', () => {
     test('on a phone a touch on a point of the frontier loads its design', async () => {
         await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
             async (page) => {
-                await page.click('#search-find');
+                await startSearch(page);
                 await searchDone(page, 'the search on a phone');
                 await page.locator('#frontier-chart').scrollIntoViewIfNeeded();
                 const box = await page.locator('#frontier-chart').boundingBox();
@@ -203,7 +211,7 @@ describe('the search for the best design', () => {
                         });
                     }
                     await page.selectOption('#search-figure', 'average');
-                    await page.click('#search-find');
+                    await startSearch(page);
                     await searchDone(page, `the search ${refused ? 'on the page' : 'on workers'}`);
                     answers.push(await page.evaluate(() => ({
                         where: document.body.dataset.searchWhere,
@@ -221,7 +229,7 @@ describe('the search for the best design', () => {
     test('Cancel ends the workers of a running search at once', async () => {
         await withPage(`${fileUrl()}#budget=300`, async (page) => {
             await page.selectOption('#search-figure', 'tenth_5');
-            await page.click('#search-find');
+            await startSearch(page);
             await searchRunning(page, 'the search of every budget to 300 points');
             await page.click('#search-cancel');
             const counts = await page.evaluate(() => ({
@@ -239,7 +247,7 @@ describe('the search for the best design', () => {
     test('a change of the design is painted while a search runs', async () => {
         await withPage(`${fileUrl()}#budget=300`, async (page) => {
             await page.selectOption('#search-figure', 'tenth_5');
-            await page.click('#search-find');
+            await startSearch(page);
             await searchRunning(page, 'the long search');
             await enterNumber(page, '#grav-low', 25);
             await withinTimeLimit(page, page.waitForFunction(() =>
