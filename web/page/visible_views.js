@@ -1,6 +1,8 @@
 // Views painted only while they are on screen: a change paints those in sight and marks the
-// others, each of which is painted when it comes into sight. Every view counts as in sight until
-// the browser has said otherwise, so the first paint shows them all.
+// others, each of which is painted when it comes into sight. Every view is painted once whether
+// in sight or not, so that each takes its height from the start: a view first painted as it came
+// into sight would push what lies below it down, away from a pointer or a link that was aiming
+// at it.
 //
 // A view in sight is painted at once, in the task of the change, so the next frame shows it; one
 // added as `later` (a long table, an explanation, what the steps of each number are worth, a
@@ -16,18 +18,26 @@
     const LATER_AT_THE_LATEST_MS = 100;
 
     studio.visibleViews = function visibleViews() {
-        const views = new Map();  // element -> {paint, later, visible, stale}
+        const views = new Map();  // element -> {paint, later, visible, stale, painted}
         let afterFrame = null;  // the views waiting for the frame to be painted
         const observer = new IntersectionObserver((entries) => {
             for (const entry of entries) {
                 const view = views.get(entry.target);
                 view.visible = entry.isIntersecting;
                 if (view.visible && view.stale) {
-                    view.stale = false;
-                    view.paint();
+                    paintNow(view);
                 }
             }
         });
+
+        function paintNow(view) {
+            view.stale = false;
+            view.painted = true;
+            view.paint();
+        }
+
+        // Whether a view is painted on a change: in sight, or never painted yet.
+        const due = (view) => view.visible || !view.painted;
 
         // Paints the views waiting, first to last, while the idle time lasts (at least one), or
         // all of them once changes have kept the browser busy for too long.
@@ -36,9 +46,8 @@
             while (afterFrame.length > 0 && (painted === 0 || deadline.didTimeout ||
                 deadline.timeRemaining() > 0)) {
                 const view = afterFrame.shift();
-                if (view.stale && view.visible) {
-                    view.stale = false;
-                    view.paint();
+                if (view.stale && due(view)) {
+                    paintNow(view);
                     ++painted;
                 }
             }
@@ -65,19 +74,19 @@
             // `paint()` draws the view shown in `element`; `later` puts it off until just after
             // the frame.
             add(element, paint, { later = false } = {}) {
-                views.set(element, { paint, later, visible: true, stale: false });
+                views.set(element, { paint, later, visible: true, stale: false, painted: false });
                 observer.observe(element);
             },
-            // Paints the views in sight (those put off, after the frame) and marks the others.
+            // Paints the views in sight and those never painted (those put off, after the
+            // frame), and marks the others.
             paint() {
                 const later = [];
                 for (const view of views.values()) {
                     view.stale = true;
-                    if (view.visible && view.later) {
+                    if (due(view) && view.later) {
                         later.push(view);
-                    } else if (view.visible) {
-                        view.stale = false;
-                        view.paint();
+                    } else if (due(view)) {
+                        paintNow(view);
                     }
                 }
                 if (later.length > 0) {

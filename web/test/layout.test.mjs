@@ -284,4 +284,21 @@ describe('the key figures stay where they are read', () => {
             await keepScreenshot(page, 'desktop-1280x800-sweep');
         });
     });
+
+    test('a panel brought straight into sight stays where it came, at 1280x900 and on a phone',
+        async () => {
+            for (const viewport of [{ width: 1280, height: 900 }, { width: 390, height: 844 }]) {
+                await withSizedPage(viewport, {}, fileUrl() + COMPARED, async (page) => {
+                    // The views above it (the table of figures, the planet's working) have
+                    // their heights before they come into sight, so they push nothing away.
+                    const arrived = await page.$eval('#search-find', (button) => {
+                        button.scrollIntoView({ block: 'center' });
+                        return button.getBoundingClientRect().top;
+                    });
+                    await nextFrames(page);
+                    assert.equal((await box(page, '#search-find')).top, arrived,
+                        `Find at ${viewport.width}x${viewport.height}`);
+                });
+            }
+        });
 });
