@@ -107,9 +107,8 @@ const RadScorer::ValueTail& RadScorer::tailAt(OutcomeLevel level) {
 template <typename TailAt, typename UpTo>
 std::int64_t RadScorer::decileSum(const TailAt& tailAt, const UpTo& upTo) const {
     const std::int64_t below = kSurveyWeight - (objective_.parameter + 1) * kDecileWeight;
-    const auto lastWhere = [&tailAt](
-                               std::int64_t least,
-                               std::size_t low) {  // the last v in low..100 with tail >= least
+    // The last v in low..100 with tail >= least.
+    const auto lastWhere = [&tailAt](std::int64_t least, std::size_t low) {
         std::size_t high = kHistogramSize - 1;
         while (low < high) {
             const std::size_t middle = (low + high + 1) / 2;

@@ -1,8 +1,8 @@
 // The calls into the calculator's core (web/core_interface.h, compiled to WebAssembly): nine
 // 16-bit numbers and texts in, texts out, each text allocated by the core and freed here. A text
 // goes in as its UTF-8 bytes and their count, and a file as its bytes, so a NUL is a byte like
-// any other (studio.coreTexts, which the search's workers share). The core also gives the page its defaults and the grid's bounds, so the page keeps
-// no copies.
+// any other (studio.coreTexts, which the search's workers share). The core also gives the page
+// its defaults and the grid's bounds, so the page keeps no copies.
 'use strict';
 
 (() => {

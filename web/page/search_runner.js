@@ -3,8 +3,8 @@
 // cost of the one before), and the frontier cut into slices of its budgets, each slice a part.
 // The parts go to Web Workers, one fewer than the browser has cores (at least one), each with
 // its own core, and the page's thread keeps the core that is left, so a change of the design
-// still draws at its usual frame time while they work; Cancel ends the workers at once. Where the browser starts no worker, the parts run on the page's thread, one
-// between two frames.
+// still draws at its usual frame time while they work; Cancel ends the workers at once. Where
+// the browser starts no worker, the parts run on the page's thread, one between two frames.
 'use strict';
 
 (() => {

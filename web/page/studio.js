@@ -2,11 +2,13 @@
 // (compiled to WebAssembly) and repaints, in the same task, the key figures and the views in
 // sight, the chart and the map; just after that frame, while the browser is idle, what each
 // step of each number is worth, the sweep when one is open, the planet's explanation, the table
-// of figures and the shelf's mark of the design shown. A view out of sight is painted when it
-// comes into sight (studio.visibleViews). Each design shown gets an entry in the browser's
-// history, so Back, Forward, Undo and Redo step through them (studio.designHistory). Classic scripts rather than modules, so the page also works opened from
-// the file system; they share their parts through one object, window.habcalcStudio, and this
-// one, loaded last, puts them together once the core has started.
+// of figures and the shelf's mark of the design shown. Every view is painted once when the page
+// opens; after that a view out of sight is painted when it comes into sight
+// (studio.visibleViews). Each design shown gets an entry in the browser's history, so Back,
+// Forward, Undo and Redo step through them (studio.designHistory). Classic scripts rather than
+// modules, so the page also works opened from the file system; they share their parts through
+// one object, window.habcalcStudio, and this one, loaded last, puts them together once the core
+// has started.
 'use strict';
 
 (() => {
