@@ -1,7 +1,7 @@
 // The design page in a real browser, held to the native program's output for the same designs.
 // The expected texts come from the native build run here, never from copies.
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -209,14 +209,10 @@ describe('sharing and files', () => {
         async () => {
             const design = [80, 20, 25, 75, -1, 5, 3, -1, 7];
             await withPage(fileUrl() + designHash(design), async (page) => {
-                const [download] = await Promise.all([
-                    page.waitForEvent('download'),
-                    page.click('#download'),
-                ]);
-                assert.equal(download.suggestedFilename(), 'input.txt');
+                const { name, text } = await downloaded(page, '#download');
+                assert.equal(name, 'input.txt');
                 const file = join(scratch, 'input.txt');
-                await download.saveAs(file);
-                const text = readFileSync(file, 'utf8');
+                writeFileSync(file, text);
                 assert.equal(resultingInput(runNative(text, ['--no-pause']).out),
                     resultingInput(runNative(inputText(design), ['--no-pause']).out));
 
