@@ -10,7 +10,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/design_arguments.h"
-#include "explore/cost_model.h"
+#include "explore/costs/cost_model.h"
 #include "explore/design_sweep.h"
 #include "explore/map_slice.h"
 #include "model/planet_value.h"

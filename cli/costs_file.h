@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "explore/cost_reader.h"
+#include "explore/costs/cost_reader.h"
 
 namespace habcalc {
 

@@ -10,7 +10,7 @@
 #include "cli/costs_file.h"
 #include "cli/profile_file.h"
 #include "explore/design_change.h"
-#include "explore/objective_search.h"
+#include "explore/search/local_search.h"
 #include "render/cost_messages.h"
 #include "render/figures.h"
 #include "render/text_join.h"
@@ -285,7 +285,7 @@ std::optional<Refusal> planSearch(const CommandLine& commandLine, RunPlan& plan)
     if (plan.mode == Mode::kSearch) {
         return planBudget(commandLine, plan);
     }
-    if (plan.mode == Mode::kFrontier && !provableObjective(plan.bestObjective)) {
+    if (plan.mode == Mode::kFrontier && !provableFigure(plan.bestObjective)) {
         return Refusal{
             joined({"--frontier is proved only for habitable_percent, average, "
                     "purrfect_percent and tenth_1 to tenth_10, not ",

@@ -7,7 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/design_source.h"
 #include "cli/picture_files.h"
-#include "explore/cost_reader.h"
+#include "explore/costs/cost_reader.h"
 #include "explore/objective.h"
 #include "system/descriptor_streams.h"
 

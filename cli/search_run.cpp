@@ -3,7 +3,7 @@
 #include "cli/exit_status.h"
 #include "cli/picture_files.h"
 #include "cli/report_files.h"
-#include "explore/search_results.h"
+#include "explore/search/search.h"
 #include "render/cost_messages.h"
 #include "render/design_text.h"
 #include "render/frontier_chart.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "explore/cost_model.h"
+#include "explore/costs/cost_model.h"
 #include "explore/design.h"
 #include "explore/design_change.h"
 #include "explore/objective.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "explore/cost_reader.h"
+#include "explore/costs/cost_reader.h"
 
 namespace habcalc {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "explore/search_results.h"
+#include "explore/search/search.h"
 #include "render/chart_scale.h"
 #include "render/search_text.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "explore/search_results.h"
+#include "explore/search/search.h"
 #include "render/design_record.h"
 
 namespace habcalc {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "explore/cost_reader.h"
+#include "explore/costs/cost_reader.h"
 #include "explore/design_change.h"
 #include "explore/design_order.h"
 #include "explore/map_slice.h"

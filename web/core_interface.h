@@ -196,8 +196,8 @@ void habcalc_best_first(const double* values, int32_t count, int32_t* orderOut);
 char* habcalc_read_batch(const char* text, int32_t textLength, const char* source);
 
 // The player's costs and the search for the best design within a budget. A costs text is read
-// with the reader of costs files (explore/cost_reader.h); an empty one (null, or a count of 0 or
-// less) stands for the default costs, those designs/costs.txt writes out. Points are given as
+// with the reader of costs files (explore/costs/cost_reader.h); an empty one (null, or a count of 0
+// or less) stands for the default costs, those designs/costs.txt writes out. Points are given as
 // numbers and taken to the nearest hundredth; a figure is named as above, and raised.
 
 // Reads a costs text: {"read": whether it was read, "budget" (points, null when it sets none or

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "explore/design_change.h"
-#include "explore/design_frontier.h"
-#include "explore/objective_search.h"
-#include "explore/search_results.h"
+#include "explore/search/frontier.h"
+#include "explore/search/local_search.h"
+#include "explore/search/search.h"
 #include "explore/sensitivity.h"
 #include "model/batch_designs.h"
 #include "render/change_text.h"
@@ -384,7 +384,7 @@ std::string searchBestJson(const SearchSpace& space, const Figure& figure,
          {"budgetText", jsonString(costText(*budget))},
          {"best", found.best ? foundDesignJson(*found.best, figure) : std::string("null")},
          {"proved", jsonBool(found.proved)},
-         {"provable", jsonBool(provableObjective(raising(figure.id)).has_value())},
+         {"provable", jsonBool(provableFigure(raising(figure.id)).has_value())},
          {"cheapest", pointsJson(cheapest)},
          {"cheapestText", jsonString(cheapest ? costText(*cheapest) : "")},
          {"noDesign", jsonString(found.best ? "" : noDesignWithin(*budget, cheapest))},
@@ -393,7 +393,7 @@ std::string searchBestJson(const SearchSpace& space, const Figure& figure,
 
 std::string frontierJson(const SearchSpace& space, const Figure& figure, Cost lowest,
                          Cost highest) {
-    const std::optional<SearchObjective> provable = provableObjective(raising(figure.id));
+    const std::optional<ExactFigure> provable = provableFigure(raising(figure.id));
     if (!provable) {
         return jsonObject({{"figure", jsonString(figure.column)},
                            {"provable", jsonBool(false)},

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "explore/cost_reader.h"
+#include "explore/costs/cost_reader.h"
 #include "explore/design.h"
 #include "explore/design_sweep.h"
 #include "explore/map_slice.h"
-#include "explore/search_space.h"
+#include "explore/search/search_space.h"
 #include "model/input_numbers.h"
 #include "render/chart_scale.h"
 #include "render/figures.h"

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "explore/cost_reader.h"
-#include "explore/design_frontier.h"
-#include "explore/design_search.h"
-#include "explore/objective_search.h"
-#include "explore/search_results.h"
+#include "explore/costs/cost_reader.h"
+#include "explore/search/frontier.h"
+#include "explore/search/local_search.h"
+#include "explore/search/proved_search.h"
+#include "explore/search/search.h"
 #include "model/input_numbers.h"
 #include "render/cost_messages.h"
 #include "render/figures.h"
@@ -179,7 +179,7 @@ TEST(SearchInterface, SearchesAsTheLibraryDoes) {
             EXPECT_EQ(foundIn(json), std::vector{foundOf(*expected.best)}) << column << budget;
             EXPECT_NE(json.find(expected.proved ? R"("proved":true)" : R"("proved":false)"),
                       std::string::npos);
-            const std::optional<SearchObjective> provable = provableObjective(objective);
+            const std::optional<ExactFigure> provable = provableFigure(objective);
             if (!provable) {
                 continue;
             }
@@ -213,8 +213,8 @@ TEST(SearchInterface, GivesTheFrontierWholeAndInParts) {
     ASSERT_TRUE(space);
     const SearchSpace library = prepareSearchSpace(readCostModel(kWidening).model);
     for (const char* column : {"habitable_percent", "average"}) {
-        const std::optional<SearchObjective> provable =
-            provableObjective(raising(figureWithColumn(column)->id));
+        const std::optional<ExactFigure> provable =
+            provableFigure(raising(figureWithColumn(column)->id));
         ASSERT_TRUE(provable);
         const std::vector<Found> expected =
             foundOf(searchFrontier(library, *provable, 15000, 20000).designs);

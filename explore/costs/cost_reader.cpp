@@ -1,0 +1,397 @@
+#include "explore/costs/cost_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <sstream>
+
+#include "model/text_scanner.h"
+
+namespace habcalc {
+namespace {
+
+constexpr CharacterSet kBlanks = characterSet(" \t\v\f");
+constexpr CharacterSet kLineOrRemarkEnds = characterSet("\r\n#");
+
+std::string lowered(std::string_view word) {
+    std::string text(word);
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+std::string quoted(std::string_view text) {
+    return std::string(text.substr(0, kLongestQuotedText));
+}
+
+// The words of the part of a line before its remark; false when the line is too long.
+bool wordsOfLine(TextScanner& text, std::vector<std::string>& words) {
+    words.clear();
+    while (true) {
+        text.skipUntil(everyCharacterBut(" \t\v\f"));
+        if (text.peek() == TextScanner::kEnd) {
+            return !text.limitReached();
+        }
+        std::string word;
+        for (int c = text.peek(); c != TextScanner::kEnd && !kBlanks[static_cast<unsigned>(c)];
+             c = text.peek()) {
+            if (word.size() <= kLongestQuotedText) {
+                word += static_cast<char>(c);
+            }
+            text.take();
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Points with at most two decimals, as hundredths: "12.5" is 1250.
+struct ReadCost {
+    std::optional<Cost> cost;
+    CostErrorKind failure;
+};
+
+ReadCost costOf(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    const bool negative = whole.starts_with('-');
+    const std::string_view digits = negative ? whole.substr(1) : whole;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit) ||
+        (point != std::string_view::npos && decimals.empty()) ||
+        !std::all_of(decimals.begin(), decimals.end(), isDigit)) {
+        return {std::nullopt, CostErrorKind::kBadNumber};
+    }
+    if (decimals.size() > 2) {
+        return {std::nullopt, CostErrorKind::kTooManyDecimals};
+    }
+    if (digits.size() > 10) {
+        return {std::nullopt, CostErrorKind::kOutOfRange};
+    }
+    const Cost points = *wholeNumber(digits);
+    Cost hundredths = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        hundredths = hundredths * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
+    }
+    if (points > kLargestCostPoints) {
+        return {std::nullopt, CostErrorKind::kOutOfRange};
+    }
+    const Cost cost = points * kHundredthsPerPoint + hundredths;
+    return {negative ? -cost : cost, CostErrorKind::kBadNumber};
+}
+
+// On which line a file set each part of a model (0: not yet).
+struct SetLines {
+    std::uint64_t budget = 0;
+    std::array<std::array<std::uint64_t, 5>, kDimensionCount> dimension{};
+    std::array<std::uint64_t, kInputNumberCount> limits{};
+};
+
+// What a dimension's statement sets, read once for every dimension it names.
+struct DimensionValue {
+    std::size_t part;  // index into SetLines::dimension
+    CostTable table;
+    std::optional<Cost> price;
+    std::int16_t value = 0;
+};
+
+class CostFileReader {
+  public:
+    CostRead read(TextScanner& text) {
+        read_.model = CostModel{{}, std::nullopt, openLimits(), {}};
+        for (DimensionCosts& costs : read_.model.dimensions) {
+            costs.terraformOff = 0;  // off is free unless a line prices it
+        }
+        text.setEnds(kLineOrRemarkEnds);
+        std::vector<std::string> words;
+        do {
+            line_ = text.line();
+            if (!wordsOfLine(text, words)) {
+                fail(CostErrorKind::kLineTooLong, "", "");
+            } else if (!words.empty()) {
+                statement(words);
+            }
+        } while (!read_.error && text.nextLine());
+        if (!read_.error) {
+            requireWidths();
+        }
+        return std::move(read_);
+    }
+
+  private:
+    void fail(CostErrorKind kind, std::string_view statement, std::string_view text,
+              std::uint64_t earlier = 0) {
+        if (!read_.error) {
+            read_.error =
+                CostError{kind, expected_, line_, std::string(statement), quoted(text), earlier, 0};
+        }
+    }
+
+    void statement(const std::vector<std::string>& words) {
+        expected_ = CostValue::kNone;
+        const std::string first = lowered(words[0]);
+        if (first == "budget") {
+            budget(words);
+            return;
+        }
+        for (std::size_t i = 0; i < kInputNumberCount; ++i) {
+            if (first == kInputNumberNames[i].column) {
+                limit(words, i);
+                return;
+            }
+        }
+        if (first == "all") {
+            dimensions(words, {0, 1, 2});
+            return;
+        }
+        for (std::size_t d = 0; d < kDimensionCount; ++d) {
+            if (first == lowered(kDimensionNames[d])) {
+                dimensions(words, {d});
+                return;
+            }
+        }
+        fail(CostErrorKind::kUnknownWord, "", words[0]);
+    }
+
+    bool once(std::uint64_t& setOn, std::string_view statement) {
+        if (setOn != 0) {
+            fail(CostErrorKind::kGivenTwice, statement, "", setOn);
+            return false;
+        }
+        setOn = line_;
+        return true;
+    }
+
+    // The single value of a statement of `count` words before it, and nothing after it.
+    const std::string* value(const std::vector<std::string>& words, std::size_t count,
+                             std::string_view statement) {
+        if (words.size() <= count) {
+            fail(CostErrorKind::kMissingValue, statement, "");
+            return nullptr;
+        }
+        if (words.size() > count + 1) {
+            fail(CostErrorKind::kExtraText, statement, words[count + 1]);
+            return nullptr;
+        }
+        return &words[count];
+    }
+
+    std::optional<Cost> cost(std::string_view text, std::string_view statement) {
+        const ReadCost read = costOf(text);
+        if (!read.cost) {
+            fail(read.failure, statement, text);
+        }
+        return read.cost;
+    }
+
+    void budget(const std::vector<std::string>& words) {
+        expected_ = CostValue::kCost;
+        const std::string* text = value(words, 1, "budget");
+        if (text == nullptr) {
+            return;
+        }
+        if (const std::optional<Cost> budget = cost(*text, "budget");
+            budget && once(lines_.budget, "budget")) {
+            read_.model.budget = budget;
+        }
+    }
+
+    // "-1", "0..20": within lowest..highest.
+    void limit(const std::vector<std::string>& words, std::size_t number) {
+        const std::string_view statement = kInputNumberNames[number].column;
+        expected_ = number < kFirstAmount ? CostValue::kBoundLimit : CostValue::kAmountLimit;
+        const std::string* text = value(words, 1, statement);
+        if (text == nullptr) {
+            return;
+        }
+        const std::size_t dots = text->find("..");
+        const std::string_view first = std::string_view(*text).substr(0, dots);
+        const std::string_view second =
+            dots == std::string::npos ? first : std::string_view(*text).substr(dots + 2);
+        const std::optional<std::int64_t> lowest = wholeNumber(first);
+        const std::optional<std::int64_t> highest = wholeNumber(second);
+        if (!lowest || !highest) {
+            fail(CostErrorKind::kBadNumber, statement, *text);
+            return;
+        }
+        const std::int64_t top = number < kFirstAmount ? kScaleMax : 32767;
+        if (*lowest < -1 || *highest < -1 || *lowest > top || *highest > top) {
+            fail(CostErrorKind::kOutOfRange, statement, *text);
+            return;
+        }
+        if (*lowest > *highest) {
+            fail(CostErrorKind::kEmptyLimit, statement, *text);
+            return;
+        }
+        if (once(lines_.limits[number], statement)) {
+            read_.model.limits[number] = {static_cast<std::int16_t>(*lowest),
+                                          static_cast<std::int16_t>(*highest)};
+        }
+    }
+
+    void dimensions(const std::vector<std::string>& words, std::initializer_list<std::size_t> ds) {
+        if (words.size() < 2) {
+            fail(CostErrorKind::kMissingValue, words[0], "");
+            return;
+        }
+        const std::string part = lowered(words[1]);
+        const bool off = part == "terraform" && words.size() > 2 && lowered(words[2]) == "off";
+        const std::string statement = lowered(words[0]) + " " + part + (off ? " off" : "");
+        std::optional<DimensionValue> read;
+        if (part == "width") {
+            expected_ = CostValue::kWidthPoint;
+            read = table(words, 0, kScaleMax, statement, 0);
+        } else if (part == "immune") {
+            expected_ = CostValue::kCost;
+            read = priced(words, 2, statement, 1);
+        } else if (off) {
+            expected_ = CostValue::kCost;
+            read = priced(words, 3, statement, 3);
+        } else if (part == "terraform") {
+            expected_ = CostValue::kAmountPoint;
+            read = table(words, 0, 32767, statement, 2);
+        } else if (part == "contains") {
+            expected_ = CostValue::kValue;
+            read = contained(words, statement);
+        } else {
+            fail(CostErrorKind::kUnknownWord, words[0], words[1]);
+        }
+        for (const std::size_t d : ds) {
+            if (read && once(lines_.dimension[d][read->part], statement)) {
+                set(d, *read);
+            }
+        }
+    }
+
+    void set(std::size_t d, const DimensionValue& read) {
+        DimensionCosts& costs = read_.model.dimensions[d];
+        switch (read.part) {
+            case 0:
+                costs.width = read.table;
+                break;
+            case 1:
+                costs.immune = read.price;
+                break;
+            case 2:
+                costs.terraform = read.table;
+                break;
+            case 3:
+                costs.terraformOff = read.price;
+                break;
+            default:
+                read_.model.mustContain[d] = read.value;
+        }
+    }
+
+    std::optional<DimensionValue> priced(const std::vector<std::string>& words, std::size_t count,
+                                         std::string_view statement, std::size_t part) {
+        const std::string* text = value(words, count, statement);
+        if (text == nullptr) {
+            return std::nullopt;
+        }
+        const std::optional<Cost> read = cost(*text, statement);
+        if (!read) {
+            return std::nullopt;
+        }
+        return DimensionValue{part, {}, read};
+    }
+
+    std::optional<DimensionValue> contained(const std::vector<std::string>& words,
+                                            std::string_view statement) {
+        const std::string* text = value(words, 2, statement);
+        if (text == nullptr) {
+            return std::nullopt;
+        }
+        const std::optional<std::int64_t> read = wholeNumber(*text);
+        if (!read) {
+            fail(CostErrorKind::kBadNumber, statement, *text);
+        } else if (*read < 0 || *read > kScaleMax) {
+            fail(CostErrorKind::kOutOfRange, statement, *text);
+        } else {
+            return DimensionValue{4, {}, std::nullopt, static_cast<std::int16_t>(*read)};
+        }
+        return std::nullopt;
+    }
+
+    // Points "at:cost" by increasing `at`, each within lowest..highest.
+    std::optional<DimensionValue> table(const std::vector<std::string>& words, std::int32_t lowest,
+                                        std::int32_t highest, std::string_view statement,
+                                        std::size_t part) {
+        if (words.size() < 3) {
+            fail(CostErrorKind::kMissingValue, statement, "");
+            return std::nullopt;
+        }
+        DimensionValue read{part, {}, std::nullopt};
+        std::vector<CostPoint>& points = read.table.points;
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            const std::string_view word = words[i];
+            const std::size_t colon = word.find(':');
+            const std::optional<std::int64_t> at =
+                colon == std::string_view::npos ? std::nullopt : wholeNumber(word.substr(0, colon));
+            if (!at) {
+                fail(CostErrorKind::kBadNumber, statement, word);
+                return std::nullopt;
+            }
+            if (*at < lowest || *at > highest) {
+                fail(CostErrorKind::kOutOfRange, statement, word);
+                return std::nullopt;
+            }
+            const std::optional<Cost> price = cost(word.substr(colon + 1), statement);
+            if (!price) {
+                return std::nullopt;
+            }
+            if (!points.empty() && *at <= points.back().at) {
+                fail(CostErrorKind::kPointsNotIncreasing, statement, word);
+                return std::nullopt;
+            }
+            if (!points.empty() && *price < points.back().cost) {
+                read_.warnings.push_back({CostWarningKind::kCheaperWhenWider, line_,
+                                          std::string(statement), quoted(word),
+                                          quoted(words[i - 1])});
+            }
+            points.push_back({static_cast<std::int32_t>(*at), *price});
+        }
+        return read;
+    }
+
+    void requireWidths() {
+        for (std::size_t d = 0; d < kDimensionCount; ++d) {
+            if (read_.model.dimensions[d].width.points.empty()) {
+                read_.error =
+                    CostError{CostErrorKind::kNoWidthPrices, CostValue::kNone, 0, "", "", 0, d};
+                return;
+            }
+        }
+    }
+
+    CostRead read_;
+    SetLines lines_;
+    std::uint64_t line_ = 0;
+    CostValue expected_ = CostValue::kNone;
+};
+
+}  // namespace
+
+CostRead readCostModel(std::streambuf& source) {
+    TextScanner text(source, kLongestCostLine);
+    return CostFileReader().read(text);
+}
+
+CostRead readCostModel(std::string_view text) {
+    std::stringbuf buffer{std::string(text)};
+    return readCostModel(buffer);
+}
+
+}  // namespace habcalc

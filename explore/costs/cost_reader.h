@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "explore/costs/cost_model.h"
+
+namespace habcalc {
+
+// The reader of a costs file: a cost model written as text, one statement a line. A "#" starts a
+// remark that runs to the end of its line; words are separated by blanks and are the same in
+// upper and lower case. The statements:
+//
+//   budget 150                         the budget, in points
+//   grav width 0:0 20:10 100:100       the price of a range's width (high - low), as points
+//                                      width:cost, linear between them; widths outside the
+//                                      points are not for sale
+//   grav immune 150                    the price of immunity (none given: not for sale)
+//   grav terraform 0:0 10:8 50:100     the price of a terraforming amount, as points amount:cost
+//                                      (none given: terraforming is not for sale)
+//   grav terraform off 0               the price of terraforming off (none given: free)
+//   grav contains 50                   the range must hold this value (immunity holds every one)
+//   temp_bound_1 -1                    one of the nine numbers fixed: here Temp stays immune
+//   grav_terraform 0..20               one of the nine numbers kept within a range
+//
+// In place of grav, temp or rad, "all" sets the three at once. Costs are points with at most two
+// decimals ("12.5", "-3", "0.25"); widths, amounts and the nine numbers are whole. Each thing may
+// be set once. Every dimension needs its width prices. The bounds' limits run from -1 (immune)
+// to 100, the amounts' from -1 (off) to 32767; where none is given, bounds may be anything and
+// amounts -1 to kLargestSearchedAmount. Lines longer than kLongestCostLine characters are refused.
+inline constexpr std::uint64_t kLongestCostLine = 4096;
+
+enum class CostErrorKind {
+    kUnknownWord,          // `text`: the word a statement cannot start or go on with
+    kMissingValue,         // the statement ends before its value
+    kBadNumber,            // `text`: not a number of the kind expected
+    kTooManyDecimals,      // `text`: a cost with more than two decimals
+    kOutOfRange,           // `text`: a number beyond what the statement allows
+    kPointsNotIncreasing,  // `text`: a point whose width or amount is not above the one before
+    kEmptyLimit,           // `text`: a limit whose first number is above its second
+    kExtraText,            // `text`: more after the statement's values
+    kGivenTwice,           // the thing was set before, on `earlierLine`
+    kLineTooLong,          // longer than kLongestCostLine
+    kNoWidthPrices,        // at the end: dimension `dimension` has no width prices
+};
+
+// The first thing that stops a costs file from being read. `statement` names what the line
+// sets, as written ("grav width", "budget", "temp_bound_1"); `text` is the part at fault, at
+// most kLongestQuotedText bytes of it.
+inline constexpr std::size_t kLongestQuotedText = 40;
+
+// The kind of value a statement takes, for saying what was expected.
+enum class CostValue {
+    kNone,         // not known: the statement's first words were at fault
+    kCost,         // budget, immune, terraform off
+    kWidthPoint,   // width:cost
+    kAmountPoint,  // amount:cost
+    kBoundLimit,   // -1..100
+    kAmountLimit,  // -1..32767
+    kValue,        // contains: 0..100
+};
+
+struct CostError {
+    CostErrorKind kind;
+    CostValue expected;
+    std::uint64_t line;  // 0 for the file as a whole
+    std::string statement;
+    std::string text;
+    std::uint64_t earlierLine = 0;
+    std::size_t dimension = 0;
+};
+
+enum class CostWarningKind {
+    kCheaperWhenWider,  // a price table falls: `text` costs less than `earlier`
+};
+
+struct CostWarning {
+    CostWarningKind kind;
+    std::uint64_t line;
+    std::string statement;
+    std::string text;
+    std::string earlier;
+};
+
+// What a read gave: the model when no error stopped it (starting from no prices but a free
+// terraforming off, no budget and the open limits), its warnings in line order, or the error.
+struct CostRead {
+    CostModel model;
+    std::vector<CostWarning> warnings;
+    std::optional<CostError> error;
+};
+
+CostRead readCostModel(std::streambuf& source);
+CostRead readCostModel(std::string_view text);
+
+}  // namespace habcalc

@@ -1,0 +1,400 @@
+#include "explore/search/frontier.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <queue>
+#include <tuple>
+
+#include "explore/search/family_bound.h"
+#include "explore/search/level_survey.h"
+
+namespace habcalc {
+namespace {
+
+// The best designs found for every budget: by increasing cost, each coming before every cheaper
+// one (so each has a higher number than the one before it).
+class Staircase {
+  public:
+    // The first design found among those costing at most `budget`, or null.
+    const FoundDesign* bestWithin(Cost budget) const {
+        const auto after =
+            std::upper_bound(steps_.begin(), steps_.end(), budget,
+                             [](Cost b, const FoundDesign& step) { return b < step.cost; });
+        return after == steps_.begin() ? nullptr : &*(after - 1);
+    }
+
+    void offer(const FoundDesign& design) {
+        const FoundDesign* before = bestWithin(design.cost);
+        if (before != nullptr && !comesBefore(design, *before)) {
+            return;
+        }
+        auto at =
+            std::lower_bound(steps_.begin(), steps_.end(), design.cost,
+                             [](const FoundDesign& step, Cost cost) { return step.cost < cost; });
+        auto beaten = at;
+        while (beaten != steps_.end() && comesBefore(design, *beaten)) {
+            ++beaten;
+        }
+        at = steps_.erase(at, beaten);
+        steps_.insert(at, design);
+    }
+
+    const std::vector<FoundDesign>& steps() const { return steps_; }
+
+  private:
+    std::vector<FoundDesign> steps_;
+};
+
+// A bound on what the designs of a family can score that can take the `radCount` cheapest Rad
+// options at most (those costing at most some budget): one survey of the envelopes of the
+// family's Grav and Temp options within the highest budget against those Rad options. These
+// envelopes cover every option a cheaper design of the family can have, so the bound holds for
+// any budget, and a family's bounds for many budgets are worked out on one set of envelopes.
+struct RadBound {
+    std::size_t radCount;
+    std::int64_t bound;
+};
+
+// No design of a family costing at most `cost` scores more than `bound`. What holds for a family
+// holds for its halves, so the halves start from what their family learnt.
+struct CostBound {
+    Cost cost;
+    std::int64_t bound;
+};
+
+// Bounds by increasing cost, each lower than every dearer one (a cheaper one that is no lower
+// says less, and is dropped), so the first at or above a cost is the lowest that holds there.
+using CostBounds = std::vector<CostBound>;
+
+void addBound(CostBounds& bounds, const CostBound& added) {
+    const auto at = std::lower_bound(bounds.begin(), bounds.end(), added.cost,
+                                     [](const CostBound& b, Cost cost) { return b.cost < cost; });
+    if (at != bounds.end() && at->bound <= added.bound) {
+        return;
+    }
+    auto from = at;
+    while (from != bounds.begin() && (from - 1)->bound >= added.bound) {
+        --from;
+    }
+    bounds.insert(bounds.erase(from, at), added);
+}
+
+struct Family {
+    std::int64_t promise;  // its parent's reach: the most it can reach, before it is bounded
+    RadBound reach;        // within the highest budget, once it is bounded
+    Cost cheapest;
+    std::uint32_t grav;
+    std::uint32_t temp;
+    CostBounds known;  // learnt of it and of its ancestors; its reach among them once bounded
+};
+
+// A family to be bounded, with what its parent learnt of it.
+struct Split {
+    FamilyPair pair;
+    CostBounds known;
+};
+
+// The family that can reach the higher number within the whole range first, as far as is known
+// before it is bounded.
+bool lessPromising(const Family& a, const Family& b) {
+    return std::tuple(a.promise, -a.cheapest, -std::int64_t{a.grav}, -std::int64_t{a.temp}) <
+           std::tuple(b.promise, -b.cheapest, -std::int64_t{b.grav}, -std::int64_t{b.temp});
+}
+
+class Frontier {
+  public:
+    Frontier(const SearchSpace& space, const ExactFigure& objective, Cost lowest, Cost highest,
+             const TaskRunner& runner)
+        : space_(space),
+          lowest_(lowest),
+          highest_(highest),
+          runner_(runner),
+          bounders_(runner.width, FamilyBounder(objective)) {}
+
+    FrontierResult run() {
+        Queue queue(lessPromising);
+        if (!space_.options[kGrav].empty() && !space_.options[kTemp].empty()) {
+            offerDives();
+            queueAll({{{0, 0}, {}}}, queue);
+        }
+        while (!queue.empty()) {
+            queueAll(splitsOfNext(queue), queue);
+        }
+        return {designsInRange(), counts_};
+    }
+
+  private:
+    using Queue = std::priority_queue<Family, std::vector<Family>, decltype(&lessPromising)>;
+
+    // Takes the most promising families off the queue and bounds them, as many at once as keep
+    // the runner busy; offers the designs of those of one option each that are not beaten
+    // everywhere and gives the halves of the others. A family is bounded only now, as late as
+    // can be, so that the staircase it is held to is as full as can be.
+    std::vector<Split> splitsOfNext(Queue& queue) {
+        std::vector<Family> taken;
+        while (!queue.empty() && taken.size() < takenAtOnce()) {
+            taken.push_back(queue.top());
+            queue.pop();
+        }
+        std::vector<bool> beaten(taken.size(), false);
+        scoreInPieces(runner_, bounders_, taken.size(), [&](FamilyBounder& bounder, std::size_t i) {
+            beaten[i] = beatenEverywhere(bounder, taken[i]);
+        });
+        counts_.familiesBounded += taken.size();
+        std::vector<Split> splits;
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            const FamilyPair pair{taken[i].grav, taken[i].temp};
+            if (beaten[i]) {
+                continue;
+            }
+            if (isSingle(space_, pair)) {
+                offerDesignsOf(pair);
+                continue;
+            }
+            for (const FamilyPair& half : halvesOf(space_, pair)) {
+                splits.push_back({half, taken[i].known});
+            }
+        }
+        return splits;
+    }
+
+    // One family at a time on one thread, so that each is held to every design found before it;
+    // on more, enough to keep each thread busy for a while.
+    std::size_t takenAtOnce() const { return runner_.width == 1 ? 1 : 4 * runner_.width; }
+
+    // Queues the families that have a design within the highest budget and that the best design
+    // within their cheapest cost does not beat already, as far as their parents' bounds tell.
+    void queueAll(std::vector<Split> splits, Queue& queue) const {
+        for (Split& split : splits) {
+            const FamilyPair& pair = split.pair;
+            const std::optional<FamilyReach> reach =
+                familyReach(space_, pair[0], pair[1], highest_);
+            if (!reach) {
+                continue;
+            }
+            const std::int64_t promise = split.known.empty()
+                                             ? std::numeric_limits<std::int64_t>::max()
+                                             : knownWithin(split.known, highest_);
+            if (!beatenBy(reach->cheapest, promise)) {
+                queue.push({promise,
+                            {reach->radCount, promise},
+                            reach->cheapest,
+                            pair[0],
+                            pair[1],
+                            std::move(split.known)});
+            }
+        }
+    }
+
+    // Bounds the family within the highest budget.
+    void bound(FamilyBounder& bounder, Family& family) const {
+        const std::optional<FamilyReach> reach =
+            familyReach(space_, family.grav, family.temp, highest_);
+        family.reach = {reach->radCount, bounder.boundOf(space_, *reach)};
+        addBound(family.known, {highest_, family.reach.bound});
+    }
+
+    // Whether every design of the family is beaten by a design found: one that costs no more and
+    // scores more, or scores as much and costs less. The designs are taken in stretches of cost
+    // over which the best design found stays the same (between the staircase's steps): no design
+    // of a stretch can score more than the family's bound within the stretch's dearest cost, and
+    // the best found at a stretch's cheapest cost is no worse than at any cheaper stretch's. So a
+    // bound within the dearest cost of a stretch settles it and, down from it, every stretch
+    // where the best found beats that bound; from the dearest stretch down, each bound is taken
+    // where the one before stopped settling. A design cheaper than the lowest budget can be best
+    // only for that budget, so it is held to the best within it.
+    bool beatenEverywhere(FamilyBounder& bounder, Family& family) const {
+        bound(bounder, family);
+        if (beatenBy(family.cheapest, family.reach.bound)) {
+            return true;
+        }
+        std::vector<Cost> starts{family.cheapest};
+        for (const FoundDesign& step : staircase_.steps()) {
+            if (step.cost > std::max(family.cheapest, lowest_) && step.cost <= highest_) {
+                starts.push_back(step.cost);
+            }
+        }
+        starts.push_back(highest_ + 1);
+        // Stretches 0 .. end - 1 are left. A bound known already is tried before one is worked
+        // out.
+        std::size_t end = starts.size() - 1;
+        while (end > 0) {
+            const Cost dearest = starts[end] - 1;
+            std::size_t next = settledFrom(starts, end, knownWithin(family.known, dearest));
+            if (next == end) {
+                const RadBound own = boundWithin(bounder, family, dearest);
+                addBound(family.known, {dearestWith(family, own.radCount), own.bound});
+                const std::int64_t bound = knownWithin(family.known, dearest);
+                next = settledFrom(starts, end, bound);
+                if (next == end) {
+                    if (!stretchBeaten(bounder, family, starts[end - 1], bound)) {
+                        return false;
+                    }
+                    next = end - 1;
+                }
+            }
+            end = next;
+        }
+        return true;
+    }
+
+    // The first of stretches 0 .. end - 1 from which on each is beaten where `bound` holds.
+    std::size_t settledFrom(const std::vector<Cost>& starts, std::size_t end,
+                            std::int64_t bound) const {
+        return static_cast<std::size_t>(
+            std::partition_point(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(end),
+                                 [&](Cost start) { return !beatenBy(start, bound); }) -
+            starts.begin());
+    }
+
+    // The lowest known bound on the designs costing at most `cost`.
+    static std::int64_t knownWithin(const CostBounds& known, Cost cost) {
+        return std::lower_bound(known.begin(), known.end(), cost,
+                                [](const CostBound& b, Cost c) { return b.cost < c; })
+            ->bound;
+    }
+
+    // The dearest cost at which the family's designs take `radCount` Rad options at most.
+    Cost dearestWith(const Family& family, std::size_t radCount) const {
+        if (radCount >= space_.rad.costs.size()) {
+            return highest_;
+        }
+        return std::min(
+            highest_, family.cheapest - space_.rad.costs.front() + space_.rad.costs[radCount] - 1);
+    }
+
+    // Whether the best design found within `start` beats every design costing `start` or more
+    // that scores at most `bound`.
+    bool beatenBy(Cost start, std::int64_t bound) const {
+        const FoundDesign* found = staircase_.bestWithin(std::max(start, lowest_));
+        return found != nullptr &&
+               (found->score > bound || (found->score == bound && found->cost < start));
+    }
+
+    // Whether the designs of the stretch from `start` are beaten, `upper` a bound on what they
+    // score: where the best found scores only as much and costs `start`, a design of the family of
+    // that cost may still come before it, and any dearer one is beaten.
+    bool stretchBeaten(FamilyBounder& bounder, const Family& family, Cost start,
+                       std::int64_t upper) const {
+        if (beatenBy(start, upper)) {
+            return true;
+        }
+        const FoundDesign* found = staircase_.bestWithin(std::max(start, lowest_));
+        return found != nullptr && found->score == upper && found->cost == start &&
+               boundWithin(bounder, family, start).bound < found->score;
+    }
+
+    // How many of the cheapest Rad options a design of the family costing at most `budget` can
+    // take.
+    std::size_t radCountWithin(const Family& family, Cost budget) const {
+        return countWithin(space_.rad.costs, budget - (family.cheapest - space_.rad.costs.front()));
+    }
+
+    // The family's bound for its designs costing at most `budget`.
+    RadBound boundWithin(FamilyBounder& bounder, const Family& family, Cost budget) const {
+        const std::size_t radCount = radCountWithin(family, budget);
+        if (radCount == family.reach.radCount) {
+            return family.reach;
+        }
+        std::optional<FamilyReach> reach = familyReach(space_, family.grav, family.temp, highest_);
+        reach->radCount = radCount;
+        return {radCount, bounder.boundOf(space_, *reach)};
+    }
+
+    // Before any family is split: the designs of the families found by following, from the
+    // family of every design, the half that can score more within a budget down to one Grav and
+    // one Temp option, for budgets spread over the range. Found at little cost and often best or
+    // nearly so, they settle many families before these are split; they are offered as any other
+    // designs, so they change what is proved of none.
+    void offerDives() {
+        constexpr Cost kDives = 16;
+        const std::optional<FamilyReach> whole = familyReach(space_, 0, 0, highest_);
+        if (!whole) {
+            return;
+        }
+        const Cost from = std::max(lowest_, whole->cheapest);
+        for (Cost dive = 1; dive <= kDives; ++dive) {
+            if (const std::optional<FamilyPair> pair =
+                    diveWithin(from + (highest_ - from) * dive / kDives)) {
+                offerDesignsOf(*pair);
+            }
+        }
+    }
+
+    std::optional<FamilyPair> diveWithin(Cost budget) {
+        FamilyPair pair{0, 0};
+        while (!isSingle(space_, pair)) {
+            std::int64_t best = -1;
+            for (const FamilyPair& half : halvesOf(space_, pair)) {
+                const std::optional<FamilyReach> reach =
+                    familyReach(space_, half[0], half[1], budget);
+                counts_.familiesBounded += reach ? 1u : 0u;
+                const std::int64_t bound = reach ? bounders_[0].boundOf(space_, *reach) : -1;
+                if (bound > best) {
+                    best = bound;
+                    pair = half;
+                }
+            }
+            if (best < 0) {
+                return std::nullopt;
+            }
+        }
+        return pair;
+    }
+
+    // Every design of one Grav and one Temp option that comes before the cheaper ones of them.
+    void offerDesignsOf(const FamilyPair& pair) {
+        const DimensionOption& grav =
+            space_.options[kGrav][space_.trees[0].order[space_.trees[0].families[pair[0]].first]];
+        const DimensionOption& temp =
+            space_.options[kTemp][space_.trees[1].order[space_.trees[1].families[pair[1]].first]];
+        RadScoreTable& scorer = bounders_[0].scorer();
+        scorer.start(levelPairs(grav.weights, temp.weights));
+        const std::size_t radCount =
+            countWithin(space_.rad.costs, highest_ - grav.cost - temp.cost);
+        std::int64_t best = -1;
+        for (std::size_t r = 0; r < radCount; ++r) {
+            const DimensionOption& rad = space_.options[kRad][r];
+            ++counts_.designsScored;
+            const std::int64_t score = scorer.score(rad.weights);
+            if (score > best) {
+                best = score;
+                staircase_.offer({{{grav.setting.range, temp.setting.range, rad.setting.range},
+                                   {grav.setting.amount, temp.setting.amount, rad.setting.amount}},
+                                  grav.cost + temp.cost + rad.cost,
+                                  score});
+            }
+        }
+    }
+
+    // The best design within the lowest budget, then every dearer step within the highest (below
+    // a lowest budget above the highest, the best within the highest alone).
+    std::vector<FoundDesign> designsInRange() const {
+        const std::vector<FoundDesign>& steps = staircase_.steps();
+        const auto after = [&steps](Cost budget) {
+            return std::upper_bound(steps.begin(), steps.end(), budget,
+                                    [](Cost b, const FoundDesign& step) { return b < step.cost; });
+        };
+        const auto end = after(highest_);
+        const auto first = std::min(after(lowest_), end);
+        return {first == steps.begin() ? first : first - 1, end};
+    }
+
+    const SearchSpace& space_;
+    Cost lowest_;
+    Cost highest_;
+    TaskRunner runner_;
+    std::vector<FamilyBounder> bounders_;
+    Staircase staircase_;
+    SearchCounts counts_;
+};
+
+}  // namespace
+
+FrontierResult searchFrontier(const SearchSpace& space, const ExactFigure& objective,
+                              Cost lowest, Cost highest, const TaskRunner& runner) {
+    return Frontier(space, objective, heldBudget(lowest), heldBudget(highest), runner).run();
+}
+
+}  // namespace habcalc

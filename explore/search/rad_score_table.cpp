@@ -1,0 +1,130 @@
+#include "explore/search/rad_score_table.h"
+
+#include <algorithm>
+
+#include "summary/survey_summary.h"
+#include "survey/grid.h"
+
+namespace habcalc {
+
+RadScoreTable::RadScoreTable(const ExactFigure& objective)
+    : objective_(objective),
+      known_(outcomeLevels().size(), false),
+      worth_(outcomeLevels().size(), 0),
+      tails_(addsUpOverPlanets(objective) ? 0 : outcomeLevels().size()) {
+    for (std::size_t value = 0; value < kHistogramSize; ++value) {
+        planetWorth_[value] = addsUpOverPlanets(objective) ? planetWorth(objective, value) : 0;
+    }
+}
+
+void RadScoreTable::start(std::vector<LevelPair> pairs) {
+    pairs_ = std::move(pairs);
+    std::fill(known_.begin(), known_.end(), false);
+}
+
+std::int64_t RadScoreTable::score(const LevelWeights& rad) {
+    if (addsUpOverPlanets(objective_)) {
+        std::int64_t total = 0;
+        for (const LevelWeight& w : rad) {
+            total += w.level == kOutsideLevel ? 0 : w.weight * worthAt(w.level);
+        }
+        return numberOfSum(objective_, total);
+    }
+    // A dimension has at most kGridSize values, so at most as many levels.
+    std::array<const ValueTail*, kGridSize> units{};
+    std::array<std::int64_t, kGridSize> weights{};
+    std::size_t count = 0;
+    for (const LevelWeight& w : rad) {
+        if (w.level != kOutsideLevel) {
+            units[count] = &tailAt(w.level);
+            weights[count++] = w.weight;
+        }
+    }
+    const auto weighted = [&](const auto& of) {
+        return [&](std::size_t value) {
+            std::int64_t sum = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                sum += weights[i] * of(*units[i])[value];
+            }
+            return sum;
+        };
+    };
+    return decileSum(weighted([](const ValueTail& unit) -> const auto& { return unit.atLeast; }),
+                     weighted([](const ValueTail& unit) -> const auto& { return unit.upTo; }));
+}
+
+std::int64_t RadScoreTable::worthAt(OutcomeLevel level) {
+    if (!known_[level]) {
+        const LevelEffect& rad = outcomeLevels()[level];
+        std::int64_t worth = 0;
+        if (rad.reduces) {
+            for (const LevelPair& pair : pairs_) {
+                const std::int32_t factor = applyFactorStep(pair.factor, rad.step);
+                worth += pair.weight *
+                         planetWorth_[habitableValueInDomain(factor, pair.squares + rad.square)];
+            }
+        } else {
+            for (const LevelPair& pair : pairs_) {
+                worth +=
+                    pair.weight *
+                    planetWorth_[habitableValueInDomain(pair.factor, pair.squares + rad.square)];
+            }
+        }
+        worth_[level] = worth;
+        known_[level] = true;
+    }
+    return worth_[level];
+}
+
+const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
+    ValueTail& tail = tails_[level];
+    if (!known_[level]) {
+        std::array<std::int64_t, kHistogramSize>& atLeast = tail.atLeast;
+        atLeast.fill(0);
+        const LevelEffect& rad = outcomeLevels()[level];
+        for (const LevelPair& pair : pairs_) {
+            const std::int32_t factor =
+                rad.reduces ? applyFactorStep(pair.factor, rad.step) : pair.factor;
+            atLeast[habitableValueInDomain(factor, pair.squares + rad.square)] += pair.weight;
+        }
+        for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
+            atLeast[v] += atLeast[v + 1];
+        }
+        std::int64_t upTo = 0;
+        for (std::size_t v = 0; v < kHistogramSize; ++v) {
+            upTo += atLeast[v];
+            tail.upTo[v] = upTo;
+        }
+        known_[level] = true;
+    }
+    return tail;
+}
+
+// The sum of value x weight in the decile: for each value v, the part of the decile whose planets
+// have value v or more (see decileTable). The weight of value v or more falls as v rises, so the
+// decile is full up to some value and empty from some other on: the two are found by halving,
+// and the weights at the values between them are added up at once (upTo).
+template <typename TailAt, typename UpTo>
+std::int64_t RadScoreTable::decileSum(const TailAt& tailAt, const UpTo& upTo) const {
+    const std::int64_t below = kSurveyWeight - (objective_.parameter + 1) * kDecileWeight;
+    // The last v in low..100 with tail >= least.
+    const auto lastWhere = [&tailAt](std::int64_t least, std::size_t low) {
+        std::size_t high = kHistogramSize - 1;
+        while (low < high) {
+            const std::size_t middle = (low + high + 1) / 2;
+            if (tailAt(middle) >= least) {
+                low = middle;
+            } else {
+                high = middle - 1;
+            }
+        }
+        return low;
+    };
+    const std::size_t full = lastWhere(below + kDecileWeight, 0);
+    const std::size_t some = lastWhere(below + 1, full);
+    const auto between = static_cast<std::int64_t>(some - full);
+    return static_cast<std::int64_t>(full) * kDecileWeight + upTo(some) - upTo(full) -
+           between * below;
+}
+
+}  // namespace habcalc

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "explore/search/exact_figure.h"
+#include "explore/search/level_survey.h"
+#include "explore/task_runner.h"
+
+namespace habcalc {
+
+// Scores Rad options against some Grav and Temp level pairs for an objective: what the planets of
+// the pairs add for one unit of Rad weight at each level is worked out the first time the level
+// is asked for, so scoring many options costs little more than scoring their levels once.
+class RadScoreTable {
+  public:
+    explicit RadScoreTable(const ExactFigure& objective);
+
+    // Starts over with other pairs.
+    void start(std::vector<LevelPair> pairs);
+
+    // The objective's number for the design of the pairs and a Rad option of these weights.
+    std::int64_t score(const LevelWeights& rad);
+
+  private:
+    // What the planets of the pairs weigh, for one unit of Rad weight at one level, at value v or
+    // more (atLeast[v]), and those weights added up over the values 0..v (upTo[v]).
+    struct ValueTail {
+        std::array<std::int64_t, kHistogramSize> atLeast;
+        std::array<std::int64_t, kHistogramSize> upTo;
+    };
+
+    std::int64_t worthAt(OutcomeLevel level);
+    const ValueTail& tailAt(OutcomeLevel level);
+    template <typename TailAt, typename UpTo>
+    std::int64_t decileSum(const TailAt& tailAt, const UpTo& upTo) const;
+
+    ExactFigure objective_;
+    std::array<std::int64_t, kHistogramSize> planetWorth_{};
+    std::vector<LevelPair> pairs_;
+    std::vector<bool> known_;
+    std::vector<std::int64_t> worth_;
+    std::vector<ValueTail> tails_;
+};
+
+// Calls each(scorer, i) for every i in 0..count-1 with `runner`: the indices cut into as many
+// stretches as there are scorers, each stretch a task with a scorer of its own, so that they can
+// run at once; what each call writes must be its own.
+template <typename Scorer, typename Each>
+void scoreInPieces(const TaskRunner& runner, std::vector<Scorer>& scorers, std::size_t count,
+                   const Each& each) {
+    const std::size_t pieces = std::min(scorers.size(), count);
+    runTasks(runner, pieces, [&](std::size_t piece) {
+        for (std::size_t i = piece * count / pieces; i < (piece + 1) * count / pieces; ++i) {
+            each(scorers[piece], i);
+        }
+    });
+}
+
+}  // namespace habcalc

@@ -1,0 +1,141 @@
+#include "explore/costs/cost_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace habcalc {
+namespace {
+
+constexpr Cost points(Cost whole) {
+    return whole * kHundredthsPerPoint;
+}
+
+bool sameTable(const CostTable& a, const CostTable& b) {
+    return std::equal(
+        a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
+        [](const CostPoint& x, const CostPoint& y) { return x.at == y.at && x.cost == y.cost; });
+}
+
+bool sameModel(const CostModel& a, const CostModel& b) {
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        const DimensionCosts& x = a.dimensions[d];
+        const DimensionCosts& y = b.dimensions[d];
+        if (!sameTable(x.width, y.width) || x.immune != y.immune ||
+            !sameTable(x.terraform, y.terraform) || x.terraformOff != y.terraformOff ||
+            a.mustContain[d] != b.mustContain[d]) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < kInputNumberCount; ++i) {
+        if (a.limits[i].lowest != b.limits[i].lowest ||
+            a.limits[i].highest != b.limits[i].highest) {
+            return false;
+        }
+    }
+    return a.budget == b.budget;
+}
+
+TEST(CostReader, ReadsTheShippedCostsAsTheDefaultModel) {
+    std::ifstream file(HABCALC_SOURCE_DIR "/designs/costs.txt", std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    const CostRead read = readCostModel(*file.rdbuf());
+    ASSERT_FALSE(read.error);
+    EXPECT_TRUE(read.warnings.empty());
+    EXPECT_TRUE(sameModel(read.model, defaultCostModel()));
+}
+
+TEST(CostReader, ReadsEveryStatement) {
+    const CostRead read = readCostModel(
+        "# remark\n"
+        "BUDGET 12.5   # a remark after a statement\r\n"
+        "all width 0:0 100:100\n"
+        "Grav immune -3.25\n"
+        "temp terraform 0:1 10:2.05\n"
+        "temp terraform off 0.5\n"
+        "rad contains 50\n"
+        "temp_bound_1 -1\n"
+        "grav_terraform 0..20\n");
+    ASSERT_FALSE(read.error) << read.error->line << " " << static_cast<int>(read.error->kind);
+    const CostModel& model = read.model;
+    EXPECT_EQ(model.budget, 1250);
+    EXPECT_EQ(model.dimensions[kGrav].immune, -325);
+    EXPECT_FALSE(model.dimensions[kTemp].immune);
+    EXPECT_TRUE(sameTable(model.dimensions[kRad].width, {{{0, 0}, {100, points(100)}}}));
+    EXPECT_TRUE(sameTable(model.dimensions[kTemp].terraform, {{{0, 100}, {10, 205}}}));
+    EXPECT_TRUE(model.dimensions[kGrav].terraform.points.empty());
+    EXPECT_EQ(model.dimensions[kTemp].terraformOff, 50);
+    EXPECT_EQ(model.dimensions[kGrav].terraformOff, 0);  // free unless priced
+    EXPECT_EQ(model.mustContain[kRad], 50);
+    EXPECT_EQ(model.limits[2].lowest, -1);
+    EXPECT_EQ(model.limits[2].highest, -1);
+    EXPECT_EQ(model.limits[6].lowest, 0);
+    EXPECT_EQ(model.limits[6].highest, 20);
+    EXPECT_EQ(model.limits[0].highest, 100);  // untouched: open
+}
+
+TEST(CostReader, StopsAtTheFirstFaultWithItsLineAndText) {
+    const std::string widths = "all width 0:0 100:100\n";
+    const struct {
+        std::string text;
+        CostErrorKind kind;
+        std::uint64_t line;
+        std::string statement;
+        std::string quoted;
+    } cases[] = {
+        {"gravity width 0:0\n", CostErrorKind::kUnknownWord, 1, "", "gravity"},
+        {widths + "grav wide 3\n", CostErrorKind::kUnknownWord, 2, "grav", "wide"},
+        {widths + "budget\n", CostErrorKind::kMissingValue, 2, "budget", ""},
+        {widths + "grav width\n", CostErrorKind::kMissingValue, 2, "grav width", ""},
+        {widths + "budget 1e3\n", CostErrorKind::kBadNumber, 2, "budget", "1e3"},
+        {widths + "budget 12.\n", CostErrorKind::kBadNumber, 2, "budget", "12."},
+        {widths + "budget 12.345\n", CostErrorKind::kTooManyDecimals, 2, "budget", "12.345"},
+        {widths + "budget 99999999999\n", CostErrorKind::kOutOfRange, 2, "budget", "99999999999"},
+        {"grav width 0:0 101:5\n", CostErrorKind::kOutOfRange, 1, "grav width", "101:5"},
+        {"grav width 0:0 20\n", CostErrorKind::kBadNumber, 1, "grav width", "20"},
+        {"grav width 10:0 10:5\n", CostErrorKind::kPointsNotIncreasing, 1, "grav width", "10:5"},
+        {widths + "temp_bound_2 70..30\n", CostErrorKind::kEmptyLimit, 2, "temp_bound_2", "70..30"},
+        {widths + "temp_bound_2 101\n", CostErrorKind::kOutOfRange, 2, "temp_bound_2", "101"},
+        {widths + "rad_terraform -2\n", CostErrorKind::kOutOfRange, 2, "rad_terraform", "-2"},
+        {widths + "rad contains 50 60\n", CostErrorKind::kExtraText, 2, "rad contains", "60"},
+        {widths + "budget 5\nbudget 6\n", CostErrorKind::kGivenTwice, 3, "budget", ""},
+        {widths + "grav width 0:5\n", CostErrorKind::kGivenTwice, 2, "grav width", ""},
+        {"grav width 0:0\ntemp width 0:0\n", CostErrorKind::kNoWidthPrices, 0, "", ""},
+        {widths + "budget " + std::string(5000, '1') + "\n", CostErrorKind::kLineTooLong, 2, "",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const CostRead read = readCostModel(c.text);
+        ASSERT_TRUE(read.error) << c.text;
+        EXPECT_EQ(read.error->kind, c.kind) << c.text;
+        EXPECT_EQ(read.error->line, c.line) << c.text;
+        EXPECT_EQ(read.error->statement, c.statement) << c.text;
+        EXPECT_EQ(read.error->text, c.quoted) << c.text;
+    }
+}
+
+TEST(CostReader, WarnsOfATableThatFalls) {
+    const CostRead read = readCostModel("all width 0:0 40:30 60:20 100:50\n");
+    ASSERT_FALSE(read.error);
+    ASSERT_EQ(read.warnings.size(), 1u);
+    EXPECT_EQ(read.warnings[0].line, 1u);
+    EXPECT_EQ(read.warnings[0].statement, "all width");
+    EXPECT_EQ(read.warnings[0].text, "60:20");
+    EXPECT_EQ(read.warnings[0].earlier, "40:30");
+}
+
+TEST(CostModel, PricesBetweenPointsExactlyToTheHundredth) {
+    const CostTable table{{{0, 0}, {3, 100}, {10, -600}}};
+    const struct {
+        std::int32_t at;
+        std::optional<Cost> cost;
+    } cases[] = {{-1, std::nullopt}, {0, 0},     {1, 33},           {2, 67}, {3, 100}, {4, 0},
+                 {9, -500},          {10, -600}, {11, std::nullopt}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(costAt(table, c.at), c.cost) << "at " << c.at;
+    }
+}
+
+}  // namespace
+}  // namespace habcalc
