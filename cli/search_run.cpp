@@ -9,13 +9,11 @@
 #include "render/frontier_chart.h"
 #include "render/search_text.h"
 #include "render/terminal_text.h"
+#include "render/text_join.h"
 #include "system/key_wait.h"
 
 namespace habcalc {
 namespace {
-
-// How many cheaper designs the answer lists after the best.
-constexpr std::size_t kClosestCount = 5;
 
 constexpr std::string_view kBestName = "best";
 constexpr std::string_view kClosestName = "closest";
@@ -28,35 +26,56 @@ void reportCostWarnings(const PlannedCosts& costs, std::ostream& err) {
 }
 
 // A line on a terminal's standard error while the search runs, taken away when it ends, so that
-// a person waiting sees why; a script's standard error gets nothing.
+// a person waiting sees what it is doing and how far it is; a script's standard error gets
+// nothing.
 class ProgressLine {
   public:
-    ProgressLine(std::ostream& err, std::string_view text)
-        : err_(err), shown_(standardErrorIsTerminal()), length_(text.size()) {
-        if (shown_) {
-            err_ << text << std::flush;
-        }
-    }
-    ~ProgressLine() {
-        if (shown_) {
-            err_ << '\r' << std::string(length_, ' ') << '\r' << std::flush;
-        }
-    }
+    explicit ProgressLine(std::ostream& err) : err_(err), shown_(standardErrorIsTerminal()) {}
+    ~ProgressLine() { show(""); }
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void show(std::string_view text) {
+        if (!shown_) {
+            return;
+        }
+        const std::size_t length = text.size();
+        err_ << '\r' << text;
+        if (length < length_) {
+            err_ << std::string(length_ - length, ' ') << '\r' << text;
+        }
+        err_ << std::flush;
+        length_ = length;
+    }
 
   private:
     std::ostream& err_;
     bool shown_;
-    std::size_t length_;
+    std::size_t length_ = 0;
 };
 
-void writeFoundRecords(std::ostream& out, RecordFormat format, const BestDesigns& found) {
+// How many families a search bounds between two updates of the progress line: a few a second.
+constexpr std::uint64_t kFamiliesPerUpdate = 2000;
+
+// The search run to its end, its progress on the line, then its answer.
+SearchAnswer searchWithProgress(const RunPlan& plan, const SearchAsk& ask, std::string_view name,
+                                const TaskRunner& runner, std::ostream& err,
+                                std::optional<Cost>& cheapest) {
+    ProgressLine progress(err);
+    progress.show("habcalc: preparing the designs of the costs");
+    const SearchSpace space = prepareSearchSpace(plan.costs.model);
+    cheapest = cheapestDesignCost(space);
+    DesignSearch search(space, ask, runner);
+    do {
+        progress.show(joined({"habcalc: ", searchStatusText(search.status())}));
+    } while (!search.advance(kFamiliesPerUpdate));
+    return search.answer(std::string(name));
+}
+
+void writeFoundRecords(std::ostream& out, RecordFormat format, const SearchAnswer& found) {
     RecordSequence records{format, nullptr, 0, foundDesignColumns()};
     beginRecords(out, records);
-    writeRecord(out, records, found.best->design, std::nullopt,
-                foundDesignFields(*found.best, found.proved));
-    for (const CostedDesign& design : found.closest) {
+    for (const CostedDesign& design : found.designs) {
         writeRecord(out, records, design.design, std::nullopt,
                     foundDesignFields(design, found.proved));
     }
@@ -87,22 +106,17 @@ std::optional<CurrentDesign> currentDesignOf(const RunPlan& plan,
 
 int runSearch(const RunPlan& plan, const TaskRunner& runner, std::ostream& out, std::ostream& err) {
     reportCostWarnings(plan.costs, err);
-    BestDesigns found;
     std::optional<Cost> cheapest;
-    {
-        const ProgressLine progress(err, "habcalc: searching for the best design...");
-        const SearchSpace space = prepareSearchSpace(plan.costs.model);
-        found = searchBestDesigns(space, plan.bestObjective, plan.budget, kClosestCount,
-                                  std::string(kBestName), runner);
-        cheapest = cheapestDesignCost(space);
-    }
-    if (!found.best) {
+    SearchAnswer found = searchWithProgress(plan, bestAsk(plan.bestObjective, plan.budget),
+                                            kBestName, runner, err, cheapest);
+    if (found.designs.empty()) {
         err << "habcalc: " << noDesignWithin(plan.budget, cheapest) << std::endl;
         return kUsageError;
     }
-    for (CostedDesign& design : found.closest) {
-        design.design.design.name = kClosestName;
+    for (std::size_t i = 1; i < found.designs.size(); ++i) {
+        found.designs[i].design.design.name = kClosestName;
     }
+    const CostedDesign& best = found.designs.front();
     std::optional<SurveyedDesign> surveyed;
     const std::optional<CurrentDesign> current = currentDesignOf(plan, surveyed);
     if (plan.recordFormat) {
@@ -112,8 +126,8 @@ int runSearch(const RunPlan& plan, const TaskRunner& runner, std::ostream& out, 
                                 current ? &*current : nullptr)
             << std::flush;
     }
-    const bool designWritten = writeDesignFile(plan, *found.best, err);
-    const bool picturesWritten = writePictureFiles(nullptr, err, plan.pictures, found.best->design,
+    const bool designWritten = writeDesignFile(plan, best, err);
+    const bool picturesWritten = writePictureFiles(nullptr, err, plan.pictures, best.design,
                                                    surveyed ? &*surveyed : nullptr);
     return designWritten && picturesWritten ? kSuccess : kDoneInPart;
 }
@@ -121,17 +135,12 @@ int runSearch(const RunPlan& plan, const TaskRunner& runner, std::ostream& out, 
 int runFrontier(const RunPlan& plan, const TaskRunner& runner, std::ostream& out,
                 std::ostream& err) {
     reportCostWarnings(plan.costs, err);
-    std::optional<std::vector<CostedDesign>> designs;
     std::optional<Cost> cheapest;
-    {
-        const ProgressLine progress(err,
-                                    "habcalc: searching for the best design of each budget...");
-        const SearchSpace space = prepareSearchSpace(plan.costs.model);
-        designs = frontierDesigns(space, plan.bestObjective, plan.frontier.lowest,
-                                  plan.frontier.highest, std::string(kFrontierName), runner);
-        cheapest = cheapestDesignCost(space);
-    }
-    if (!designs || designs->empty()) {
+    const SearchAnswer found = searchWithProgress(
+        plan, frontierAsk(plan.bestObjective, plan.frontier.lowest, plan.frontier.highest),
+        kFrontierName, runner, err, cheapest);
+    const std::vector<CostedDesign>* designs = &found.designs;
+    if (designs->empty()) {
         err << "habcalc: " << noDesignWithin(plan.frontier.highest, cheapest) << std::endl;
         return kUsageError;
     }

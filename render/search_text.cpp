@@ -85,10 +85,10 @@ std::string costedDesignRows(const Objective& objective, const std::vector<Coste
     return text;
 }
 
-std::string searchResultText(const SearchQuestion& question, const BestDesigns& found,
+std::string searchResultText(const SearchQuestion& question, const SearchAnswer& found,
                              const CurrentDesign* current) {
     const Figure& figure = figureRow(question.objective.figure);
-    const CostedDesign& best = *found.best;
+    const CostedDesign& best = found.designs.front();
     std::string text =
         joined({"The best ", figureWords(figure), " within ", pointsText(question.budget),
                 " (costs: ", question.costsName, "), ", provedText(found.proved), ":\n"});
@@ -96,11 +96,31 @@ std::string searchResultText(const SearchQuestion& question, const BestDesigns& 
     text += '\n';
     text += costComparison(best.cost, current);
     text += joined({"Batch line: ", batchLineOf(best.design.design)});
-    if (!found.closest.empty()) {
+    if (found.designs.size() > 1) {
         text += "\nThe designs that come closest, each the best for less:\n";
-        text += costedDesignRows(question.objective, found.closest);
+        text +=
+            costedDesignRows(question.objective, {found.designs.begin() + 1, found.designs.end()});
     }
     return text;
+}
+
+std::string searchStatusText(const SearchStatus& status) {
+    const std::string bounded =
+        joined({": ", std::to_string(status.familiesBounded), " families bounded"});
+    switch (status.stage) {
+        case SearchStage::kBest:
+            return "finding the best design" + bounded;
+        case SearchStage::kClosest:
+            return joined({"finding the closest designs (", std::to_string(status.closestFound),
+                           " of ", std::to_string(kClosestCount), " proved)", bounded});
+        case SearchStage::kFrontier:
+            return "finding the best design of each budget" + bounded;
+        case SearchStage::kClimbStart:
+            return "finding the designs to climb from" + bounded;
+        case SearchStage::kDone:
+            break;
+    }
+    return "";
 }
 
 std::string frontierTable(const SearchQuestion& question, Cost lowest, Cost highest,

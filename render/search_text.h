@@ -34,9 +34,15 @@ struct SearchQuestion {
 // The search's answer, lines ending in "\n": what was asked and whether the answer is proved
 // best or the best found, the best design's line with its figures (beside the player's design
 // when there is one, with the differences), its cost, the design as a batch line, and the
-// designs that come closest as a table. `found` holds a best design. Allocates.
-std::string searchResultText(const SearchQuestion& question, const BestDesigns& found,
+// designs that come closest as a table. `found` answers a search for the best design and holds
+// one. Allocates.
+std::string searchResultText(const SearchQuestion& question, const SearchAnswer& found,
                              const CurrentDesign* current);
+
+// What a search is doing while it works, for a status line: "finding the best design: 1234
+// families bounded", "finding the closest designs (2 of 5 proved): 1234 families bounded".
+// Empty once it is done. Allocates.
+std::string searchStatusText(const SearchStatus& status);
 
 // Why there is no answer within `budget`, for a message: "no design the costs allow costs 10
 // points or less; the cheapest costs 35 points" (`cheapest`: none when nothing is for sale).

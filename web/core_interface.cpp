@@ -147,6 +147,16 @@ std::optional<Cost> costOfPoints(double points) {
         static_cast<Cost>(std::llround(held * static_cast<double>(kHundredthsPerPoint))));
 }
 
+// A whole number of hundredths given as a double, kept within what sums of costs reach.
+Cost hundredthsOf(double hundredths) {
+    if (std::isnan(hundredths)) {
+        return 0;
+    }
+    constexpr double kFarBeyond = 4.0 * static_cast<double>(kLargestCost);
+    return heldBudget(
+        static_cast<Cost>(std::llround(std::clamp(hundredths, -kFarBeyond, kFarBeyond))));
+}
+
 // `count` designs' nine numbers and their costs in points, each design surveyed.
 std::vector<CostedDesign> costedDesignsAt(const std::int16_t* numbers, const double* costs,
                                           std::int32_t count) {
@@ -197,6 +207,13 @@ extern "C" {
 struct habcalc_search_space {
     habcalc::CostModel model;
     habcalc::SearchSpace space;
+};
+
+struct habcalc_search {
+    const habcalc_search_space* space;
+    habcalc::SearchAsk ask;
+    const habcalc::Figure& figure;
+    habcalc::DesignSearch search;
 };
 
 void habcalc_survey(const int16_t* numbers, int32_t* histogram) {
@@ -397,16 +414,45 @@ void habcalc_free_search(habcalc_search_space* space) {
     delete space;
 }
 
-char* habcalc_search_best(const habcalc_search_space* space, double budget, const char* figure) {
+char* habcalc_search_parts(const char* costs, int32_t costsLength, double budget, double lowest,
+                           double highest, const char* figure, int32_t workers) {
+    const CostRead read = costsAt(costs, costsLength);
+    if (read.error) {
+        return copyOut(R"({"parts":[]})");
+    }
     const std::optional<Cost> given = costOfPoints(budget);
-    return copyOut(
-        searchBestJson(space->space, figureNamed(figure), given ? given : space->model.budget));
+    const std::optional<Cost> asked = given ? given : read.model.budget;
+    if (!asked) {
+        return copyOut(R"({"noBudget":true,"parts":[]})");
+    }
+    const auto width = static_cast<std::size_t>(std::max<std::int32_t>(workers, 1));
+    return copyOut(searchPartsJson(searchParts(raising(figureNamed(figure).id), *asked,
+                                               costOfPoints(lowest).value_or(0),
+                                               costOfPoints(highest).value_or(0), width)));
 }
 
-char* habcalc_search_frontier(const habcalc_search_space* space, double lowest, double highest,
-                              const char* figure) {
-    return copyOut(frontierJson(space->space, figureNamed(figure), costOfPoints(lowest).value_or(0),
-                                costOfPoints(highest).value_or(0)));
+habcalc_search* habcalc_start_search(const habcalc_search_space* space, int32_t best,
+                                     double lowestHundredths, double highestHundredths,
+                                     int32_t continues, const char* figure) {
+    const Figure& named = figureNamed(figure);
+    SearchAsk ask{best != 0 ? SearchKind::kBest : SearchKind::kFrontier, raising(named.id),
+                  hundredthsOf(lowestHundredths), hundredthsOf(highestHundredths), continues != 0};
+    return new (std::nothrow) habcalc_search{space, ask, named, DesignSearch(space->space, ask)};
+}
+
+void habcalc_end_search(habcalc_search* search) {
+    delete search;
+}
+
+char* habcalc_advance_search(habcalc_search* search, int32_t families) {
+    const bool done =
+        search->search.advance(static_cast<std::uint64_t>(std::max<std::int32_t>(families, 1)));
+    return copyOut(searchStatusJson(done, search->search.status()));
+}
+
+char* habcalc_search_answer(const habcalc_search* search) {
+    return copyOut(searchAnswerJson(search->ask, search->search.answer(""), search->figure,
+                                    cheapestDesignCost(search->space->space)));
 }
 
 char* habcalc_frontier_svg(const int16_t* numbers, const double* costs, int32_t count,

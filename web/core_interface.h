@@ -210,37 +210,53 @@ char* habcalc_read_costs(const char* text, int32_t textLength, const char* sourc
 // costs cannot be read), "costText", "withinLimits" (whether the costs' limits allow it)}.
 char* habcalc_design_cost(const int16_t* numbers, const char* costs, int32_t costsLength);
 
-// A search is run in parts on a space prepared once for its costs: every search and frontier
-// of those costs then starts from it, each call one answer, so a caller can spread the calls
-// over several workers, count them as progress and stop between them. The answers are those of
-// the command line for the same costs, budget and figure.
+// A search is run in parts on a space prepared once for its costs: the search's library says
+// which parts (habcalc_search_parts), each part is a search of that space started, worked on a
+// few families at a time (so a caller can show how far it is and stop it between two calls),
+// answered and ended, and the parts' answers put together in order are the answer. The answers
+// are those of the command line for the same costs, budget and figure.
 typedef struct habcalc_search_space habcalc_search_space;
+typedef struct habcalc_search habcalc_search;
 
 // The space of every design the costs sell and allow; null when the costs cannot be read. Freed
-// with habcalc_free_search.
+// with habcalc_free_search, once every search of it has ended.
 habcalc_search_space* habcalc_prepare_search(const char* costs, int32_t costsLength);
 void habcalc_free_search(habcalc_search_space* space);
 
-// The first design within `budget` points (NaN: the costs' own budget) by `figure`, as JSON:
-// {"figure", "budget", "budgetText", "best": a found design or null when none costs that
-// little, "proved" (best for certain, not only the best found), "provable" (whether the figure's
-// best can be proved), "cheapest" and "cheapestText" (the cheapest design's cost, null when the
-// costs sell none), "noDesign" (why there is none, in the command line's words; "" when there
-// is one), "families" (how many families of designs it bounded)}; {"noBudget": true,
-// "best": null} when NaN is given and the costs set no budget. A found design is {"numbers",
-// "cost" (points), "hundredths" (the cost in hundredths of a point), "costText", "caption",
-// "figures": {column: text} as habcalc_shelf_json gives them, "value" (the figure's value) and
-// "valueText"}. The designs that come closest to it are the answers for a budget one hundredth
-// below each one's cost in turn.
-char* habcalc_search_best(const habcalc_search_space* space, double budget, const char* figure);
+// The parts of the search under a costs text (as habcalc_prepare_search takes it) for the best
+// design within `budget` points (NaN: the costs' own budget) by `figure`, and of the frontier from
+// `lowest` to `highest` points, for `workers` workers, as JSON: {"parts": [{"kind": "best" or
+// "frontier", "lowest", "highest" (budgets in hundredths of a point), "continues"}], "budget",
+// "budgetText"}: the best design's search first, then the frontier's parts in order (none for a
+// figure whose best cannot be proved); {"noBudget": true, "parts": []} when NaN is given and the
+// costs set none, {"parts": []} when they cannot be read.
+char* habcalc_search_parts(const char* costs, int32_t costsLength, double budget, double lowest,
+                           double highest, const char* figure, int32_t workers);
 
-// The designs best for some budget from `lowest` to `highest` points by `figure`, cheapest
-// first, as JSON: {"figure", "provable", "designs": [found designs]}; the first may cost less
-// than `lowest` (it is the best for `lowest` then). No designs when the figure's best cannot be
-// proved. The frontier of a range is that of its parts put together, cheapest first, a design
-// that ends one part and starts the next taken once.
-char* habcalc_search_frontier(const habcalc_search_space* space, double lowest, double highest,
-                              const char* figure);
+// Starts one part as habcalc_search_parts gives it (`best` 1 for the kind "best"); null when
+// there is no room. Ended with habcalc_end_search.
+habcalc_search* habcalc_start_search(const habcalc_search_space* space, int32_t best,
+                                     double lowestHundredths, double highestHundredths,
+                                     int32_t continues, const char* figure);
+void habcalc_end_search(habcalc_search* search);
+
+// Works on the search until it is done or about `families` more families of designs have been
+// bounded, and says how far it is: {"done", "stage" ("best", "closest", "frontier", "climb" or
+// "done"), "text" (what it is doing, as the command line's status line says it), "families"
+// (bounded so far), "closestFound"}.
+char* habcalc_advance_search(habcalc_search* search, int32_t families);
+
+// The answer of a search that is done, as JSON. For the best design: {"figure", "budget",
+// "budgetText", "best": a found design or null when none costs that little, "closest": the found
+// designs that come closest below it, dearest first, "proved" (best for certain, not only the
+// best found), "provable" (whether the figure's best can be proved), "cheapest" and
+// "cheapestText" (the cheapest design's cost, null when the costs sell none), "noDesign" (why
+// there is none, in the command line's words; "" when there is one), "families" (how many
+// families of designs it bounded)}. For a part of the frontier: {"figure", "provable",
+// "designs": [found designs, cheapest first]}. A found design is {"numbers", "cost" (points),
+// "hundredths" (the cost in hundredths of a point), "costText", "caption", "figures": {column:
+// text} as habcalc_shelf_json gives them, "value" (the figure's value) and "valueText"}.
+char* habcalc_search_answer(const habcalc_search* search);
 
 // The frontier (SVG) of `count` designs (at least one), those habcalc_search_frontier gives for
 // `figure` from `lowest` to `highest` points, put together: their nine numbers one after the

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "explore/design_change.h"
-#include "explore/search/frontier.h"
-#include "explore/search/local_search.h"
 #include "explore/search/search.h"
 #include "explore/sensitivity.h"
 #include "model/batch_designs.h"
@@ -142,17 +140,42 @@ std::string pointsJson(std::optional<Cost> cost) {
 
 // A design a search found, surveyed: its numbers, cost (in points, in hundredths and as text),
 // caption, every figure as the one-line summary writes it, and the figure searched's value.
-std::string foundDesignJson(const FoundDesign& found, const Figure& figure) {
-    const SurveyedDesign design = surveyDesign(designOfFound(found, ""));
+std::string foundDesignJson(const CostedDesign& found, const Figure& figure) {
+    const SurveyedDesign& design = found.design;
     const double value = figureValue(figure, design.summary);
     return jsonObject({{"numbers", numbersArrayJson(design.design.numbers)},
                        {"cost", pointsJson(found.cost)},
                        {"hundredths", jsonInteger(found.cost)},
                        {"costText", jsonString(costText(found.cost))},
-                       {"caption", jsonString(designCaption(design.design))},
+                       {"caption", jsonString(designCaption({"", design.design.numbers}))},
                        {"figures", shelfFiguresJson(design.summary, nullptr)},
                        {"value", jsonNumber(value)},
                        {"valueText", jsonString(roundedText(figure, value))}});
+}
+
+std::string foundDesignsJson(std::span<const CostedDesign> designs, const Figure& figure) {
+    return jsonArrayOf(designs,
+                       [&figure](const CostedDesign& d) { return foundDesignJson(d, figure); });
+}
+
+std::string_view kindWord(SearchKind kind) {
+    return kind == SearchKind::kBest ? "best" : "frontier";
+}
+
+std::string_view stageWord(SearchStage stage) {
+    switch (stage) {
+        case SearchStage::kBest:
+            return "best";
+        case SearchStage::kClosest:
+            return "closest";
+        case SearchStage::kFrontier:
+            return "frontier";
+        case SearchStage::kClimbStart:
+            return "climb";
+        case SearchStage::kDone:
+            break;
+    }
+    return "done";
 }
 
 std::string shelfDesignJson(const SurveyedDesign& design, const SurveyedDesign* baseline) {
@@ -368,43 +391,51 @@ std::string designCostJson(const CostModel& model, const Design& design) {
                        {"withinLimits", jsonBool(withinLimits(model, profile))}});
 }
 
-std::string searchBestJson(const SearchSpace& space, const Figure& figure,
-                           std::optional<Cost> budget) {
-    if (!budget) {
-        return jsonObject({{"figure", jsonString(figure.column)},
-                           {"best", "null"},
-                           {"proved", jsonBool(false)},
-                           {"noBudget", jsonBool(true)}});
-    }
-    const ObjectiveSearchResult found = searchObjective(space, raising(figure.id), *budget);
-    const std::optional<Cost> cheapest = cheapestDesignCost(space);
-    return jsonObject(
-        {{"figure", jsonString(figure.column)},
-         {"budget", pointsJson(*budget)},
-         {"budgetText", jsonString(costText(*budget))},
-         {"best", found.best ? foundDesignJson(*found.best, figure) : std::string("null")},
-         {"proved", jsonBool(found.proved)},
-         {"provable", jsonBool(provableFigure(raising(figure.id)).has_value())},
-         {"cheapest", pointsJson(cheapest)},
-         {"cheapestText", jsonString(cheapest ? costText(*cheapest) : "")},
-         {"noDesign", jsonString(found.best ? "" : noDesignWithin(*budget, cheapest))},
-         {"families", jsonInteger(static_cast<std::int64_t>(found.counts.familiesBounded))}});
+std::string searchPartsJson(const std::vector<SearchAsk>& parts) {
+    const Cost budget = parts.front().highest;
+    return jsonObject({{"parts", jsonArrayOf(parts,
+                                             [](const SearchAsk& part) {
+                                                 return jsonObject(
+                                                     {{"kind", jsonString(kindWord(part.kind))},
+                                                      {"lowest", jsonInteger(part.lowest)},
+                                                      {"highest", jsonInteger(part.highest)},
+                                                      {"continues", jsonBool(part.continues)}});
+                                             })},
+                       {"budget", pointsJson(budget)},
+                       {"budgetText", jsonString(costText(budget))}});
 }
 
-std::string frontierJson(const SearchSpace& space, const Figure& figure, Cost lowest,
-                         Cost highest) {
-    const std::optional<ExactFigure> provable = provableFigure(raising(figure.id));
-    if (!provable) {
+std::string searchStatusJson(bool done, const SearchStatus& status) {
+    return jsonObject(
+        {{"done", jsonBool(done)},
+         {"stage", jsonString(stageWord(status.stage))},
+         {"text", jsonString(searchStatusText(status))},
+         {"families", jsonInteger(static_cast<std::int64_t>(status.familiesBounded))},
+         {"closestFound", jsonInteger(static_cast<std::int64_t>(status.closestFound))}});
+}
+
+std::string searchAnswerJson(const SearchAsk& ask, const SearchAnswer& answer, const Figure& figure,
+                             std::optional<Cost> cheapest) {
+    if (ask.kind == SearchKind::kFrontier) {
         return jsonObject({{"figure", jsonString(figure.column)},
-                           {"provable", jsonBool(false)},
-                           {"designs", "[]"}});
+                           {"provable", jsonBool(answer.provable)},
+                           {"designs", foundDesignsJson(answer.designs, figure)}});
     }
-    const FrontierResult frontier = searchFrontier(space, *provable, lowest, highest);
-    return jsonObject({{"figure", jsonString(figure.column)},
-                       {"provable", jsonBool(true)},
-                       {"designs", jsonArrayOf(frontier.designs, [&figure](const FoundDesign& d) {
-                            return foundDesignJson(d, figure);
-                        })}});
+    const bool found = !answer.designs.empty();
+    const std::span<const CostedDesign> closest =
+        found ? std::span(answer.designs).subspan(1) : std::span<const CostedDesign>{};
+    return jsonObject(
+        {{"figure", jsonString(figure.column)},
+         {"budget", pointsJson(ask.highest)},
+         {"budgetText", jsonString(costText(ask.highest))},
+         {"best", found ? foundDesignJson(answer.designs.front(), figure) : std::string("null")},
+         {"closest", foundDesignsJson(closest, figure)},
+         {"proved", jsonBool(answer.proved)},
+         {"provable", jsonBool(answer.provable)},
+         {"cheapest", pointsJson(cheapest)},
+         {"cheapestText", jsonString(cheapest ? costText(*cheapest) : "")},
+         {"noDesign", jsonString(found ? "" : noDesignWithin(ask.highest, cheapest))},
+         {"families", jsonInteger(static_cast<std::int64_t>(answer.counts.familiesBounded))}});
 }
 
 }  // namespace habcalc

@@ -9,7 +9,7 @@
 #include "explore/design.h"
 #include "explore/design_sweep.h"
 #include "explore/map_slice.h"
-#include "explore/search/search_space.h"
+#include "explore/search/search.h"
 #include "model/input_numbers.h"
 #include "render/chart_scale.h"
 #include "render/figures.h"
@@ -57,13 +57,21 @@ std::string readCostsJson(std::string_view source, const CostRead& read);
 // The cost of `design` under `model`, and whether the model's limits allow it.
 std::string designCostJson(const CostModel& model, const Design& design);
 
-// The best design of `space` within `budget` by `figure` (raised), and whether it is proved so;
-// none for a budget none is given.
-std::string searchBestJson(const SearchSpace& space, const Figure& figure,
-                           std::optional<Cost> budget);
+// The parts a search is run in on the page's workers (searchParts), each as habcalc_start_search
+// takes it: {"parts": [{"kind": "best" or "frontier", "lowest", "highest" (in hundredths of a
+// point), "continues"}], "budget" and "budgetText" of the best design's search}.
+std::string searchPartsJson(const std::vector<SearchAsk>& parts);
 
-// The designs best for some budget from `lowest` to `highest` by `figure` (raised), cheapest
-// first; none for a figure whose best cannot be proved.
-std::string frontierJson(const SearchSpace& space, const Figure& figure, Cost lowest, Cost highest);
+// How far a search is: {"done", "stage", "text" (searchStatusText), "families",
+// "closestFound"}.
+std::string searchStatusJson(bool done, const SearchStatus& status);
+
+// A search's answer for `figure` (raised): for the best design {"figure", "budget",
+// "budgetText", "best" (a found design or null), "closest" (the found designs below it, dearest
+// first), "proved", "provable", "cheapest", "cheapestText", "noDesign" (why there is none, in the
+// command line's words; "" when there is one), "families"}; for the frontier {"figure",
+// "provable", "designs": [found designs, cheapest first]}.
+std::string searchAnswerJson(const SearchAsk& ask, const SearchAnswer& answer, const Figure& figure,
+                             std::optional<Cost> cheapest);
 
 }  // namespace habcalc

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "explore/search/frontier.h"
 #include "explore/search/proved_search.h"
 
 namespace habcalc {
@@ -53,7 +52,7 @@ BENCHMARK(BM_SearchBest)
 void BM_SearchFrontier(benchmark::State& state) {
     const auto objective = static_cast<std::size_t>(state.range(0));
     state.SetLabel(kObjectiveNames[objective]);
-    FrontierResult result;
+    StaircaseResult result;
     for (auto _ : state) {
         result =
             searchFrontier(widestSpace(), kObjectives[objective], 0, 300 * kHundredthsPerPoint);

@@ -39,4 +39,36 @@ std::int64_t numberOfSum(const ExactFigure& objective, std::int64_t sum) {
     return objective.kind == ExactFigureKind::kHabitableWholePercent ? sum / kPercentWeight : sum;
 }
 
+std::optional<ExactFigure> provableFigure(const Objective& objective) {
+    if (objective.direction != Direction::kRaise) {
+        return std::nullopt;
+    }
+    switch (objective.figure) {
+        case SummaryFigure::kHabitableShare:
+        case SummaryFigure::kHabitableWeight:
+            return ExactFigure{ExactFigureKind::kHabitableShare, 0};
+        case SummaryFigure::kHabitableWholePercent:
+            return ExactFigure{ExactFigureKind::kHabitableWholePercent, 0};
+        case SummaryFigure::kAverage:
+            return ExactFigure{ExactFigureKind::kAverage, 0};
+        case SummaryFigure::kPurrfectShare:
+            return ExactFigure{ExactFigureKind::kShareAtLeast, kScaleMax};
+        case SummaryFigure::kTenth1:
+        case SummaryFigure::kTenth2:
+        case SummaryFigure::kTenth3:
+        case SummaryFigure::kTenth4:
+        case SummaryFigure::kTenth5:
+        case SummaryFigure::kTenth6:
+        case SummaryFigure::kTenth7:
+        case SummaryFigure::kTenth8:
+        case SummaryFigure::kTenth9:
+        case SummaryFigure::kTenth10:
+            return ExactFigure{ExactFigureKind::kDecileAverage,
+                               static_cast<std::int32_t>(objective.figure) -
+                                   static_cast<std::int32_t>(SummaryFigure::kTenth1)};
+        default:
+            return std::nullopt;  // the average over habitable planets, the other bands
+    }
+}
+
 }  // namespace habcalc

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
+#include "explore/objective.h"
 #include "survey/histogram.h"
 
 namespace habcalc {
@@ -36,5 +38,10 @@ std::int64_t planetWorth(const ExactFigure& objective, std::size_t value);
 
 // The objective's number from the sum of its planets' worths; it never falls as the sum rises.
 std::int64_t numberOfSum(const ExactFigure& objective, std::int64_t sum);
+
+// The exact figure of an objective whose best the search can prove: one that raises a figure that
+// can only rise when a planet's value rises (the habitable share and weight and its whole
+// percent, the average, the share of value 100 and every tenth). None for every other objective.
+std::optional<ExactFigure> provableFigure(const Objective& objective);
 
 }  // namespace habcalc

@@ -118,59 +118,17 @@ class LocalSearch {
 
 }  // namespace
 
-std::optional<ExactFigure> provableFigure(const Objective& objective) {
-    if (objective.direction != Direction::kRaise) {
-        return std::nullopt;
-    }
-    switch (objective.figure) {
-        case SummaryFigure::kHabitableShare:
-        case SummaryFigure::kHabitableWeight:
-            return ExactFigure{ExactFigureKind::kHabitableShare, 0};
-        case SummaryFigure::kHabitableWholePercent:
-            return ExactFigure{ExactFigureKind::kHabitableWholePercent, 0};
-        case SummaryFigure::kAverage:
-            return ExactFigure{ExactFigureKind::kAverage, 0};
-        case SummaryFigure::kPurrfectShare:
-            return ExactFigure{ExactFigureKind::kShareAtLeast, kScaleMax};
-        case SummaryFigure::kTenth1:
-        case SummaryFigure::kTenth2:
-        case SummaryFigure::kTenth3:
-        case SummaryFigure::kTenth4:
-        case SummaryFigure::kTenth5:
-        case SummaryFigure::kTenth6:
-        case SummaryFigure::kTenth7:
-        case SummaryFigure::kTenth8:
-        case SummaryFigure::kTenth9:
-        case SummaryFigure::kTenth10:
-            return ExactFigure{ExactFigureKind::kDecileAverage,
-                                   static_cast<std::int32_t>(objective.figure) -
-                                       static_cast<std::int32_t>(SummaryFigure::kTenth1)};
-        default:
-            return std::nullopt;  // the average over habitable planets, the other bands
-    }
-}
-
-ObjectiveSearchResult searchObjective(const SearchSpace& space, const Objective& objective,
-                                      Cost budget, const TaskRunner& runner) {
-    if (const std::optional<ExactFigure> provable = provableFigure(objective)) {
-        const SearchResult result = searchBest(space, *provable, budget, runner);
-        return {result.best, true, result.counts};
-    }
-    ObjectiveSearchResult result{std::nullopt, false, {}};
+ClimbResult climbFrom(const SearchSpace& space, const Objective& objective, Cost budget,
+                      const std::vector<FoundDesign>& starts) {
     LocalSearch local(space, objective, budget);
     std::optional<Candidate> best;
-    for (const ExactFigureKind start : {ExactFigureKind::kHabitableShare, ExactFigureKind::kAverage}) {
-        const SearchResult found = searchBest(space, {start, 0}, budget, runner);
-        result.counts.familiesBounded += found.counts.familiesBounded;
-        result.counts.designsScored += found.counts.designsScored;
-        if (found.best) {
-            const Candidate reached = local.climb(*found.best);
-            if (!best || local.before(reached, *best)) {
-                best = reached;
-            }
+    for (const FoundDesign& start : starts) {
+        const Candidate reached = local.climb(start);
+        if (!best || local.before(reached, *best)) {
+            best = reached;
         }
     }
-    result.counts.designsScored += local.designsScored();
+    ClimbResult result{std::nullopt, local.designsScored()};
     if (best) {
         result.best = local.designOf(*best);
     }

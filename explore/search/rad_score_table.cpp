@@ -9,7 +9,7 @@ namespace habcalc {
 
 RadScoreTable::RadScoreTable(const ExactFigure& objective)
     : objective_(objective),
-      known_(outcomeLevels().size(), false),
+      stamps_(outcomeLevels().size(), 0),
       worth_(outcomeLevels().size(), 0),
       tails_(addsUpOverPlanets(objective) ? 0 : outcomeLevels().size()) {
     for (std::size_t value = 0; value < kHistogramSize; ++value) {
@@ -19,7 +19,16 @@ RadScoreTable::RadScoreTable(const ExactFigure& objective)
 
 void RadScoreTable::start(std::vector<LevelPair> pairs) {
     pairs_ = std::move(pairs);
-    std::fill(known_.begin(), known_.end(), false);
+    if (++stamp_ == 0) {  // every stamp used: start them over
+        std::fill(stamps_.begin(), stamps_.end(), 0);
+        stamp_ = 1;
+    }
+}
+
+bool RadScoreTable::known(OutcomeLevel level) {
+    const bool was = stamps_[level] == stamp_;
+    stamps_[level] = stamp_;
+    return was;
 }
 
 std::int64_t RadScoreTable::score(const LevelWeights& rad) {
@@ -40,21 +49,17 @@ std::int64_t RadScoreTable::score(const LevelWeights& rad) {
             weights[count++] = w.weight;
         }
     }
-    const auto weighted = [&](const auto& of) {
-        return [&](std::size_t value) {
-            std::int64_t sum = 0;
-            for (std::size_t i = 0; i < count; ++i) {
-                sum += weights[i] * of(*units[i])[value];
-            }
-            return sum;
-        };
-    };
-    return decileSum(weighted([](const ValueTail& unit) -> const auto& { return unit.atLeast; }),
-                     weighted([](const ValueTail& unit) -> const auto& { return unit.upTo; }));
+    return decileSum([&](std::size_t value) {
+        std::int64_t sum = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            sum += weights[i] * (*units[i])[value];
+        }
+        return sum;
+    });
 }
 
 std::int64_t RadScoreTable::worthAt(OutcomeLevel level) {
-    if (!known_[level]) {
+    if (!known(level)) {
         const LevelEffect& rad = outcomeLevels()[level];
         std::int64_t worth = 0;
         if (rad.reduces) {
@@ -71,41 +76,34 @@ std::int64_t RadScoreTable::worthAt(OutcomeLevel level) {
             }
         }
         worth_[level] = worth;
-        known_[level] = true;
     }
     return worth_[level];
 }
 
 const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
-    ValueTail& tail = tails_[level];
-    if (!known_[level]) {
-        std::array<std::int64_t, kHistogramSize>& atLeast = tail.atLeast;
-        atLeast.fill(0);
-        const LevelEffect& rad = outcomeLevels()[level];
-        for (const LevelPair& pair : pairs_) {
-            const std::int32_t factor =
-                rad.reduces ? applyFactorStep(pair.factor, rad.step) : pair.factor;
-            atLeast[habitableValueInDomain(factor, pair.squares + rad.square)] += pair.weight;
-        }
-        for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
-            atLeast[v] += atLeast[v + 1];
-        }
-        std::int64_t upTo = 0;
-        for (std::size_t v = 0; v < kHistogramSize; ++v) {
-            upTo += atLeast[v];
-            tail.upTo[v] = upTo;
-        }
-        known_[level] = true;
+    ValueTail& atLeast = tails_[level];
+    if (known(level)) {
+        return atLeast;
     }
-    return tail;
+    atLeast.fill(0);
+    const LevelEffect& rad = outcomeLevels()[level];
+    for (const LevelPair& pair : pairs_) {
+        const std::int32_t factor =
+            rad.reduces ? applyFactorStep(pair.factor, rad.step) : pair.factor;
+        atLeast[habitableValueInDomain(factor, pair.squares + rad.square)] += pair.weight;
+    }
+    for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
+        atLeast[v] += atLeast[v + 1];
+    }
+    return atLeast;
 }
 
 // The sum of value x weight in the decile: for each value v, the part of the decile whose planets
 // have value v or more (see decileTable). The weight of value v or more falls as v rises, so the
 // decile is full up to some value and empty from some other on: the two are found by halving,
-// and the weights at the values between them are added up at once (upTo).
-template <typename TailAt, typename UpTo>
-std::int64_t RadScoreTable::decileSum(const TailAt& tailAt, const UpTo& upTo) const {
+// and the parts at the few values between them are added up.
+template <typename TailAt>
+std::int64_t RadScoreTable::decileSum(const TailAt& tailAt) const {
     const std::int64_t below = kSurveyWeight - (objective_.parameter + 1) * kDecileWeight;
     // The last v in low..100 with tail >= least.
     const auto lastWhere = [&tailAt](std::int64_t least, std::size_t low) {
@@ -122,9 +120,11 @@ std::int64_t RadScoreTable::decileSum(const TailAt& tailAt, const UpTo& upTo) co
     };
     const std::size_t full = lastWhere(below + kDecileWeight, 0);
     const std::size_t some = lastWhere(below + 1, full);
-    const auto between = static_cast<std::int64_t>(some - full);
-    return static_cast<std::int64_t>(full) * kDecileWeight + upTo(some) - upTo(full) -
-           between * below;
+    std::int64_t sum = static_cast<std::int64_t>(full) * kDecileWeight;
+    for (std::size_t v = full + 1; v <= some; ++v) {
+        sum += tailAt(v) - below;
+    }
+    return sum;
 }
 
 }  // namespace habcalc

@@ -26,21 +26,21 @@ class RadScoreTable {
 
   private:
     // What the planets of the pairs weigh, for one unit of Rad weight at one level, at value v or
-    // more (atLeast[v]), and those weights added up over the values 0..v (upTo[v]).
-    struct ValueTail {
-        std::array<std::int64_t, kHistogramSize> atLeast;
-        std::array<std::int64_t, kHistogramSize> upTo;
-    };
+    // more.
+    using ValueTail = std::array<std::int64_t, kHistogramSize>;
 
+    bool known(OutcomeLevel level);
     std::int64_t worthAt(OutcomeLevel level);
     const ValueTail& tailAt(OutcomeLevel level);
-    template <typename TailAt, typename UpTo>
-    std::int64_t decileSum(const TailAt& tailAt, const UpTo& upTo) const;
+    template <typename TailAt>
+    std::int64_t decileSum(const TailAt& tailAt) const;
 
     ExactFigure objective_;
     std::array<std::int64_t, kHistogramSize> planetWorth_{};
     std::vector<LevelPair> pairs_;
-    std::vector<bool> known_;
+    // A level's worth or tail is known for the pairs when its stamp is the pairs' own.
+    std::vector<std::uint32_t> stamps_;
+    std::uint32_t stamp_ = 0;
     std::vector<std::int64_t> worth_;
     std::vector<ValueTail> tails_;
 };

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "explore/costs/cost_reader.h"
-#include "explore/search/frontier.h"
-#include "explore/search/local_search.h"
+#include "explore/search/exact_figure.h"
 #include "explore/search/proved_search.h"
 #include "explore/search/search.h"
 #include "model/input_numbers.h"
@@ -77,22 +76,57 @@ std::vector<Found> foundIn(const std::string& json) {
     return found;
 }
 
-Found foundOf(const FoundDesign& design) {
-    const InputNumbers numbers = numbersOfProfile(design.profile);
-    std::string text = "[";
-    for (const std::int16_t number : numbers) {
-        text += text.size() == 1 ? "" : ",";
-        text += std::to_string(number);
-    }
-    return {text + "]", design.cost};
-}
-
-std::vector<Found> foundOf(const std::vector<FoundDesign>& designs) {
+std::vector<Found> foundOf(const std::vector<CostedDesign>& designs) {
     std::vector<Found> found;
-    for (const FoundDesign& design : designs) {
-        found.push_back(foundOf(design));
+    for (const CostedDesign& design : designs) {
+        std::string text = "[";
+        for (const std::int16_t number : design.design.design.numbers) {
+            text += text.size() == 1 ? "" : ",";
+            text += std::to_string(number);
+        }
+        found.push_back({text + "]", design.cost});
     }
     return found;
+}
+
+// A part of a search as the library cuts it: its kind and budgets, in hundredths.
+struct Part {
+    bool best;
+    double lowest;
+    double highest;
+    bool continues;
+};
+
+std::vector<Part> partsIn(const std::string& json) {
+    static const std::regex kPart(
+        R"re("kind":"(best|frontier)","lowest":(-?[0-9]+),"highest":(-?[0-9]+),"continues":(true|false))re");
+    std::vector<Part> parts;
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), kPart);
+         it != std::sregex_iterator(); ++it) {
+        parts.push_back({(*it)[1].str() == "best", std::stod((*it)[2].str()),
+                         std::stod((*it)[3].str()), (*it)[4].str() == "true"});
+    }
+    return parts;
+}
+
+// Runs one part as a worker of the page does: started, worked on a few families at a time until
+// it says it is done, answered and ended.
+std::string answerOf(const habcalc_search_space* space, const Part& part, const char* column) {
+    habcalc_search* search = habcalc_start_search(space, part.best ? 1 : 0, part.lowest,
+                                                  part.highest, part.continues ? 1 : 0, column);
+    std::string status;
+    do {
+        status = take(habcalc_advance_search(search, 5));
+    } while (status.find(R"("done":false)") != std::string::npos);
+    std::string answer = take(habcalc_search_answer(search));
+    habcalc_end_search(search);
+    return answer;
+}
+
+std::vector<Part> partsOf(std::string_view costs, double budget, double lowest, double highest,
+                          const char* column, std::int32_t workers) {
+    return partsIn(take(habcalc_search_parts(costs.data(), lengthOf(costs), budget, lowest,
+                                             highest, column, workers)));
 }
 
 double pointsOf(Cost cost) {
@@ -161,8 +195,8 @@ TEST(SearchInterface, CostsADesign) {
     EXPECT_EQ(habcalc_prepare_search(bad.data(), lengthOf(bad)), nullptr);
 }
 
-// The search in parts gives the library's answers: the best, proved or not, and the closest
-// designs as the best one hundredth below each one's cost; the costs' own budget for NaN.
+// The best design's part gives the library's answer: the best, proved or not, then the designs
+// that come closest below it; the costs' own budget for NaN.
 TEST(SearchInterface, SearchesAsTheLibraryDoes) {
     const SpaceHandle space = prepared(kWidening);
     ASSERT_TRUE(space);
@@ -172,69 +206,62 @@ TEST(SearchInterface, SearchesAsTheLibraryDoes) {
     for (const char* column : figures) {
         const Objective objective = raising(figureWithColumn(column)->id);
         for (const double budget : budgets) {
-            const ObjectiveSearchResult expected =
-                searchObjective(library, objective, static_cast<Cost>(std::llround(budget * 100)));
-            const std::string json = take(habcalc_search_best(space.get(), budget, column));
-            ASSERT_TRUE(expected.best) << column << " " << budget;
-            EXPECT_EQ(foundIn(json), std::vector{foundOf(*expected.best)}) << column << budget;
+            const SearchAnswer expected = searchDesigns(
+                library, bestAsk(objective, static_cast<Cost>(std::llround(budget * 100))), "");
+            const std::vector<Part> parts = partsOf(kWidening, budget, 0, budget, column, 1);
+            ASSERT_FALSE(parts.empty());
+            ASSERT_TRUE(parts.front().best);
+            const std::string json = answerOf(space.get(), parts.front(), column);
+            ASSERT_FALSE(expected.designs.empty()) << column << " " << budget;
+            EXPECT_EQ(foundIn(json), foundOf(expected.designs)) << column << budget;
             EXPECT_NE(json.find(expected.proved ? R"("proved":true)" : R"("proved":false)"),
                       std::string::npos);
-            const std::optional<ExactFigure> provable = provableFigure(objective);
-            if (!provable) {
-                continue;
-            }
-            const ClosestDesigns closest =
-                searchClosest(library, *provable, *expected.best, 3, inTurn());
-            std::vector<Found> inParts;
-            Found last = foundOf(*expected.best);
-            while (inParts.size() < 3) {
-                const std::vector<Found> next = foundIn(
-                    take(habcalc_search_best(space.get(), pointsOf(last.hundredths - 1), column)));
-                if (next.empty()) {
-                    break;
-                }
-                inParts.push_back(last = next.front());
-            }
-            EXPECT_EQ(inParts, foundOf(closest.designs)) << column << " " << budget;
         }
     }
-    EXPECT_EQ(foundIn(take(habcalc_search_best(space.get(), NAN, "average"))),
-              foundIn(take(habcalc_search_best(space.get(), 180, "average"))));
-    const std::string none = take(habcalc_search_best(space.get(), 159.99, "average"));
+    const auto bestFor = [&space](double budget) {
+        return foundIn(
+            answerOf(space.get(), partsOf(kWidening, budget, 0, 0, "average", 1)[0], "average"));
+    };
+    EXPECT_EQ(bestFor(NAN), bestFor(180));
+    const std::string none =
+        answerOf(space.get(), partsOf(kWidening, 159.99, 0, 0, "average", 1)[0], "average");
     EXPECT_NE(none.find(R"("best":null)"), std::string::npos) << none;
     EXPECT_NE(none.find("\"noDesign\":" + jsonString(noDesignWithin(15999, 16000))),
               std::string::npos)
         << none;
 }
 
-// The frontier of a range is the library's, and so is that of its parts put together.
-TEST(SearchInterface, GivesTheFrontierWholeAndInParts) {
+// The frontier's parts, put together in order, are the library's frontier of the whole range,
+// for any number of workers; a figure with no frontier has the best design's part alone.
+TEST(SearchInterface, GivesTheFrontierInParts) {
     const SpaceHandle space = prepared(kWidening);
     ASSERT_TRUE(space);
     const SearchSpace library = prepareSearchSpace(readCostModel(kWidening).model);
     for (const char* column : {"habitable_percent", "average"}) {
-        const std::optional<ExactFigure> provable =
-            provableFigure(raising(figureWithColumn(column)->id));
-        ASSERT_TRUE(provable);
+        const Objective objective = raising(figureWithColumn(column)->id);
         const std::vector<Found> expected =
-            foundOf(searchFrontier(library, *provable, 15000, 20000).designs);
-        EXPECT_EQ(foundIn(take(habcalc_search_frontier(space.get(), 150, 200, column))), expected);
-        std::vector<Found> joinedParts;
-        for (const auto& [lowest, highest] :
-             {std::pair{150.0, 163.0}, {163.01, 171.5}, {171.51, 200.0}}) {
-            for (const Found& found :
-                 foundIn(take(habcalc_search_frontier(space.get(), lowest, highest, column)))) {
-                if (joinedParts.empty() || !(joinedParts.back() == found)) {
-                    joinedParts.push_back(found);
-                }
-            }
-        }
-        EXPECT_EQ(joinedParts, expected) << column;
+            foundOf(searchDesigns(library, frontierAsk(objective, 15000, 20000), "").designs);
         EXPECT_GT(expected.size(), 3u) << column;
+        for (const std::int32_t workers : {1, 3}) {
+            const std::vector<Part> parts = partsOf(kWidening, 180, 150, 200, column, workers);
+            ASSERT_EQ(parts.size(), static_cast<std::size_t>(1 + workers));
+            std::vector<Found> joined;
+            for (std::size_t i = 1; i < parts.size(); ++i) {
+                const std::vector<Found> found = foundIn(answerOf(space.get(), parts[i], column));
+                joined.insert(joined.end(), found.begin(), found.end());
+            }
+            EXPECT_EQ(joined, expected) << column << " " << workers;
+        }
     }
-    EXPECT_NE(take(habcalc_search_frontier(space.get(), 150, 200, "average_habitable"))
-                  .find(R"("provable":false,"designs":[])"),
-              std::string::npos);
+    EXPECT_EQ(partsOf(kWidening, 180, 150, 200, "average_habitable", 3).size(), 1u);
+    const auto partsText = [](double budget) {
+        return take(habcalc_search_parts(kWidening.data(), lengthOf(kWidening), budget, 150, 200,
+                                         "average", 1));
+    };
+    EXPECT_EQ(partsText(NAN), partsText(180));
+    const std::string unread = "budget 10\n";
+    EXPECT_EQ(take(habcalc_search_parts(unread.data(), lengthOf(unread), 10, 0, 10, "average", 1)),
+              R"({"parts":[]})");
 }
 
 // The frontier's picture, drawn from the designs the search gives the page, is the one the
@@ -247,16 +274,15 @@ TEST(SearchInterface, DrawsTheFrontierAsTheCommandLineDoes) {
     const std::string costsName = "widening & co.txt";
     for (const char* column : {"habitable_percent", "average"}) {
         const Objective objective = raising(figureWithColumn(column)->id);
-        const std::optional<std::vector<CostedDesign>> expected =
-            frontierDesigns(library, objective, 15000, 20000, "frontier");
-        ASSERT_TRUE(expected);
+        const std::vector<CostedDesign> expected =
+            searchDesigns(library, frontierAsk(objective, 15000, 20000), "frontier").designs;
         std::ostringstream drawn;
-        writeFrontierChart(drawn, {objective, 20000, costsName}, 15000, 20000, *expected, {});
+        writeFrontierChart(drawn, {objective, 20000, costsName}, 15000, 20000, expected, {});
 
         std::vector<std::int16_t> numbers;
         std::vector<double> costs;
         for (const Found& found :
-             foundIn(take(habcalc_search_frontier(space.get(), 150, 200, column)))) {
+             foundIn(answerOf(space.get(), {false, 15000, 20000, false}, column))) {
             std::istringstream list(found.numbers.substr(1));
             for (int number = 0; list >> number; list.ignore()) {
                 numbers.push_back(static_cast<std::int16_t>(number));

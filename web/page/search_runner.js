@@ -1,49 +1,19 @@
-// Runs a search for the best design off the page's own thread, in parts: the best design within
-// the budget, then the designs that come closest to it (each the best one hundredth below the
-// cost of the one before), and the frontier cut into slices of its budgets, each slice a part.
-// The parts go to Web Workers, one fewer than the browser has cores (at least one), each with
-// its own core, and the page's thread keeps the core that is left, so a change of the design
-// still draws at its usual frame time while they work; Cancel ends the workers at once. Where
-// the browser starts no worker, the parts run on the page's thread, one between two frames.
+// Runs a search for the best design off the page's own thread, in the parts the core cuts it into
+// (the best design with the designs that come closest below it, then the frontier's ranges), and
+// puts their answers together as the core says: the frontier's in order. The parts go to Web
+// Workers, one fewer than the browser has cores (at least one), each with its own core, and the
+// page's thread keeps the core that is left, so a change of the design still draws at its usual
+// frame time while they work; Cancel ends the workers at once. Where the browser starts no
+// worker, the parts run on the page's thread a few families at a time, one step between two
+// frames.
 'use strict';
 
 (() => {
     const studio = (window.habcalcStudio ??= {});
 
-    // How many designs come after the best, as the command line lists them.
-    const CLOSEST_COUNT = 5;
-    // Slices of the frontier per worker: enough that the progress moves and the workers end
-    // together.
-    const SLICES_PER_WORKER = 4;
-
-    const sameDesign = (a, b) => a.hundredths === b.hundredths &&
-        a.numbers.join(',') === b.numbers.join(',');
-
-    // The frontier's slices, in points: `count` stretches of whole hundredths that cover
-    // lowest..highest.
-    function slicesOf(lowest, highest, count) {
-        const low = Math.round(lowest * 100);
-        const width = Math.max(1, Math.round(highest * 100) - low + 1);
-        const n = Math.max(1, Math.min(count, width));
-        return Array.from({ length: n }, (_, k) => ({
-            lowest: (low + Math.floor((k * width) / n)) / 100,
-            highest: (low + Math.floor(((k + 1) * width) / n) - 1) / 100,
-        }));
-    }
-
-    // The slices' frontiers put together, cheapest first: a design that ends one slice and
-    // starts the next is the same design, taken once.
-    function joinedFrontier(parts) {
-        const designs = [];
-        for (const part of parts) {
-            for (const design of part.designs) {
-                if (designs.length === 0 || !sameDesign(designs[designs.length - 1], design)) {
-                    designs.push(design);
-                }
-            }
-        }
-        return designs;
-    }
+    // Families of designs bounded in one step on the page's own thread: a step well within a
+    // frame.
+    const FAMILIES_PER_PAGE_STEP = 50;
 
     // A worker's script: the core, the search's calls and their text crossings from the page's
     // own scripts.
@@ -90,41 +60,59 @@
         });
     }
 
-    // Runs parts on the page's own thread, one a task, so the page draws between them.
+    // Runs parts on the page's own thread, a step a task, so the page draws between them.
     function onPageThread(calls) {
         let stopped = false;
+        let running = null;
         return {
             width: 1,
             where: 'page',
-            run(part, answer) {
-                setTimeout(() => {
+            run(question, part, tell) {
+                try {
+                    running = calls.start(question.costs, part, question.figure);
+                } catch (error) {
+                    tell({ error: String(error) });
+                    return;
+                }
+                const search = running;
+                const step = () => {
                     if (stopped) {
                         return;
                     }
                     try {
-                        answer(part.kind === 'best'
-                            ? calls.best(part.costs, part.budget, part.figure)
-                            : calls.frontier(part.costs, part.lowest, part.highest, part.figure));
+                        const status = search.advance(FAMILIES_PER_PAGE_STEP);
+                        if (!status.done) {
+                            tell({ status });
+                            setTimeout(step, 0);
+                            return;
+                        }
+                        const answer = search.answer();
+                        search.end();
+                        running = null;
+                        tell({ answer });
                     } catch (error) {
-                        answer(null, String(error));
+                        tell({ error: String(error) });
                     }
-                }, 0);
+                };
+                setTimeout(step, 0);
             },
             stop() {
                 stopped = true;
+                running?.end();
+                running = null;
             },
         };
     }
 
-    // Runs parts on workers, each on the first worker free.
+    // Runs parts on workers, each on a worker of its own.
     function onWorkers(workers) {
         return {
             width: workers.length,
             where: 'workers',
-            run(part, answer, slot) {
+            run(question, part, tell, slot) {
                 const worker = workers[slot];
-                worker.onmessage = (event) => answer(event.data.answer ?? null, event.data.error);
-                worker.postMessage(part);
+                worker.onmessage = (event) => tell(event.data);
+                worker.postMessage({ costs: question.costs, figure: question.figure, part });
             },
             stop() {
                 workers.forEach((worker) => worker.terminate());
@@ -132,7 +120,8 @@
         };
     }
 
-    // `pageCalls()`: the search's calls on the page's own core, for where no worker starts.
+    // `pageCalls()`: the search's calls on the page's own core, which also cuts a search into
+    // parts, and runs them where no worker starts.
     studio.searchRunner = function searchRunner(pageCalls) {
         // A worker on every core left the page's thread waiting for one: on two cores, a
         // tenth of the changes missed a frame while a search ran, against a fiftieth alone.
@@ -140,8 +129,8 @@
         let running = null;
 
         // Searches `question` ({costs, figure, budget, lowest, highest}), telling `listener`
-        // {progress(done, total, where), best(answer, closest), frontier(answer, designs),
-        // done(), failed(text)} as the parts come in.
+        // {progress(done, total, where, text), best(answer, closest), frontier(answer, designs),
+        // done(), failed(text)} as the parts come in; `text` says what the part running does.
         function run(question, listener) {
             cancel();
             const search = { stopped: false, runner: null };
@@ -159,89 +148,67 @@
 
         function schedule(search, question, listener) {
             const { runner } = search;
-            const base = { costs: question.costs, figure: question.figure };
-            const slices = slicesOf(question.lowest, question.highest,
-                SLICES_PER_WORKER * runner.width);
-            const queue = [{ ...base, kind: 'best', budget: question.budget }]
-                .concat(slices.map((slice, index) =>
-                    ({ ...base, kind: 'frontier', index, ...slice })));
-            const frontier = new Array(slices.length).fill(null);
-            const closest = [];
-            let best = null;
-            let total = queue.length + CLOSEST_COUNT;
+            const { parts } = pageCalls().parts(question, runner.width);
+            const frontier = [];
+            const queue = parts.map((part, index) => ({ part, index }));
+            const total = parts.length;
             let done = 0;
             let busy = 0;
             const free = Array.from({ length: runner.width }, (_, slot) => slot);
 
             function finish() {
+                search.stopped = true;
                 runner.stop();
                 if (running === search) {
                     running = null;
                 }
             }
-            function fail(text) {
-                search.stopped = true;
-                finish();
-                listener.failed(text);
-            }
-            // The next of the designs that come closest, while the best is proved and each
-            // found has one below it; or, once there are no more, the best and those found.
-            function chainOrShow(part, answer) {
-                const last = closest.length > 0 ? closest[closest.length - 1] : best.best;
-                if (last !== null && best.proved && best.provable &&
-                    closest.length < CLOSEST_COUNT && (!part.closest || answer.best !== null)) {
-                    queue.unshift({ ...base, kind: 'best', closest: true,
-                        budget: (last.hundredths - 1) / 100 });
-                } else {
-                    total -= CLOSEST_COUNT - closest.length;
-                    listener.best(best, closest);
-                }
-            }
-            function answered(part, answer) {
+            function answered(part, index, answer) {
                 ++done;
-                if (part.kind === 'frontier') {
-                    frontier[part.index] = answer;
-                    if (frontier.every((slice) => slice !== null)) {
-                        listener.frontier(answer, joinedFrontier(frontier));
-                    }
-                } else if (part.closest) {
-                    if (answer.best !== null) {
-                        closest.push(answer.best);
-                    }
-                } else {
-                    best = answer;
-                }
                 if (part.kind === 'best') {
-                    chainOrShow(part, answer);
+                    listener.best(answer, answer.closest);
+                } else {
+                    frontier[index] = answer;
+                    const slices = parts.filter((p) => p.kind === 'frontier').length;
+                    const got = frontier.filter((slice) => slice !== undefined);
+                    if (got.length === slices) {
+                        // The core's parts join in order: their designs one after the other.
+                        listener.frontier(got[got.length - 1],
+                            got.flatMap((slice) => slice.designs));
+                    }
                 }
-                listener.progress(done, total, runner.where);
+                listener.progress(done, total, runner.where, '');
             }
             function next() {
                 while (!search.stopped && free.length > 0 && queue.length > 0) {
                     const slot = free.shift();
-                    const part = queue.shift();
+                    const { part, index } = queue.shift();
                     ++busy;
-                    runner.run(part, (answer, error) => {
-                        --busy;
-                        free.push(slot);
+                    runner.run(question, part, (message) => {
                         if (search.stopped) {
                             return;
                         }
-                        if (answer === null) {
-                            fail(error ?? 'the search stopped');
+                        if (message.status) {
+                            listener.progress(done, total, runner.where, message.status.text);
                             return;
                         }
-                        answered(part, answer);
+                        --busy;
+                        free.push(slot);
+                        if (message.answer === undefined) {
+                            finish();
+                            listener.failed(message.error ?? 'the search stopped');
+                            return;
+                        }
+                        answered(part, index, message.answer);
                         next();
                     }, slot);
                 }
                 if (!search.stopped && busy === 0 && queue.length === 0) {
-                    search.stopped = true;
                     finish();
                     listener.done();
                 }
             }
-            listener.progress(0, total, runner.where);
+            listener.progress(0, total, runner.where, '');
             next();
         }
 
@@ -258,7 +225,4 @@
 
         return { run, cancel, get running() { return running !== null; } };
     };
-
-    studio.searchRunner.slicesOf = slicesOf;
-    studio.searchRunner.joinedFrontier = joinedFrontier;
 })();

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "explore/search/frontier.h"
 #include "explore/search/level_survey.h"
 #include "survey/survey.h"
 
@@ -91,8 +90,7 @@ std::optional<FoundDesign> bestByTrying(const std::vector<TriedDesign>& designs,
                                         const ExactFigure& objective, Cost budget) {
     std::optional<FoundDesign> best;
     for (const TriedDesign& tried : designs) {
-        const FoundDesign design{tried.profile, tried.cost,
-                                 exactScore(objective, tried.histogram)};
+        const FoundDesign design{tried.profile, tried.cost, exactScore(objective, tried.histogram)};
         if (tried.cost <= budget && (!best || comesBefore(design, *best))) {
             best = design;
         }
@@ -158,8 +156,7 @@ std::vector<Cost> budgetsFor(const std::vector<TriedDesign>& designs) {
 
 // The designs best for some budget from `lowest` to `highest`, by trying them all.
 std::vector<std::string> frontierByTrying(const std::vector<TriedDesign>& designs,
-                                          const ExactFigure& objective, Cost lowest,
-                                          Cost highest) {
+                                          const ExactFigure& objective, Cost lowest, Cost highest) {
     std::vector<FoundDesign> scored;
     for (const TriedDesign& tried : designs) {
         scored.push_back({tried.profile, tried.cost, exactScore(objective, tried.histogram)});
@@ -207,22 +204,21 @@ void expectSearchFindsTheBestOfAll(const CostModel& model, const Settings& setti
         }
         const Cost lowest = budgets[2];
         const Cost highest = budgets[budgets.size() - 3];
-        const FrontierResult frontier = searchFrontier(space, objective, lowest, highest);
+        const StaircaseResult frontier = searchFrontier(space, objective, lowest, highest);
         EXPECT_EQ(described(frontier.designs),
                   frontierByTrying(designs, objective, lowest, highest));
         for (const FoundDesign& point : frontier.designs) {
             EXPECT_EQ(described(searchBest(space, objective, std::max(point.cost, lowest)).best),
                       described(point));
         }
-        // The designs closest to the best within the highest budget are the frontier's points
-        // below it, dearest first.
-        std::vector<std::string> below = frontierByTrying(designs, objective, budgets[0], highest);
-        std::reverse(below.begin(), below.end());
-        if (const std::optional<FoundDesign> best = searchBest(space, objective, highest).best) {
-            below.erase(below.begin());
-            below.resize(std::min<std::size_t>(below.size(), 4));
-            EXPECT_EQ(described(searchClosest(space, objective, *best, 4).designs), below);
-        }
+        // The best design within the highest budget and the designs that come closest below
+        // it are the frontier's last points up to it: the staircase below the best.
+        std::vector<std::string> staircase =
+            frontierByTrying(designs, objective, budgets[0], highest);
+        staircase.erase(staircase.begin(),
+                        staircase.end() - std::min<std::ptrdiff_t>(5, std::ssize(staircase)));
+        EXPECT_EQ(described(searchStaircase(space, objective, {highest, highest, 5}).designs),
+                  staircase);
     }
 }
 
@@ -335,6 +331,28 @@ TEST(SearchBest, TakesBudgetsFarBeyondEveryCost) {
     const Cost highest = whole[whole.size() / 2].cost;
     EXPECT_EQ(described(searchFrontier(space, objective, kMost, highest).designs),
               std::vector{described(searchBest(space, objective, highest).best)});
+}
+
+// A search worked on a family at a time, as the page works on it, answers as one run at once,
+// and says how many of the steps it wants are proved.
+TEST(ProvedSearch, AnswersTheSameInParts) {
+    const SearchSpace space = spaceAmong(unusualCosts(), kLattice);
+    const StaircaseQuestion questions[] = {{points(150), points(150), 6},
+                                           {points(40), points(200), 1}};
+    for (const StaircaseQuestion& question : questions) {
+        for (const ExactFigure& objective : {kObjectives[1], kObjectives[5]}) {
+            ProvedSearch search(space, objective, question);
+            std::size_t parts = 1;
+            while (!search.advance(1)) {
+                ++parts;
+                EXPECT_LT(search.progress().stepsProved, question.stepsAtLowest);
+            }
+            EXPECT_GT(parts, 1u);
+            EXPECT_EQ(search.progress().stepsProved, question.stepsAtLowest);
+            EXPECT_EQ(described(search.designs()),
+                      described(searchStaircase(space, objective, question).designs));
+        }
+    }
 }
 
 TEST(LevelSurvey, GivesTheSurveyOfEveryOptionItComesFrom) {
