@@ -238,7 +238,7 @@
         if (characters.length <= most) {
             return text;
         }
-        const end = Math.floor((most - 1) / 3);
+        const end = Math.floor((most - 1) / 2);
         return `${characters.slice(0, most - 1 - end).join('')}\u2026` +
             characters.slice(characters.length - end).join('');
     };
