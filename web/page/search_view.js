@@ -427,7 +427,9 @@
                 const parts = [];
                 if (costs.key.startsWith('example:')) {
                     parts.push(`costs=${encodeURIComponent(costs.name)}`);
-                } else if (costs.key === 'opened' && costs.text.length <= LONGEST_COSTS_IN_ADDRESS) {
+                } else if (costs.key === 'opened' &&
+                    costs.text.length <= LONGEST_COSTS_IN_ADDRESS) {
+                    // Escaped only when it can fit: a long text is escaped no shorter.
                     const escaped = encodeURIComponent(costs.text);
                     if (escaped.length <= LONGEST_COSTS_IN_ADDRESS) {
                         parts.push(`costs-text=${escaped}`,

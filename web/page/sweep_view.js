@@ -179,10 +179,10 @@
             if (layout === null) {
                 return null;
             }
+            const away = (i) => Math.abs(layout.x(data.points[i].value) - x);
             let best = null;
-            data.points.forEach((point, i) => {
-                if (best === null ||
-                    Math.abs(layout.x(point.value) - x) < Math.abs(layout.x(data.points[best].value) - x)) {
+            data.points.forEach((_, i) => {
+                if (best === null || away(i) < away(best)) {
                     best = i;
                 }
             });

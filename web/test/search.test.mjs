@@ -35,7 +35,8 @@ function nativeDesigns(args) {
 function nativeRefusal(args, given = {}) {
     const run = runNative(null, args, [], given);
     assert.equal(run.status, 2, run.err);
-    return run.err.replace(/^habcalc: /, '').replace(/\n(Run 'habcalc --help' for usage\.\n)?$/, '');
+    return run.err.replace(/^habcalc: /, '')
+        .replace(/\n(Run 'habcalc --help' for usage\.\n)?$/, '');
 }
 
 let scratch;
@@ -612,7 +613,8 @@ for (const [viewport, device] of [[{ width: 390, height: 844 }, { hasTouch: true
                 assert.equal(button.title, `Download ${button.file}`);
                 assert.ok(button.text.length <= 32 && button.text.startsWith('Download The ') &&
                     button.text.endsWith('frontier.svg'), button.text);
-                await page.screenshot({ path: testOutput('screenshots', `search-answer-${size}.png`) });
+                await page.screenshot({
+                    path: testOutput('screenshots', `search-answer-${size}.png`) });
                 await bringIntoView(page, '#frontier-box');
                 await page.screenshot({
                     path: testOutput('screenshots', `search-frontier-${size}.png`) });
