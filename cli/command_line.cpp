@@ -4,8 +4,8 @@
 #include <charconv>
 #include <vector>
 
-#include "cli/nearest_name.h"
 #include "cli/options.h"
+#include "render/nearest_name.h"
 #include "render/text_join.h"
 
 namespace habcalc {

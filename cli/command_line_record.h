@@ -15,6 +15,7 @@
 #include "explore/map_slice.h"
 #include "model/planet_value.h"
 #include "render/design_record.h"
+#include "render/option_values.h"
 #include "summary/summary_figure.h"
 
 namespace habcalc {
@@ -30,12 +31,6 @@ enum class Mode {
     kSweep,        // one survey per value of one number, records on standard output
     kSearch,       // the best design within a budget, readable or as records
     kFrontier,     // the best design for each budget of a range, a table or records, and a chart
-};
-
-// The budgets of a frontier, both included, in hundredths of a point.
-struct BudgetRange {
-    Cost lowest;
-    Cost highest;
 };
 
 // A baseline as given: a profile file, or design options in one argument.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/exploration_arguments.h"
+#include "render/option_values.h"
 #include "render/text_join.h"
 #include "survey/grid.h"
 
@@ -353,7 +354,7 @@ constexpr OptionRow kOptions[] = {
      "pause.",
      "habcalc -i designs/narrow.txt --sweep grav_bound_2=50:80:5 --summary", kResults, kNumbers, "",
      storeSweep},
-    {"", "--best", "[FIGURE]", 1,
+    {"", kBestOption, "[FIGURE]", 1,
      "Search for the design that makes FIGURE (a figure column of --batch; default "
      "habitable_percent) largest within the budget, among every design the costs sell and "
      "allow, and print it with its cost and figures, as a batch line, and the cheaper designs "
@@ -363,7 +364,7 @@ constexpr OptionRow kOptions[] = {
      "yours. With --format: one record per design, with the columns of --batch, the cost and "
      "whether it is proved. No report files, no pause.",
      "habcalc --costs designs/narrow-temp-costs.txt --best", kSearch, kFigures, "", storeBest},
-    {"", "--budget", "POINTS", 1,
+    {"", kBudgetOption, "POINTS", 1,
      "With --best: the budget in points (at most two decimals), in place of the costs file's "
      "budget line.",
      "habcalc --best average --budget 120", kSearch, kNothing, "", storeBudget},
@@ -374,7 +375,7 @@ constexpr OptionRow kOptions[] = {
      "worth of each change per point of its cost.",
      "habcalc --costs designs/narrow-temp-costs.txt --best --budget 170", kSearch, kFile, "",
      storeCosts},
-    {"", "--frontier", "FROM:TO", 1,
+    {"", kFrontierOption, "FROM:TO", 1,
      "Print the best design for each budget from FROM to TO points, cheapest first: its cost, "
      "its figure (habitable_percent, or the figure of --best) and its numbers; with --format, one "
      "record per design; with --svg, a chart of the figure against the cost, each point named by "

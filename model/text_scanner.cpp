@@ -1,6 +1,7 @@
 #include "model/text_scanner.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace habcalc {
 namespace {
@@ -246,6 +247,17 @@ void TextScanner::emit(std::uint32_t codePoint) {
         put(0x80 | ((codePoint >> 6) & 0x3F));
         put(0x80 | (codePoint & 0x3F));
     }
+}
+
+std::string scannedText(std::string_view bytes) {
+    std::stringbuf source{std::string(bytes)};
+    TextScanner scanner(source);
+    std::string text;
+    for (int c = scanner.peek(); c != TextScanner::kEnd; c = scanner.peek()) {
+        text += static_cast<char>(c);
+        scanner.take();
+    }
+    return text;
 }
 
 }  // namespace habcalc

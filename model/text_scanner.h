@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 namespace habcalc {
@@ -109,5 +110,10 @@ class TextScanner {
     std::array<char, kChunk> decoded_{};
     std::array<char, kRawChunk> raw_{};
 };
+
+// The characters a TextScanner reads from `bytes`, to their end or the limit, as one text: a file
+// as every reader of the calculator sees it (a UTF-16 one in UTF-8, without its byte order
+// mark), for a caller that passes the text on rather than the file. Allocates.
+std::string scannedText(std::string_view bytes);
 
 }  // namespace habcalc

@@ -20,11 +20,13 @@
 #include "explore/map_slice.h"
 #include "model/input_numbers.h"
 #include "model/planet_value.h"
+#include "model/text_scanner.h"
 #include "render/batch_text.h"
 #include "render/frontier_chart.h"
 #include "render/grid_map.h"
 #include "render/planet_report.h"
 #include "render/svg_chart.h"
+#include "render/terminal_text.h"
 #include "survey/grid.h"
 #include "survey/histogram.h"
 #include "survey/survey.h"
@@ -391,6 +393,26 @@ char* habcalc_read_batch(const char* text, int32_t textLength, const char* sourc
 
 char* habcalc_read_costs(const char* text, int32_t textLength, const char* source) {
     return copyOut(readCostsJson(textAt(source), readCostModel(textAt(text, textLength))));
+}
+
+char* habcalc_file_text(const char* bytes, int32_t length) {
+    return copyOut(scannedText(textAt(bytes, length)));
+}
+
+char* habcalc_shown_text(const char* text, int32_t textLength) {
+    return copyOut(terminalText(textAt(text, textLength)));
+}
+
+char* habcalc_read_budget(const char* text, int32_t textLength) {
+    return copyOut(budgetJson(textAt(text, textLength)));
+}
+
+char* habcalc_read_budget_range(const char* text, int32_t textLength) {
+    return copyOut(budgetRangeJson(textAt(text, textLength)));
+}
+
+char* habcalc_read_best_figure(const char* text, int32_t textLength) {
+    return copyOut(bestFigureJson(textAt(text, textLength)));
 }
 
 char* habcalc_design_cost(const int16_t* numbers, const char* costs, int32_t costsLength) {

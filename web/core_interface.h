@@ -206,6 +206,30 @@ char* habcalc_read_batch(const char* text, int32_t textLength, const char* sourc
 // `source`}]}.
 char* habcalc_read_costs(const char* text, int32_t textLength, const char* source);
 
+// A file's bytes as the calculator's readers read its text: a UTF-16 file (one that starts with
+// its byte order mark) in UTF-8, a UTF-8 byte order mark left out, anything else byte for byte;
+// for a file whose text the page keeps and passes on, as it does a costs file.
+char* habcalc_file_text(const char* bytes, int32_t length);
+
+// A text from outside (a file's name, an address's field) as the page may show it, as the
+// command line shows a name on a terminal: each byte of a control character, and each byte that
+// is not part of well-formed UTF-8, as "\xNN".
+char* habcalc_shown_text(const char* text, int32_t textLength);
+
+// The values of the search as a person writes them, read as the command line reads the options
+// that take them, each as JSON with the command line's message when it cannot be read ("" when
+// it was), shown as the command line shows it:
+//
+//   habcalc_read_budget: as --budget reads it, {"points" (null when not read), "text" (as a
+//   costs file writes the points: "170.50"), "message"};
+//   habcalc_read_budget_range: "FROM:TO" as --frontier reads it, {"lowest", "highest" (null
+//   when not read), "message"};
+//   habcalc_read_best_figure: a figure in words or as a column as --best reads it, {"column"
+//   (null when not read), "message"}.
+char* habcalc_read_budget(const char* text, int32_t textLength);
+char* habcalc_read_budget_range(const char* text, int32_t textLength);
+char* habcalc_read_best_figure(const char* text, int32_t textLength);
+
 // The design's cost under the costs: {"cost" (points; null when a part is not for sale or the
 // costs cannot be read), "costText", "withinLimits" (whether the costs' limits allow it)}.
 char* habcalc_design_cost(const int16_t* numbers, const char* costs, int32_t costsLength);

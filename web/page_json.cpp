@@ -12,11 +12,13 @@
 #include "render/design_text.h"
 #include "render/grid_map.h"
 #include "render/json_writer.h"
+#include "render/option_values.h"
 #include "render/read_messages.h"
 #include "render/search_text.h"
 #include "render/sensitivity_table.h"
 #include "render/svg_chart.h"
 #include "render/sweep_chart.h"
+#include "render/terminal_text.h"
 #include "web/statistic_rows.h"
 
 namespace habcalc {
@@ -381,6 +383,30 @@ std::string readCostsJson(std::string_view source, const CostRead& read) {
                        {"budget", pointsJson(budget)},
                        {"budgetText", jsonString(budget ? costText(*budget) : "")},
                        {"messages", jsonArray(messages)}});
+}
+
+std::string budgetJson(std::string_view text) {
+    std::optional<Cost> points;
+    const std::string message = readPointsArgument(kBudgetOption, text, points);
+    return jsonObject({{"points", pointsJson(points)},
+                       {"text", jsonString(points ? costText(*points) : "")},
+                       {"message", jsonString(terminalText(message))}});
+}
+
+std::string budgetRangeJson(std::string_view text) {
+    std::optional<BudgetRange> range;
+    const std::string message = readBudgetRangeArgument(kFrontierOption, text, range);
+    return jsonObject(
+        {{"lowest", pointsJson(range ? std::optional<Cost>(range->lowest) : std::nullopt)},
+         {"highest", pointsJson(range ? std::optional<Cost>(range->highest) : std::nullopt)},
+         {"message", jsonString(terminalText(message))}});
+}
+
+std::string bestFigureJson(std::string_view text) {
+    std::optional<SummaryFigure> figure;
+    const std::string message = readFigureArgument(kBestOption, text, figure);
+    return jsonObject({{"column", figure ? jsonString(figureRow(*figure).column) : "null"},
+                       {"message", jsonString(terminalText(message))}});
 }
 
 std::string designCostJson(const CostModel& model, const Design& design) {

@@ -54,6 +54,15 @@ std::string readBatchJson(std::string_view text, std::string_view source);
 // The reader's messages about a costs text, its source named `source`, and the budget it sets.
 std::string readCostsJson(std::string_view source, const CostRead& read);
 
+// A budget as `habcalc --budget` reads it: its points and text, or the command line's message.
+std::string budgetJson(std::string_view text);
+
+// A range of budgets "FROM:TO" as `habcalc --frontier` reads it: its ends, or the message.
+std::string budgetRangeJson(std::string_view text);
+
+// A figure as `habcalc --best` reads it, in words or as a column: its column, or the message.
+std::string bestFigureJson(std::string_view text);
+
 // The cost of `design` under `model`, and whether the model's limits allow it.
 std::string designCostJson(const CostModel& model, const Design& design);
 

@@ -74,7 +74,19 @@ TEST(TextScanner, DecodesWhatTheByteOrderMarkSays) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(scanAll(c.bytes), c.expected) << "bytes " << shown(c.bytes);
+        EXPECT_EQ(scannedText(c.bytes), c.expected) << "bytes " << shown(c.bytes);
     }
+}
+
+// A file's text as its readers see it keeps every character, line ends and NULs included.
+TEST(TextScanner, GivesTheWholeTextOfAFile) {
+    std::string little = "\xFF\xFE";
+    for (const char c : std::string("budget 1\r\n\0x\n", 13)) {
+        little += std::string{c, '\0'};
+    }
+    EXPECT_EQ(scannedText(little), std::string("budget 1\r\n\0x\n", 13));
+    const std::string plain = std::string("a\0b\r\n", 5) + std::string(20000, 'c');
+    EXPECT_EQ(scannedText(plain), plain);
 }
 
 TEST(TextScanner, CountsCrLfAndCrLfAsOneLineEndEach) {

@@ -450,6 +450,48 @@ TEST(CoreInterface, ReadsTextsAndNamesToTheirEnds) {
                                               {"c", {10, 20, 30, 40, 50, 60, 0, 0, 0}}}));
 }
 
+// The search's values from the page's fields and its address are read as the command line reads
+// its options, refused in its words as its terminal shows them.
+TEST(CoreInterface, ReadsTheSearchsValuesAsTheCommandLineReadsThem) {
+    const auto read = [](auto function, std::string_view text) {
+        return take(function(text.data(), lengthOf(text)));
+    };
+    EXPECT_EQ(read(habcalc_read_budget, "170.5"),
+              R"({"points":170.5,"text":"170.50","message":""})");
+    EXPECT_EQ(read(habcalc_read_budget, "170,5"),
+              R"({"points":null,"text":"","message":"--budget takes POINTS, points with at )"
+              R"(most two decimals up to 1000000000, not '170,5'"})");
+    EXPECT_EQ(read(habcalc_read_budget, std::string_view("1\0\x1b", 3)),
+              R"({"points":null,"text":"","message":"--budget takes POINTS, points with at )"
+              R"(most two decimals up to 1000000000, not '1\\x00\\x1b'"})");
+    EXPECT_EQ(read(habcalc_read_budget_range, "0:180"),
+              R"({"lowest":0,"highest":180,"message":""})");
+    EXPECT_EQ(read(habcalc_read_budget_range, "200:100"),
+              R"({"lowest":null,"highest":null,"message":"--frontier: FROM must not be above )"
+              R"(TO, as in 150:200, not '200:100'"})");
+    EXPECT_EQ(read(habcalc_read_best_figure, "average habitable"),
+              R"({"column":"average_habitable","message":""})");
+    EXPECT_TRUE(read(habcalc_read_best_figure, "habitabel")
+                    .ends_with(R"(not 'habitabel'; did you mean habitable?"})"));
+}
+
+// A file the page keeps as text is the text its readers read: a UTF-16 costs file is read as the
+// same file in UTF-8. A name from outside is shown as the terminal shows it.
+TEST(CoreInterface, GivesAFilesTextAndANameAsThePageShowsIt) {
+    const std::string plain = "all width 0:0 100:50\r\nbudget 60\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : plain) {
+        utf16 += std::string{c, '\0'};
+    }
+    const std::string text = take(habcalc_file_text(utf16.data(), lengthOf(utf16)));
+    EXPECT_EQ(text, plain);
+    EXPECT_EQ(take(habcalc_read_costs(text.data(), lengthOf(text), "c.txt")),
+              take(habcalc_read_costs(plain.data(), lengthOf(plain), "c.txt")));
+    EXPECT_EQ(take(habcalc_file_text(nullptr, 0)), "");
+    const std::string name("my\0costs\x1b[2J.txt", 16);
+    EXPECT_EQ(take(habcalc_shown_text(name.data(), lengthOf(name))), "my\\x00costs\\x1b[2J.txt");
+}
+
 // A name keeps what a batch line keeps of it, and no more: the page shortens a longer name to
 // the same bytes.
 TEST(CoreInterface, KeepsANameAsABatchFileKeepsIt) {

@@ -71,20 +71,6 @@
         },
     };
 
-    // `name` cut to at most `longest` bytes of UTF-8, whole characters; null when it fits.
-    studio.shortenedName = function shortenedName(name, longest) {
-        const bytes = new TextEncoder().encode(name);
-        if (bytes.length <= longest) {
-            return null;
-        }
-        let end = longest;
-        // A byte 10xxxxxx continues a character: the cut goes before the character's first.
-        while (end > 0 && (bytes[end] & 0xc0) === 0x80) {
-            --end;
-        }
-        return new TextDecoder().decode(bytes.subarray(0, end));
-    };
-
     // The name of a download of the design named `name`: the name, without what file systems
     // refuse in a name and without an ending ".txt", then `ending`; `unnamed` for a design
     // without a name.
@@ -142,18 +128,6 @@
         lines.push(`Terra ${parts.map((part) => part.amount).join(' ')}`);
         return `${lines.join('\n')}\n`;
     }
-
-    // Saves `text` as a file named `name`.
-    studio.download = function download(name, text, type) {
-        const blob = new Blob([text], { type });
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(blob);
-        link.download = name;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 0);
-    };
 
     // Downloads the design `design()` gives ({numbers, name}) as an input file named after it,
     // and hands the bytes of a file opened or dropped on the page (a Uint8Array) to

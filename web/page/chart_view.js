@@ -161,24 +161,6 @@
         context.fillText(chart.ownScale, Math.max(barCentre, 24), layout.bottom + 20);
     }
 
-    // The 2D context of `canvas`, whose box is `size` CSS pixels, cleared and scaled so that one
-    // unit is one CSS pixel and lines stay sharp on any screen. The canvas is resized (and so
-    // allocated again) only when its box or the screen's pixel ratio changes. The sweep's chart
-    // draws on it too.
-    studio.clearedContext = function clearedContext(canvas, size) {
-        const { width, height } = size;
-        const ratio = window.devicePixelRatio || 1;
-        if (canvas.width !== Math.round(width * ratio) ||
-            canvas.height !== Math.round(height * ratio)) {
-            canvas.width = Math.round(width * ratio);
-            canvas.height = Math.round(height * ratio);
-        }
-        const context = canvas.getContext('2d');
-        context.setTransform(ratio, 0, 0, ratio, 0, 0);
-        context.clearRect(0, 0, width, height);
-        return context;
-    };
-
     // The baseline over the bars: a line along the tops of its bars (`steps`, each {left, right,
     // y}), one thin line that neither hides the design's bars nor stacks on them, with a white
     // edge that keeps it apart from them.

@@ -268,6 +268,34 @@
                 return JSON.parse(withContent(content, (t, length) => withCText(source, (s) =>
                     takeText(core._habcalc_read_costs(t, length, s)))));
             },
+            // A file's bytes (a Uint8Array) as the calculator's readers read its text: a UTF-16
+            // file in UTF-8 (see habcalc_file_text).
+            fileText(bytes) {
+                return withBytes(bytes, (b, length) => takeText(core._habcalc_file_text(b,
+                    length)));
+            },
+            // A text from outside (a file's name, an address's field) as the page may show it:
+            // each control character and broken byte as "\xNN", as the command line shows it.
+            shownText(text) {
+                return withText(text, (t, length) => takeText(core._habcalc_shown_text(t,
+                    length)));
+            },
+            // The search's values read as the command line reads its options, each with the
+            // command line's message when it cannot be read ('' when it was): a budget as
+            // --budget reads it ({points, text, message}), "FROM:TO" as --frontier reads it
+            // ({lowest, highest, message}), a figure as --best reads it ({column, message}).
+            readBudget(text) {
+                return JSON.parse(withText(text, (t, length) =>
+                    takeText(core._habcalc_read_budget(t, length))));
+            },
+            readBudgetRange(text) {
+                return JSON.parse(withText(text, (t, length) =>
+                    takeText(core._habcalc_read_budget_range(t, length))));
+            },
+            readBestFigure(text) {
+                return JSON.parse(withText(text, (t, length) =>
+                    takeText(core._habcalc_read_best_figure(t, length))));
+            },
             // The design's cost under a costs text ('' for the default costs): {cost (points or
             // null when a part is not for sale), costText, withinLimits}.
             designCost(numbers, costs) {

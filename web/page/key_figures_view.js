@@ -5,19 +5,6 @@
 (() => {
     const studio = (window.habcalcStudio ??= {});
 
-    // Colours a change by whether it is better or worse for its figure: `better` is "higher",
-    // "lower" or "" (neither is clearly better), and `difference` is signed ("+1.25", "-0.50",
-    // "+0.00").
-    studio.markChange = function markChange(element, difference, better) {
-        const change = parseFloat(difference);
-        const up = change > 0;
-        const down = change < 0;
-        element.classList.toggle('better', (up && better === 'higher') ||
-            (down && better === 'lower'));
-        element.classList.toggle('worse', (down && better === 'higher') ||
-            (up && better === 'lower'));
-    };
-
     function keyItem(row) {
         const item = document.createElement('div');
         item.className = 'key';

@@ -17,6 +17,8 @@
 
     // How long typing a name may pause before the name counts as the design's.
     const NAME_PAUSE_MS = 800;
+    // The most characters a button that names a file shows; the whole is its title.
+    const LONGEST_BUTTON = 32;
 
     function start(core) {
         const calls = studio.coreCalls(core);
@@ -120,7 +122,7 @@
                 ['download-frontier', '-frontier.svg', 'frontier.svg']]) {
                 const fileName = studio.fileName(name, ending, unnamed);
                 byId(id).dataset.file = fileName;
-                byId(id).textContent = `Download ${fileName}`;
+                studio.showAbridged(byId(id), `Download ${fileName}`, LONGEST_BUTTON);
             }
         }
 
@@ -314,6 +316,14 @@
             'image/svg+xml'));
         byId('download-map').addEventListener('click', () => studio.download(
             byId('download-map').dataset.file, map.svg(shown), 'image/svg+xml'));
+
+        // The way to the search from the top of the page: the address holds the design, so the
+        // link scrolls rather than going to its target.
+        byId('to-search').addEventListener('click', (event) => {
+            event.preventDefault();
+            byId('search-panel').scrollIntoView({ block: 'start' });
+            byId('search-heading').focus({ preventScroll: true });
+        });
 
         studio.watchFiles(() => ({ numbers: design.numbers(), name }),
             (bytes, source) => changeAll(() => loadDesign(bytes, source)));

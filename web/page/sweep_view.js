@@ -138,7 +138,6 @@
         let data = null;  // the core's sweep, for `key`
         let key = null;
         let layout = null;
-        let chosen = null;  // the point pointed at or chosen with the keys
 
         // The values the number takes: a bound up to (or down to) the other bound, an amount
         // over its slider's range.
@@ -160,6 +159,7 @@
         function showReadout() {
             const current = data === null ? -1
                 : data.points.findIndex((point) => point.value === data.current);
+            const { chosen } = picking;
             const text = chosen !== null ? pointText(data.points[chosen])
                 : current >= 0 ? `${pointText(data.points[current])} (the design's)` : '';
             if (readout.textContent !== text) {
@@ -169,64 +169,38 @@
 
         function redraw() {
             if (data !== null) {
-                layout = draw(canvas, data, size, chosen);
+                layout = draw(canvas, data, size, picking.chosen);
                 showReadout();
             }
         }
 
-        function pointAt(event) {
+        // The point nearest the pointer across; the height does not matter on a line.
+        function pointAt(x) {
             if (layout === null) {
                 return null;
             }
-            const x = event.clientX - canvas.getBoundingClientRect().left;
+            const away = (i) => Math.abs(layout.x(data.points[i].value) - x);
             let best = null;
-            data.points.forEach((point, i) => {
-                if (best === null ||
-                    Math.abs(layout.x(point.value) - x) < Math.abs(layout.x(data.points[best].value) - x)) {
+            data.points.forEach((_, i) => {
+                if (best === null || away(i) < away(best)) {
                     best = i;
                 }
             });
             return best;
         }
 
-        function choose(index) {
-            chosen = index;
-            redraw();
-        }
-
-        function setNumber(index) {
-            if (index !== null && data !== null) {
-                design.setNumber(number, data.points[index].value);
-            }
-        }
-
-        // A click sets the point the pointer has chosen, the one the readout tells: a click's
-        // position is rounded to whole pixels, a pointer's is not, so the two can fall either
-        // side of the middle between two values.
-        canvas.addEventListener('pointermove', (event) => choose(pointAt(event)));
-        canvas.addEventListener('pointerdown', (event) => choose(pointAt(event)));
-        canvas.addEventListener('pointerleave', () => {
-            if (document.activeElement !== canvas) {
-                choose(null);
-            }
+        const picking = studio.pointPicking(canvas, {
+            count: () => (data === null ? 0 : data.points.length),
+            nearest: (x) => pointAt(x),
+            start: () => Math.max(0, data.points.findIndex((p) => p.value === data.current)),
+            onChoose: () => redraw(),
+            onPick(index) {
+                if (data !== null) {
+                    design.setNumber(number, data.points[index].value);
+                }
+            },
+            forget: true,
         });
-        canvas.addEventListener('click', (event) => setNumber(chosen ?? pointAt(event)));
-        canvas.addEventListener('keydown', (event) => {
-            if (data === null) {
-                return;
-            }
-            const start = chosen ??
-                Math.max(0, data.points.findIndex((p) => p.value === data.current));
-            const point = studio.pointByKey(event, chosen, start, data.points.length);
-            if (point !== null) {
-                event.preventDefault();
-                choose(point);
-            } else if (event.key === 'Enter' || event.key === ' ') {
-                event.preventDefault();
-                setNumber(chosen);
-            }
-        });
-        canvas.addEventListener('blur', () => choose(null));
 
         // The box's size, kept from the resize observer: reading it while painting would make
         // the browser lay out the page then and there.
@@ -253,7 +227,7 @@
 
         function open(swept) {
             number = swept;
-            chosen = null;
+            picking.chosen = null;
             design.fieldsetOf(number).after(box);
             box.hidden = false;
             document.body.dataset.sweep = facts.numbers[number].column;
@@ -311,7 +285,7 @@
                     data = null;
                     key = null;
                     layout = null;
-                    chosen = null;
+                    picking.chosen = null;
                     readout.textContent = number < 2 * count
                         ? `${name} is immune: its bounds take no value until it is not.`
                         : `${name}'s terraforming is off: its amount takes no value until it is on.`;
@@ -328,7 +302,7 @@
                     data.meaning = facts.numbers[number].meaning;
                     data.figureName = studio.figureName(shown);
                     key = wanted;
-                    chosen = null;
+                    picking.chosen = null;
                     heading.textContent = `Sweep: ${studio.figureName(shown)} by ` +
                         `${data.meaning}`;
                 }

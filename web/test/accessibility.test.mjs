@@ -101,8 +101,8 @@ describe('keyboard', () => {
         const url = fileUrl() + designHash(SAMPLE, '&baseline=30,70,30,70,30,70,0,0,0');
         await withBrowserPage({ width: 1280, height: 900 }, {}, url, async (page) => {
                 const expected = await page.$$eval(
-                    'input:not([disabled]):not([type="file"]), button:not([disabled]), ' +
-                    '[tabindex="0"]', (elements) => elements
+                    'input:not([disabled]), button:not([disabled]), [tabindex="0"]',
+                    (elements) => elements
                         .filter((element) => element.closest('[hidden]') === null)
                         .map((element) => element.id));
                 const reached = new Map();
@@ -111,8 +111,8 @@ describe('keyboard', () => {
                     await page.keyboard.press('Tab');
                     const focus = await page.evaluate(() => {
                         const element = document.activeElement;
-                        // The hidden file input shows its focus on its label.
-                        const shown = element.id === 'open-file' ? element.labels[0] : element;
+                        // A hidden file input shows its focus on its label.
+                        const shown = element.type === 'file' ? element.labels[0] : element;
                         const style = getComputedStyle(shown);
                         return {
                             id: element.id,

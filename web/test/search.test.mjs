@@ -12,8 +12,8 @@ import { after, before, describe, test } from 'node:test';
 import { accessibilityViolations } from './accessibility.mjs';
 import { runNative } from './native.mjs';
 import {
-    designHash, downloaded, enterNumber, fileUrl, launchBrowser, openPage, waitInPage,
-    withinTimeLimit,
+    bringIntoView, designHash, downloaded, enterNumber, fileUrl, launchBrowser, nextFrames,
+    openPage, testOutput, waitInPage, withinTimeLimit,
 } from './browser.mjs';
 
 const NARROW_TEMP = [20, 80, 35, 65, 15, 85, -1, -1, -1];
@@ -28,6 +28,15 @@ function nativeDesigns(args) {
     const at = (name) => head.indexOf(name);
     const first = at('grav_bound_1');
     return rows.map((row) => `${row[at('cost')]} ${row.slice(first, first + 9).join(',')}`);
+}
+
+// What the command line says when it refuses `args` (run beside the files `given`, name ->
+// text): its message, without the program's name before it or the pointer to the help after it.
+function nativeRefusal(args, given = {}) {
+    const run = runNative(null, args, [], given);
+    assert.equal(run.status, 2, run.err);
+    return run.err.replace(/^habcalc: /, '')
+        .replace(/\n(Run 'habcalc --help' for usage\.\n)?$/, '');
 }
 
 let scratch;
@@ -314,26 +323,301 @@ describe('the search for the best design', () => {
             assert.match(await page.textContent('#costs-messages'), /^bad-costs\.txt:2: /);
             assert.equal(await page.isDisabled('#search-find'), true);
 
-            // Values the panel cannot take are said so and give way to the defaults.
-            await page.evaluate((hash) => {
-                location.hash = hash;
-            }, `${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt&budget=lots&` +
-                'search-figure=nonsense');
-            await waitInPage(page, () => document.querySelectorAll(
-                '#search-address-messages .warning').length === 2, null,
-            'the messages about the address\'s budget and figure');
+            // A costs file that cannot be read says why, and nothing else about the costs.
+            assert.equal(await page.textContent('#design-cost'), '');
+        });
+    });
+
+    test('the budget and the frontier\'s budgets are read as the command line reads them, and ' +
+        'refused in its words', async () => {
+        const cases = [
+            { budget: '170,5', refusal: nativeRefusal(['--best', '--budget', '170,5']) },
+            { budget: '1e3', refusal: nativeRefusal(['--best', '--budget', '1e3']) },
+            { budget: '12.345', refusal: nativeRefusal(['--best', '--budget', '12.345']) },
+            { budget: '1e308', refusal: nativeRefusal(['--best', '--budget', '1e308']) },
+            { budget: '180', from: '200', to: '100',
+                refusal: nativeRefusal(['--frontier', '200:100']) },
+            { budget: '170', from: '175', refusal: nativeRefusal(['--frontier', '175:170']) },
+        ];
+        await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
+            async (page) => {
+                for (const c of cases) {
+                    await page.fill('#frontier-from', c.from ?? '');
+                    await page.fill('#frontier-to', c.to ?? '');
+                    await page.fill('#search-budget', c.budget);
+                    await startSearch(page);
+                    assert.deepEqual(await page.$$eval('#search-checks p',
+                        (lines) => lines.map((line) => line.textContent)), [c.refusal], c.budget);
+                    assert.equal(await page.textContent('#search-status'),
+                        'Not searched: the fields above say what to change.');
+                    assert.equal(await page.evaluate(() => document.body.dataset.searching),
+                        undefined, 'no search started');
+                }
+                assert.deepEqual(await accessibilityViolations(page), [],
+                    'what axe finds wrong with the fields refused');
+
+                // A budget nothing costs so little: the status says what the answer says.
+                const none = nativeRefusal(['--costs', NARROW_TEMP_COSTS, '--best', '--budget',
+                    '100']);
+                await page.fill('#frontier-from', '');
+                await page.fill('#search-budget', '100');
+                await startSearch(page);
+                await searchDone(page, 'the search within 100 points');
+                assert.equal(await page.textContent('#search-checks'), '');
+                assert.equal(await page.textContent('#search-status'),
+                    `${none.charAt(0).toUpperCase()}${none.slice(1)}.`);
+                assert.equal(await page.textContent('#best-words'),
+                    `Under narrow-temp-costs.txt: ${none}.`);
+            });
+    });
+
+    test('the address is read as the command line reads the same values, and what it cannot ' +
+        'take is said', async () => {
+        const hash = `${designHash(NARROW_TEMP)}&costs=..%2F..%2Fetc%2Fpasswd&budget=1e308&` +
+            'search-figure=habitible';
+        await withPage(`${fileUrl()}${hash}`, async (page) => {
             assert.deepEqual(await page.$$eval('#search-address-messages p',
                 (lines) => lines.map((line) => line.textContent)), [
-                'The address\'s search-figure, "nonsense", names no figure, so the search makes ' +
-                    'habitable best.',
-                'The address\'s budget, "lots", is not a number, so the budget is that of the ' +
-                    'costs, if they set one.',
+                'The address\'s search-figure is not taken, so the search makes habitable best: ' +
+                    nativeRefusal(['--best', 'habitible', '--budget', '1']),
+                'The address\'s budget is not taken, so the budget is that of the costs, if ' +
+                    `they set one: ${nativeRefusal(['--best', '--budget', '1e308'])}`,
+                'The address\'s costs, "../../etc/passwd", are none of the shipped costs files ' +
+                    '(costs.txt, narrow-temp-costs.txt), so the search uses the default costs.',
             ]);
+            assert.equal(await page.inputValue('#search-costs'), 'default');
+            assert.equal(await page.inputValue('#search-budget'), '');
             assert.equal(await page.inputValue('#search-figure'), 'habitable_percent');
-            assert.equal(await page.inputValue('#search-budget'), '180');
-            await page.selectOption('#search-figure', 'average');
-            assert.equal(await page.textContent('#search-address-messages'), '',
-                'the messages go once the figure is chosen');
+
+            // Any word --best takes names the figure, as a column does.
+            for (const [given, column] of [['habitable', 'habitable_percent'],
+                ['average%20habitable', 'average_habitable'], ['tenth_5', 'tenth_5']]) {
+                await page.evaluate((h) => {
+                    location.hash = h;
+                }, `${designHash(NARROW_TEMP)}&search-figure=${given}`);
+                await waitInPage(page, (c) => document.getElementById('search-figure').value === c,
+                    column, `search-figure=${given} read`);
+                assert.equal(await page.textContent('#search-address-messages'), '');
+            }
+
+            // A name from the address is shown as the console shows it on a terminal.
+            const costs = encodeURIComponent('all width 0:0 100:50\nbudget 60\n');
+            await page.evaluate((h) => {
+                location.hash = h;
+            }, `${designHash(NARROW_TEMP)}&costs-text=${costs}&costs-name=my%00costs%1B%5B2J`);
+            await waitInPage(page, () => document.getElementById('search-costs').value ===
+                'opened', null, 'the costs of the link');
+            assert.equal(await page.textContent('#design-cost'),
+                'Under my\\x00costs\\x1b[2J this design costs 80 points.');
+            assert.equal(await page.$eval('#search-costs', (select) =>
+                select.selectedOptions[0].textContent), 'my\\x00costs\\x1b[2J (opened)');
+            assert.doesNotMatch(await page.textContent('#search-panel'), /[\u0000\u001b]/u);
+
+            // A long name is shortened in the costs' list, whole in its title.
+            const long = `${'a very long name of a costs file '.repeat(3)}costs.txt`;
+            await page.evaluate((h) => {
+                location.hash = h;
+            }, `${designHash(NARROW_TEMP)}&costs-text=${costs}&costs-name=` +
+                encodeURIComponent(long));
+            await waitInPage(page, (whole) => document.getElementById('search-costs').title ===
+                whole, `${long} (opened)`, 'the long name in the costs\' list');
+            const shown = await page.$eval('#search-costs', (select) =>
+                select.selectedOptions[0].textContent);
+            assert.ok(shown.length <= 36 && shown.endsWith('txt (opened)'), shown);
+        });
+    });
+
+    test('a costs file is read as the console reads it: one in UTF-16 as the same in UTF-8, ' +
+        'one that cannot be read with its one failure', async () => {
+        const plain = 'all width 0:0 100:50\nall terraform 0:0 100:100\nbudget 60\n';
+        const utf16 = Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(plain, 'utf16le')]);
+        const wide = join(scratch, 'wide-costs.txt');
+        writeFileSync(wide, utf16);
+        const misspelt = 'all width 0:0 100:50\nall terraform 0:0 100:100\nbudget 60\n' +
+            '# the rest as before\nall widht 0:0 100:10\n';
+        const bad = join(scratch, 'misspelt-costs.txt');
+        writeFileSync(bad, misspelt);
+        const best = runNative(null, ['--costs', 'wide-costs.txt', '--best', '--format', 'csv'],
+            [], { 'wide-costs.txt': utf16 });
+        assert.equal(best.status, 0, best.err);
+        const [head, row] = best.out.trim().split('\n').map((line) => line.split(','));
+        const first = head.indexOf('grav_bound_1');
+        await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}`, async (page) => {
+            await page.setInputFiles('#open-costs', wide);
+            await waitInPage(page, () => document.getElementById('search-costs').value ===
+                'opened', null, 'the UTF-16 costs read');
+            assert.equal(await page.textContent('#costs-messages'), '');
+            assert.equal(await page.inputValue('#search-budget'), '60');
+            assert.equal(await page.textContent('#design-cost'),
+                'Under wide-costs.txt this design costs 80 points.');
+            await startSearch(page);
+            await searchDone(page, 'the search under the UTF-16 costs');
+            assert.equal(await page.evaluate(() => document.body.dataset.found),
+                row.slice(first, first + 9).join(','));
+
+            await page.setInputFiles('#open-costs', bad);
+            await waitInPage(page, () => document.querySelector('#costs-messages .failure') !==
+                null, null, 'the reader\'s failure');
+            assert.deepEqual(await page.$$eval('#costs-messages p',
+                (lines) => lines.map((line) => line.textContent)), [nativeRefusal(['--costs',
+                'misspelt-costs.txt', '--best'], { 'misspelt-costs.txt': misspelt })]);
+            assert.equal(await page.textContent('#design-cost'), '');
+            assert.equal(await page.isDisabled('#search-find'), true);
+        });
+    });
+
+    test('a change of the budget, the figure or the costs stops a running search, so no answer ' +
+        'shows under what it was not searched with', async () => {
+        await withPage(`${fileUrl()}#budget=300`, async (page) => {
+            const changes = [
+                ['budget', () => page.fill('#search-budget', '250')],
+                ['figure', () => page.selectOption('#search-figure', 'average')],
+                ['costs', () => page.selectOption('#search-costs',
+                    'example:narrow-temp-costs.txt')],
+            ];
+            for (const [what, change] of changes) {
+                await page.selectOption('#search-figure', 'tenth_5');
+                await page.fill('#search-budget', '300');
+                await startSearch(page);
+                await searchRunning(page, `the long search before the ${what} changes`);
+                await change();
+                const state = await page.evaluate(() => ({
+                    ...window.workerCounts, searching: document.body.dataset.searching,
+                    status: document.getElementById('search-status').textContent,
+                }));
+                assert.deepEqual(state, { started: state.started, ended: state.started,
+                    searching: 'false', status: `Stopped: the ${what} changed. Find searches ` +
+                        'again.' }, what);
+                await new Promise((resolve) => setTimeout(resolve, 1000));
+                assert.equal(await page.isHidden('#search-result'), true, what);
+                assert.equal(await page.evaluate(() => document.body.dataset.found), undefined);
+            }
+            // Found again, the answer is the one of the costs now chosen, and named after them.
+            await page.selectOption('#search-figure', 'tenth_5');
+            await startSearch(page);
+            await searchDone(page, 'the search under the costs chosen since');
+            const [best] = nativeDesigns(['--best', 'tenth_5']);
+            assert.equal(await page.evaluate(() =>
+                `${document.body.dataset.foundCost} ${document.body.dataset.found}`), best);
+            assert.match(await page.textContent('#best-words'),
+                /^Proved best for decile 40% to 50% within 180 points of narrow-temp-costs\.txt: /);
+        });
+    });
+
+    test('the frontier\'s chart spans the budgets asked for, its figure axis follows the designs ' +
+        'or runs from 0 to 100, and a design with an immune dimension is a ring', async () => {
+        // Temp's range or its immunity bought on top of fixed Grav and Rad ranges: a dozen
+        // designs, the dearest immune.
+        const costs = encodeURIComponent('budget 160\nall width 0:0 100:100\ntemp immune 15\n' +
+            'grav_bound_1 20\ngrav_bound_2 80\nrad_bound_1 15\nrad_bound_2 85\n' +
+            'grav_terraform -1\ntemp_terraform -1\nrad_terraform -1\n');
+        await withPage(`${fileUrl()}#costs-text=${costs}&costs-name=immune.txt`, async (page) => {
+            await page.fill('#frontier-to', '200');
+            await startSearch(page);
+            await searchDone(page, 'the frontier to 200 points');
+            await bringIntoView(page, '#frontier-chart');
+            const chart = () => page.$eval('#frontier-chart', (canvas) => {
+                const ratio = window.devicePixelRatio || 1;
+                const context = canvas.getContext('2d');
+                const points = JSON.parse(canvas.dataset.points);
+                const designs = canvas.dataset.designs.split('\n').map((line) => {
+                    const [cost, numbers] = line.split(' ');
+                    return { cost: Number(cost), immune: numbers.split(',').slice(0, 6)
+                        .some((n) => Number(n) < 0) };
+                });
+                return {
+                    costs: canvas.dataset.costs.split(' ').map(Number),
+                    figures: canvas.dataset.figures.split(' ').map(Number),
+                    designs,
+                    // The colour at each point's middle, for a point drawn clear of the others.
+                    middles: points.map(([x, y]) => (points.some(([ox, oy]) =>
+                        (ox !== x || oy !== y) && Math.hypot(ox - x, oy - y) < 8) ? null
+                        : Array.from(context.getImageData(Math.round(x * ratio),
+                            Math.round(y * ratio), 1, 1).data.slice(0, 3)).join())),
+                };
+            });
+            const drawn = await chart();
+            assert.deepEqual(drawn.costs, [drawn.designs[0].cost, 200],
+                'from the cheapest design to the end of the budgets asked for');
+            assert.ok(drawn.figures[1] < 100, `the figure's axis ends above the designs', ` +
+                `not at the top of the scale: ${drawn.figures}`);
+            const clear = drawn.designs.filter((_, i) => drawn.middles[i] !== null);
+            assert.ok(clear.some((d) => d.immune) && clear.some((d) => !d.immune),
+                'designs of both kinds drawn clear of the others');
+            drawn.designs.forEach((design, i) => {
+                if (drawn.middles[i] !== null) {
+                    assert.equal(drawn.middles[i] === '255,255,255', design.immune,
+                        `the point of ${design.cost} points: ${drawn.middles[i]}`);
+                }
+            });
+            await page.check('#frontier-whole-scale');
+            assert.deepEqual((await chart()).figures, [0, 100]);
+
+            await page.fill('#frontier-from', '50');
+            await startSearch(page);
+            await searchDone(page, 'the frontier from 50 to 200 points');
+            assert.deepEqual((await chart()).costs, [50, 200]);
         });
     });
 });
+
+// On a phone and on a desktop: the way to the search from the top of the page, and the answer
+// brought into sight and readable once found.
+for (const [viewport, device] of [[{ width: 390, height: 844 }, { hasTouch: true, isMobile: true }],
+    [{ width: 1280, height: 800 }, {}]]) {
+    const size = `${viewport.width}x${viewport.height}`;
+    test(`at ${size} a link at the top leads to the search, and Find brings the answer into ` +
+        'sight', async () => {
+        const name = 'The outer rim colonies, second survey, with a name far too long for a button';
+        await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&name=${encodeURIComponent(name)}` +
+            '&costs=narrow-temp-costs.txt', async (page) => {
+                const inWindow = (selector) => page.$eval(selector, (element) => {
+                    const box = element.getBoundingClientRect();
+                    return box.top >= 0 && box.left >= 0 && box.bottom <= window.innerHeight &&
+                        box.right <= window.innerWidth;
+                });
+                const address = await page.evaluate(() => location.hash);
+                assert.ok(await inWindow('#to-search'), 'the link in the first screen');
+                await (device.hasTouch ? page.tap('#to-search') : page.click('#to-search'));
+                await nextFrames(page);
+                assert.ok(await inWindow('#search-heading'), 'the search\'s heading in sight');
+                assert.ok(await inWindow('#search-find'), 'Find in sight');
+                assert.equal(await page.evaluate(() => document.activeElement.id),
+                    'search-heading');
+                assert.equal(await page.evaluate(() => location.hash), address,
+                    'the address still holds the design');
+
+                await startSearch(page);
+                await searchDone(page, `the search at ${size}`);
+                await nextFrames(page);
+                assert.ok(await inWindow('#result-heading'), 'the answer\'s heading in sight');
+                assert.equal(await page.evaluate(() => document.activeElement.id),
+                    'result-heading');
+                const cost = await page.evaluate(() => document.body.dataset.foundCost);
+                assert.match(await page.textContent('#search-status'),
+                    new RegExp(`^Proved best within 180 points: ${cost} points, habitable `));
+                // The designs that come closest fit the width, their buttons within reach.
+                assert.ok(await page.$eval('#closest', (table) =>
+                    table.scrollWidth <= table.parentElement.clientWidth), 'the closest fit');
+                const outside = await page.$$eval('#closest button', (buttons) => buttons
+                    .filter((button) => button.getBoundingClientRect().right > window.innerWidth)
+                    .length);
+                assert.equal(outside, 0, 'buttons of the closest out of reach');
+                assert.deepEqual(await accessibilityViolations(page), [],
+                    `what axe finds wrong with the answer at ${size}`);
+                // A button that names a file after the design shows it shortened, whole in its
+                // title.
+                const button = await page.$eval('#download-frontier', (element) => ({
+                    text: element.textContent, title: element.title, file: element.dataset.file,
+                }));
+                assert.equal(button.title, `Download ${button.file}`);
+                assert.ok(button.text.length <= 32 && button.text.startsWith('Download The ') &&
+                    button.text.endsWith('frontier.svg'), button.text);
+                await page.screenshot({
+                    path: testOutput('screenshots', `search-answer-${size}.png`) });
+                await bringIntoView(page, '#frontier-box');
+                await page.screenshot({
+                    path: testOutput('screenshots', `search-frontier-${size}.png`) });
+            }, viewport, device);
+    });
+}

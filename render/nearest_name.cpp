@@ -1,7 +1,9 @@
-#include "cli/nearest_name.h"
+#include "render/nearest_name.h"
 
 #include <algorithm>
 #include <vector>
+
+#include "render/text_join.h"
 
 namespace habcalc {
 
@@ -32,9 +34,16 @@ std::string_view nearestName(std::string_view name, std::span<const std::string_
     std::size_t prefixed = 0;
     std::string_view prefixOf;
     for (const std::string_view candidate : names) {
+        // The distance is at least the difference in length: a long text is not compared at
+        // all, so a name of any length is checked in time linear in it.
+        const std::size_t apart = name.size() > candidate.size() ? name.size() - candidate.size()
+                                                                 : candidate.size() - name.size();
         if (candidate.starts_with(name) && name.size() > shortestPrefix && candidate != prefixOf) {
             prefixOf = candidate;
             ++prefixed;
+        }
+        if (apart >= nearestDistance) {
+            continue;
         }
         const std::size_t distance = editDistance(name, candidate);
         if (distance < nearestDistance) {
@@ -43,6 +52,15 @@ std::string_view nearestName(std::string_view name, std::span<const std::string_
         }
     }
     return prefixed == 1 ? prefixOf : nearest;
+}
+
+std::string didYouMean(std::string_view name, std::span<const std::string_view> names) {
+    const std::string_view nearest = nearestName(name, names, 2);
+    if (nearest.empty()) {
+        return {};
+    }
+    const bool blank = nearest.find(' ') != std::string_view::npos;
+    return joined({"; did you mean ", blank ? "'" : "", nearest, blank ? "'" : "", "?"});
 }
 
 }  // namespace habcalc
