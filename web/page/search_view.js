@@ -337,11 +337,12 @@
             status.textContent = 'Searching…';
             runner.run({ costs: asked.costsText, figure: asked.figure, budget: asked.budget,
                 lowest: asked.lowest, highest: asked.highest }, {
-                progress(done, total, where) {
+                progress(done, total, where, doing) {
                     document.body.dataset.searchWhere = where;
                     progress.max = total;
                     progress.value = done;
                     status.textContent = `Searching… ${done} of ${total} parts done` +
+                        (doing === '' ? '' : `; ${doing}`) +
                         (where === 'page' ? ' (on the page\'s own thread: this browser ' +
                             'started no worker).' : '.');
                 },
