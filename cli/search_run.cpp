@@ -63,7 +63,7 @@ SearchAnswer searchWithProgress(const RunPlan& plan, const SearchAsk& ask, std::
                                 std::optional<Cost>& cheapest) {
     ProgressLine progress(err);
     progress.show("habcalc: preparing the designs of the costs");
-    const SearchSpace space = prepareSearchSpace(plan.costs.model);
+    const SearchSpace space = prepareSearchSpace(plan.costs.model, runner);
     cheapest = cheapestDesignCost(space);
     DesignSearch search(space, ask, runner);
     do {

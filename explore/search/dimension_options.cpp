@@ -35,19 +35,39 @@ bool allowsImmunity(const CostModel& model, std::size_t dimension) {
     return low.lowest <= -1 && low.highest >= -1 && high.lowest <= -1 && high.highest >= -1;
 }
 
-// The amounts the model sells and allows, -1 (off) first.
-std::vector<std::int16_t> amountsFor(const CostModel& model, std::size_t dimension) {
+// The farthest a grid value lies from the centre of any range on the scale: an amount of this or
+// more brings every grid value to the centre of every range, so all such amounts give every
+// setting the same outcomes.
+constexpr std::int32_t kAmountReachingEveryCentre =
+    std::max<std::int32_t>(kGridLast, kScaleMax - kGridFirst);
+
+// The amounts the model sells and allows, -1 (off) first; `all` every one, otherwise of those
+// from kAmountReachingEveryCentre on only the cheapest (the smallest of equal cost), the only one
+// a search can need.
+std::vector<std::int16_t> amountsFor(const CostModel& model, std::size_t dimension, bool all) {
     const DimensionCosts& costs = model.dimensions[dimension];
     const NumberLimit& limit = model.limits[kFirstAmount + dimension];
     std::vector<std::int16_t> amounts;
     if (costs.terraformOff && limit.lowest <= -1 && limit.highest >= -1) {
         amounts.push_back(-1);
     }
+    std::optional<std::int16_t> cheapestFar;
+    std::optional<Cost> cheapestFarCost;
     for (std::int32_t amount = std::max<std::int32_t>(0, limit.lowest); amount <= limit.highest;
          ++amount) {
-        if (costAt(costs.terraform, amount)) {
-            amounts.push_back(static_cast<std::int16_t>(amount));
+        const std::optional<Cost> cost = costAt(costs.terraform, amount);
+        if (!cost) {
+            continue;
         }
+        if (all || amount < kAmountReachingEveryCentre) {
+            amounts.push_back(static_cast<std::int16_t>(amount));
+        } else if (!cheapestFarCost || *cost < *cheapestFarCost) {
+            cheapestFar = static_cast<std::int16_t>(amount);
+            cheapestFarCost = cost;
+        }
+    }
+    if (cheapestFar) {
+        amounts.push_back(*cheapestFar);
     }
     return amounts;
 }
@@ -136,7 +156,7 @@ bool tiedBefore(const DimensionSetting& a, const DimensionSetting& b) {
 }
 
 std::vector<DimensionOption> dimensionOptions(const CostModel& model, std::size_t dimension) {
-    const std::vector<std::int16_t> amounts = amountsFor(model, dimension);
+    const std::vector<std::int16_t> amounts = amountsFor(model, dimension, false);
     std::vector<DimensionOption> options = rangeOptions(model, dimension, amounts);
     std::vector<DimensionOption> immune = immuneOptions(model, dimension, amounts);
     options.insert(options.end(), immune.begin(), immune.end());
@@ -157,7 +177,7 @@ std::vector<DimensionOption> optionsAmong(const CostModel& model, std::size_t di
 }
 
 std::uint64_t settingCount(const CostModel& model, std::size_t dimension) {
-    const std::vector<std::int16_t> amounts = amountsFor(model, dimension);
+    const std::vector<std::int16_t> amounts = amountsFor(model, dimension, true);
     std::uint64_t ranges =
         model.dimensions[dimension].immune && allowsImmunity(model, dimension) ? 1 : 0;
     for (std::int32_t width = 0; width <= kScaleMax; ++width) {

@@ -13,6 +13,7 @@ namespace habcalc {
 struct LevelWeight {
     OutcomeLevel level;
     std::int32_t weight;
+    bool operator==(const LevelWeight&) const = default;
 };
 
 // One dimension's outcomes under a setting: the levels it gives the grid's values of that

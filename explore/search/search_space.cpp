@@ -194,21 +194,26 @@ std::optional<FamilyReach> familyReach(const SearchSpace& space, std::uint32_t g
 }
 
 SearchSpace searchSpaceOf(std::array<std::vector<DimensionOption>, kDimensionCount> options,
-                          std::uint64_t designCount) {
+                          std::uint64_t designCount, const TaskRunner& runner) {
     SearchSpace space{std::move(options), {}, {}, designCount};
-    space.trees = {treeOf(space.options[kGrav], kGrav), treeOf(space.options[kTemp], kTemp)};
-    space.rad = radChoicesOf(space.options[kRad]);
+    runTasks(runner, kDimensionCount, [&space](std::size_t d) {
+        if (d == kRad) {
+            space.rad = radChoicesOf(space.options[kRad]);
+        } else {
+            space.trees[d] = treeOf(space.options[d], d);
+        }
+    });
     return space;
 }
 
-SearchSpace prepareSearchSpace(const CostModel& model) {
+SearchSpace prepareSearchSpace(const CostModel& model, const TaskRunner& runner) {
     std::array<std::vector<DimensionOption>, kDimensionCount> options;
-    std::uint64_t designCount = 1;
-    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+    std::array<std::uint64_t, kDimensionCount> counts{};
+    runTasks(runner, kDimensionCount, [&](std::size_t d) {
         options[d] = dimensionOptions(model, d);
-        designCount *= settingCount(model, d);
-    }
-    return searchSpaceOf(std::move(options), designCount);
+        counts[d] = settingCount(model, d);
+    });
+    return searchSpaceOf(std::move(options), counts[kGrav] * counts[kTemp] * counts[kRad], runner);
 }
 
 }  // namespace habcalc

@@ -7,6 +7,7 @@
 
 #include "explore/costs/cost_model.h"
 #include "explore/search/dimension_options.h"
+#include "explore/task_runner.h"
 
 namespace habcalc {
 
@@ -83,12 +84,13 @@ std::array<FamilyPair, 2> halvesOf(const SearchSpace& space, const FamilyPair& p
 // How many of `costs` (ascending) are at most `limit`.
 std::size_t countWithin(const std::vector<Cost>& costs, Cost limit);
 
-// The space of every design the model sells and allows.
-SearchSpace prepareSearchSpace(const CostModel& model);
+// The space of every design the model sells and allows, each dimension prepared as a task of
+// `runner`.
+SearchSpace prepareSearchSpace(const CostModel& model, const TaskRunner& runner = inTurn());
 
 // The space of the designs made of the given options of each dimension (optionsAmong), of
 // `designCount` designs in all.
 SearchSpace searchSpaceOf(std::array<std::vector<DimensionOption>, kDimensionCount> options,
-                          std::uint64_t designCount);
+                          std::uint64_t designCount, const TaskRunner& runner = inTurn());
 
 }  // namespace habcalc
