@@ -20,6 +20,7 @@ struct LevelPair {
     std::int32_t weight;
 };
 
+// The pairs of the two dimensions' levels (both inside), merged, by factor and then by sum.
 std::vector<LevelPair> levelPairs(const LevelWeights& grav, const LevelWeights& temp);
 
 // The value of the planets of `pair` whose Rad outcome is `rad` (inside).

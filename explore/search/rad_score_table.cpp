@@ -63,10 +63,15 @@ std::int64_t RadScoreTable::worthAt(OutcomeLevel level) {
         const LevelEffect& rad = outcomeLevels()[level];
         std::int64_t worth = 0;
         if (rad.reduces) {
+            std::int32_t factor = -1;
+            std::int32_t stepped = 0;
             for (const LevelPair& pair : pairs_) {
-                const std::int32_t factor = applyFactorStep(pair.factor, rad.step);
+                if (pair.factor != factor) {
+                    factor = pair.factor;
+                    stepped = applyFactorStep(factor, rad.step);
+                }
                 worth += pair.weight *
-                         planetWorth_[habitableValueInDomain(factor, pair.squares + rad.square)];
+                         planetWorth_[habitableValueInDomain(stepped, pair.squares + rad.square)];
             }
         } else {
             for (const LevelPair& pair : pairs_) {
@@ -87,10 +92,21 @@ const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
     }
     atLeast.fill(0);
     const LevelEffect& rad = outcomeLevels()[level];
-    for (const LevelPair& pair : pairs_) {
-        const std::int32_t factor =
-            rad.reduces ? applyFactorStep(pair.factor, rad.step) : pair.factor;
-        atLeast[habitableValueInDomain(factor, pair.squares + rad.square)] += pair.weight;
+    if (rad.reduces) {
+        // The pairs come by factor (levelPairs), so a factor is stepped once for all its pairs.
+        std::int32_t factor = -1;
+        std::int32_t stepped = 0;
+        for (const LevelPair& pair : pairs_) {
+            if (pair.factor != factor) {
+                factor = pair.factor;
+                stepped = applyFactorStep(factor, rad.step);
+            }
+            atLeast[habitableValueInDomain(stepped, pair.squares + rad.square)] += pair.weight;
+        }
+    } else {
+        for (const LevelPair& pair : pairs_) {
+            atLeast[habitableValueInDomain(pair.factor, pair.squares + rad.square)] += pair.weight;
+        }
     }
     for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
         atLeast[v] += atLeast[v + 1];
