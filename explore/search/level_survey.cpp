@@ -5,27 +5,6 @@
 #include "survey/grid.h"
 
 namespace habcalc {
-namespace {
-
-// Pairs with the same factor and sum add the same to every Rad level, so they are merged: the key
-// factor x 2^15 + squares is exact (factor <= 10000, squares <= 20000), and sorting by it puts
-// equal pairs side by side.
-std::vector<LevelPair> merged(std::vector<LevelPair> pairs) {
-    const auto key = [](const LevelPair& p) { return p.factor << 15 | p.squares; };
-    std::sort(pairs.begin(), pairs.end(),
-              [&key](const LevelPair& a, const LevelPair& b) { return key(a) < key(b); });
-    std::vector<LevelPair> result;
-    for (const LevelPair& pair : pairs) {
-        if (!result.empty() && key(result.back()) == key(pair)) {
-            result.back().weight += pair.weight;
-        } else {
-            result.push_back(pair);
-        }
-    }
-    return result;
-}
-
-}  // namespace
 
 std::vector<LevelPair> levelPairs(const LevelWeights& grav, const LevelWeights& temp) {
     const std::vector<LevelEffect>& effects = outcomeLevels();
@@ -48,7 +27,7 @@ std::vector<LevelPair> levelPairs(const LevelWeights& grav, const LevelWeights& 
             pairs.push_back({factor, gEffect.square + tEffect.square, g.weight * t.weight});
         }
     }
-    return merged(std::move(pairs));
+    return pairs;
 }
 
 std::size_t valueWithRad(const LevelPair& pair, OutcomeLevel rad) {

@@ -12,7 +12,7 @@ namespace habcalc {
 // histogram as surveyHistogram gives for the settings the weights come from, and a bound for
 // every design whose dimensions' weights lie at or below these at every level.
 
-// Grav and Temp levels (both inside) taken together, merged by what they leave for Rad: the
+// A Grav level and a Temp level (both inside) taken together, by what they leave for Rad: the
 // factor after both steps and the sum of their squares, with the weight of all such planets.
 struct LevelPair {
     std::int32_t factor;
@@ -20,7 +20,10 @@ struct LevelPair {
     std::int32_t weight;
 };
 
-// The pairs of the two dimensions' levels (both inside), merged, by factor and then by sum.
+// The pairs of the two dimensions' levels (both inside), by Grav's level and then by Temp's, so
+// that the pairs of a Grav level with the Temp levels that step no factor (which share their
+// factor) come one after the other. (Merging the pairs of equal factor and sum was tried: too few
+// are equal for the sorting to pay.)
 std::vector<LevelPair> levelPairs(const LevelWeights& grav, const LevelWeights& temp);
 
 // The value of the planets of `pair` whose Rad outcome is `rad` (inside).

@@ -93,7 +93,8 @@ const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
     atLeast.fill(0);
     const LevelEffect& rad = outcomeLevels()[level];
     if (rad.reduces) {
-        // The pairs come by factor (levelPairs), so a factor is stepped once for all its pairs.
+        // Pairs of one factor come one after the other (levelPairs): it is stepped once for
+        // them all.
         std::int32_t factor = -1;
         std::int32_t stepped = 0;
         for (const LevelPair& pair : pairs_) {
