@@ -8,7 +8,7 @@ namespace habcalc {
 
 std::int64_t FamilyBounder::boundOf(const SearchSpace& space, const FamilyReach& reach) {
     if (started_ != std::array{reach.grav, reach.temp}) {
-        scorer_.start(levelPairs(*reach.grav, *reach.temp));
+        scorer_.start(levelPairs(*reach.grav, *reach.temp), !reach.single);
         started_ = {reach.grav, reach.temp};
     }
     std::int64_t bound = -1;

@@ -18,6 +18,9 @@ struct LevelPair {
     std::int32_t factor;
     std::int32_t squares;
     std::int32_t weight;
+    // Where the pair's Grav and Temp scores put it in roundedLevelValues: the values of its
+    // planets by Rad's score, when all three levels are the best of their scores.
+    std::int32_t roundedRow;
 };
 
 // The pairs of the two dimensions' levels (both inside), by Grav's level and then by Temp's, so
@@ -25,6 +28,11 @@ struct LevelPair {
 // factor) come one after the other. (Merging the pairs of equal factor and sum was tried: too few
 // are equal for the sorting to pay.)
 std::vector<LevelPair> levelPairs(const LevelWeights& grav, const LevelWeights& temp);
+
+// The value of a planet whose three levels are each the best of its score (roundedUp), by the
+// three scores: [(grav x 101 + temp) x 101 + rad], 0 where a score has no level. A survey of
+// rounded-up levels looks its values up here rather than working them out.
+const std::vector<std::uint8_t>& roundedLevelValues();
 
 // The value of the planets of `pair` whose Rad outcome is `rad` (inside).
 std::size_t valueWithRad(const LevelPair& pair, OutcomeLevel rad);

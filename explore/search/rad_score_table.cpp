@@ -17,8 +17,9 @@ RadScoreTable::RadScoreTable(const ExactFigure& objective)
     }
 }
 
-void RadScoreTable::start(std::vector<LevelPair> pairs) {
+void RadScoreTable::start(std::vector<LevelPair> pairs, bool rounded) {
     pairs_ = std::move(pairs);
+    rounded_ = rounded;
     if (++stamp_ == 0) {  // every stamp used: start them over
         std::fill(stamps_.begin(), stamps_.end(), 0);
         stamp_ = 1;
@@ -62,7 +63,12 @@ std::int64_t RadScoreTable::worthAt(OutcomeLevel level) {
     if (!known(level)) {
         const LevelEffect& rad = outcomeLevels()[level];
         std::int64_t worth = 0;
-        if (rad.reduces) {
+        if (rounded_) {
+            const std::uint8_t* values = roundedLevelValues().data() + rad.score;
+            for (const LevelPair& pair : pairs_) {
+                worth += pair.weight * planetWorth_[values[pair.roundedRow]];
+            }
+        } else if (rad.reduces) {
             std::int32_t factor = -1;
             std::int32_t stepped = 0;
             for (const LevelPair& pair : pairs_) {
@@ -92,7 +98,12 @@ const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
     }
     atLeast.fill(0);
     const LevelEffect& rad = outcomeLevels()[level];
-    if (rad.reduces) {
+    if (rounded_) {
+        const std::uint8_t* values = roundedLevelValues().data() + rad.score;
+        for (const LevelPair& pair : pairs_) {
+            atLeast[values[pair.roundedRow]] += pair.weight;
+        }
+    } else if (rad.reduces) {
         // Pairs of one factor come one after the other (levelPairs): it is stepped once for
         // them all.
         std::int32_t factor = -1;

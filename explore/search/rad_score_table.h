@@ -18,8 +18,9 @@ class RadScoreTable {
   public:
     explicit RadScoreTable(const ExactFigure& objective);
 
-    // Starts over with other pairs.
-    void start(std::vector<LevelPair> pairs);
+    // Starts over with other pairs; `rounded`: their levels are each the best of its score
+    // (roundedUp), as are those of every Rad level asked for, so values are looked up by score.
+    void start(std::vector<LevelPair> pairs, bool rounded = false);
 
     // The objective's number for the design of the pairs and a Rad option of these weights.
     std::int64_t score(const LevelWeights& rad);
@@ -38,6 +39,7 @@ class RadScoreTable {
     ExactFigure objective_;
     std::array<std::int64_t, kHistogramSize> planetWorth_{};
     std::vector<LevelPair> pairs_;
+    bool rounded_ = false;
     // A level's worth or tail is known for the pairs when its stamp is the pairs' own.
     std::vector<std::uint32_t> stamps_;
     std::uint32_t stamp_ = 0;
