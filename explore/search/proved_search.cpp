@@ -497,7 +497,10 @@ class ProvedSearch::Work {
         const std::size_t radCount =
             countWithin(space_.rad.costs, highest_ - grav.cost - temp.cost);
         std::int64_t best = -1;
-        for (std::size_t r = 0; r < radCount; ++r) {
+        for (const std::uint32_t r : space_.rad.risers) {
+            if (r >= radCount) {
+                break;
+            }
             const DimensionOption& rad = space_.options[kRad][r];
             ++counts_.designsScored;
             const std::int64_t score = scores.score(rad.weights);

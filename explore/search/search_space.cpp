@@ -108,22 +108,6 @@ OptionTree treeOf(const std::vector<DimensionOption>& options, std::size_t dimen
     return tree;
 }
 
-// The options whose rounded weights no cheaper option's rounded weights beat.
-std::vector<std::uint32_t> risersOf(const std::vector<LevelWeights>& rounded) {
-    std::vector<std::uint32_t> risers;
-    std::vector<LevelTail> tails;
-    for (std::uint32_t k = 0; k < rounded.size(); ++k) {
-        const bool beaten = std::any_of(tails.begin(), tails.end(), [&](const LevelTail& tail) {
-            return tailAtLeast(tail, rounded[k]);
-        });
-        if (!beaten) {
-            risers.push_back(k);
-            tails.push_back(tailOf(rounded[k]));
-        }
-    }
-    return risers;
-}
-
 RadChoices radChoicesOf(const std::vector<DimensionOption>& options) {
     RadChoices choices;
     std::vector<std::vector<std::int32_t>> tails;
@@ -138,12 +122,12 @@ RadChoices radChoicesOf(const std::vector<DimensionOption>& options) {
         if (!beaten) {
             std::erase_if(unbeaten, [&](std::uint32_t other) { return beats(k, other); });
             unbeaten.push_back(k);
+            choices.risers.push_back(k);
         }
         choices.unbeaten.push_back(unbeaten);
         choices.costs.push_back(options[k].cost);
         choices.rounded.push_back(roundedUpWeights(options[k].weights));
     }
-    choices.roundedRisers = risersOf(choices.rounded);
     return choices;
 }
 

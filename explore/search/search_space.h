@@ -44,9 +44,9 @@ struct RadChoices {
     std::vector<Cost> costs;                           // of each option, as they are ordered
     std::vector<std::vector<std::uint32_t>> unbeaten;  // unbeaten[k]: among the k + 1 cheapest
     std::vector<LevelWeights> rounded;                 // each option's weights, rounded up
-    // The options whose rounded weights no cheaper option's beat: by rounded weights, the best of
-    // the k cheapest is as good as the best of these among them.
-    std::vector<std::uint32_t> roundedRisers;
+    // The options that no cheaper option beats, cheapest first: with any Grav and Temp settings,
+    // an option that scores more than every cheaper one is one of these.
+    std::vector<std::uint32_t> risers;
 };
 
 struct SearchSpace {
