@@ -104,18 +104,28 @@
         };
     }
 
-    // Runs parts on workers, each on a worker of its own.
-    function onWorkers(workers) {
+    // Runs parts on workers, each on a worker of its own. `end()` ends the workers: a search
+    // stopped midway has them end its parts at once.
+    function onWorkers(workers, end) {
+        let busy = 0;
         return {
             width: workers.length,
             where: 'workers',
             run(question, part, tell, slot) {
                 const worker = workers[slot];
-                worker.onmessage = (event) => tell(event.data);
+                ++busy;
+                worker.onmessage = (event) => {
+                    if (event.data.answer !== undefined || event.data.error !== undefined) {
+                        --busy;
+                    }
+                    tell(event.data);
+                };
                 worker.postMessage({ costs: question.costs, figure: question.figure, part });
             },
             stop() {
-                workers.forEach((worker) => worker.terminate());
+                if (busy > 0) {
+                    end();
+                }
             },
         };
     }
@@ -127,6 +137,36 @@
         // tenth of the changes missed a frame while a search ran, against a fiftieth alone.
         const workerCount = Math.max(1, (navigator.hardwareConcurrency || 1) - 1);
         let running = null;
+        // The workers, started once and kept between searches with the space of the costs they
+        // prepared last, so that Find starts at once; a search stopped midway ends them.
+        let pool = null;
+        let warmedCosts = null;
+
+        function workers() {
+            pool ??= startWorkers(workerCount);
+            return pool;
+        }
+
+        function endWorkers() {
+            pool?.then((started) => started?.forEach((worker) => worker.terminate()));
+            pool = null;
+            warmedCosts = null;
+        }
+
+        // Prepares the space of `costs` on the workers while no search runs, so that Find starts
+        // at once; `start`: starts them too, where none are running.
+        function warm(costs, { start = false } = {}) {
+            if (running !== null || costs === warmedCosts || (pool === null && !start)) {
+                return;
+            }
+            warmedCosts = costs;
+            const starting = workers();
+            starting.then((started) => {
+                if (pool === starting && running === null && warmedCosts === costs) {
+                    started?.forEach((worker) => worker.postMessage({ prepare: costs }));
+                }
+            });
+        }
 
         // Searches `question` ({costs, figure, budget, lowest, highest}), telling `listener`
         // {progress(done, total, where, text), best(answer, closest), frontier(answer, designs),
@@ -135,12 +175,13 @@
             cancel();
             const search = { stopped: false, runner: null };
             running = search;
-            startWorkers(workerCount).then((workers) => {
+            warmedCosts = question.costs;
+            workers().then((started) => {
                 if (search.stopped) {
-                    workers?.forEach((worker) => worker.terminate());
                     return;
                 }
-                search.runner = workers === null ? onPageThread(pageCalls()) : onWorkers(workers);
+                search.runner = started === null ? onPageThread(pageCalls())
+                    : onWorkers(started, endWorkers);
                 schedule(search, question, listener);
             });
             return search;
@@ -218,11 +259,14 @@
                 return false;
             }
             running.stopped = true;
+            if (running.runner === null) {
+                endWorkers();  // still starting: they are not this search's alone to keep
+            }
             running.runner?.stop();
             running = null;
             return true;
         }
 
-        return { run, cancel, get running() { return running !== null; } };
+        return { run, cancel, warm, get running() { return running !== null; } };
     };
 })();

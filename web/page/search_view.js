@@ -52,6 +52,25 @@
         let asked = null;  // what the search running or last run was asked
         let summary = '';  // the status that tells the last answer
 
+        // The search's workers start once the panel comes into sight, or when the player
+        // reaches for it, so that they are ready by the time Find is pressed.
+        const warmWorkers = () => {
+            if (costs.read) {
+                runner.warm(costs.text, { start: true });
+            }
+        };
+        panel.addEventListener('focusin', warmWorkers, { once: true });
+        panel.addEventListener('pointerenter', warmWorkers, { once: true });
+        if (typeof IntersectionObserver === 'function') {
+            const sight = new IntersectionObserver((entries, observer) => {
+                if (entries.some((entry) => entry.isIntersecting)) {
+                    observer.disconnect();
+                    warmWorkers();
+                }
+            });
+            sight.observe(panel);
+        }
+
         figureChoice.replaceChildren(...facts.figures.map((figure) =>
             new Option(studio.figureName(figure), figure.column)));
         // The figure made best unless the player or the address chooses another.
@@ -136,6 +155,7 @@
                 element.textContent = '';
                 return;
             }
+            runner.warm(costs.text);
             const { numbers } = hooks.current();
             const priced = calls.designCost(numbers, costs.text);
             element.textContent = priced.cost === null

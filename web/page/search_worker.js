@@ -34,6 +34,11 @@
             return space;
         }
         return {
+            // Prepares the space of `costs` ahead of a search, so that its first part starts
+            // at once.
+            prepare(costs) {
+                prepare(costs);
+            },
             // The parts of a search ({costs, figure, budget (null: the costs' own), lowest,
             // highest}) for `workers` workers, as habcalc_search_parts gives them.
             parts(question, workers) {
@@ -62,8 +67,9 @@
     };
 
     // A worker's body: it starts its own core, then runs each part it is given ({costs, figure,
-    // part}) to its end, saying {status} between steps and at last {answer} or {error}. It says
-    // {ready: true} once its core has started.
+    // part}) to its end, saying {status} between steps and at last {answer} or {error}, and
+    // prepares the space of the costs it is given alone ({prepare: costs}) for the parts to come.
+    // It says {ready: true} once its core has started.
     studio.searchWorkerMain = function searchWorkerMain(scope, createCore, searchCalls,
         coreTexts) {
         // Families bounded between two words to the page: a few tenths of a second.
@@ -73,6 +79,10 @@
             return searchCalls(core, coreTexts);
         });
         scope.onmessage = (event) => {
+            if (event.data.prepare !== undefined) {
+                started.then((calls) => calls.prepare(event.data.prepare)).catch(() => {});
+                return;
+            }
             const { costs, figure, part } = event.data;
             started.then((calls) => {
                 const search = calls.start(costs, part, figure);
