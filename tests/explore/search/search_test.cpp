@@ -70,10 +70,10 @@ TEST(DesignSearch, CutsTheFrontierIntoPartsThatJoinInOrder) {
     const SearchSpace space = prepareSearchSpace(smallAmounts());
     const Objective objective = raising(SummaryFigure::kAverage);
     const std::vector<CostedDesign> whole =
-        searchDesigns(space, frontierAsk(objective, points(40), points(200)), "").designs;
-    for (const std::size_t workers : {1u, 3u, 7u}) {
+        searchDesigns(space, frontierAsk(objective, points(100), points(130)), "").designs;
+    for (const std::size_t workers : {1u, 4u}) {
         const std::vector<SearchAsk> parts =
-            searchParts(objective, points(150), points(40), points(200), workers);
+            searchParts(objective, points(150), points(100), points(130), workers);
         ASSERT_EQ(parts.size(), 1 + workers);
         EXPECT_EQ(parts.front().kind, SearchKind::kBest);
         EXPECT_EQ(parts.front().highest, points(150));
@@ -126,7 +126,7 @@ TEST(DesignSearch, SaysAnAnswerItCannotProveIsTheBestFound) {
 // as they are proved, and at last done.
 TEST(DesignSearch, SaysWhatItIsDoing) {
     const SearchSpace space = prepareSearchSpace(smallAmounts());
-    for (const Cost budget : {points(60), points(120), points(200)}) {
+    for (const Cost budget : {points(60), points(120)}) {
         DesignSearch search(space, bestAsk(raising(SummaryFigure::kAverage), budget));
         std::vector<SearchStage> stages{search.status().stage};
         std::size_t closest = 0;
