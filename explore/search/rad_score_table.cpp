@@ -50,13 +50,17 @@ std::int64_t RadScoreTable::score(const LevelWeights& rad) {
             weights[count++] = w.weight;
         }
     }
-    return decileSum([&](std::size_t value) {
-        std::int64_t sum = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            sum += weights[i] * (*units[i])[value];
-        }
-        return sum;
-    });
+    const auto weighted = [&](const auto& of) {
+        return [&](std::size_t value) {
+            std::int64_t sum = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                sum += weights[i] * of(*units[i])[value];
+            }
+            return sum;
+        };
+    };
+    return decileSum(weighted([](const ValueTail& unit) -> const auto& { return unit.atLeast; }),
+                     weighted([](const ValueTail& unit) -> const auto& { return unit.upTo; }));
 }
 
 std::int64_t RadScoreTable::worthAt(OutcomeLevel level) {
@@ -92,10 +96,11 @@ std::int64_t RadScoreTable::worthAt(OutcomeLevel level) {
 }
 
 const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
-    ValueTail& atLeast = tails_[level];
+    ValueTail& tail = tails_[level];
     if (known(level)) {
-        return atLeast;
+        return tail;
     }
+    std::array<std::int64_t, kHistogramSize>& atLeast = tail.atLeast;
     atLeast.fill(0);
     const LevelEffect& rad = outcomeLevels()[level];
     if (rounded_) {
@@ -123,15 +128,20 @@ const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
     for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
         atLeast[v] += atLeast[v + 1];
     }
-    return atLeast;
+    std::int64_t upTo = 0;
+    for (std::size_t v = 0; v < kHistogramSize; ++v) {
+        upTo += atLeast[v];
+        tail.upTo[v] = upTo;
+    }
+    return tail;
 }
 
 // The sum of value x weight in the decile: for each value v, the part of the decile whose planets
 // have value v or more (see decileTable). The weight of value v or more falls as v rises, so the
 // decile is full up to some value and empty from some other on: the two are found by halving,
-// and the parts at the few values between them are added up.
-template <typename TailAt>
-std::int64_t RadScoreTable::decileSum(const TailAt& tailAt) const {
+// and the weights at the values between them are added up at once (upTo).
+template <typename TailAt, typename UpTo>
+std::int64_t RadScoreTable::decileSum(const TailAt& tailAt, const UpTo& upTo) const {
     const std::int64_t below = kSurveyWeight - (objective_.parameter + 1) * kDecileWeight;
     // The last v in low..100 with tail >= least.
     const auto lastWhere = [&tailAt](std::int64_t least, std::size_t low) {
@@ -148,11 +158,9 @@ std::int64_t RadScoreTable::decileSum(const TailAt& tailAt) const {
     };
     const std::size_t full = lastWhere(below + kDecileWeight, 0);
     const std::size_t some = lastWhere(below + 1, full);
-    std::int64_t sum = static_cast<std::int64_t>(full) * kDecileWeight;
-    for (std::size_t v = full + 1; v <= some; ++v) {
-        sum += tailAt(v) - below;
-    }
-    return sum;
+    const auto between = static_cast<std::int64_t>(some - full);
+    return static_cast<std::int64_t>(full) * kDecileWeight + upTo(some) - upTo(full) -
+           between * below;
 }
 
 }  // namespace habcalc

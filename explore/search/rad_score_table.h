@@ -27,14 +27,17 @@ class RadScoreTable {
 
   private:
     // What the planets of the pairs weigh, for one unit of Rad weight at one level, at value v or
-    // more.
-    using ValueTail = std::array<std::int64_t, kHistogramSize>;
+    // more (atLeast[v]), and those weights added up over the values 0..v (upTo[v]).
+    struct ValueTail {
+        std::array<std::int64_t, kHistogramSize> atLeast;
+        std::array<std::int64_t, kHistogramSize> upTo;
+    };
 
     bool known(OutcomeLevel level);
     std::int64_t worthAt(OutcomeLevel level);
     const ValueTail& tailAt(OutcomeLevel level);
-    template <typename TailAt>
-    std::int64_t decileSum(const TailAt& tailAt) const;
+    template <typename TailAt, typename UpTo>
+    std::int64_t decileSum(const TailAt& tailAt, const UpTo& upTo) const;
 
     ExactFigure objective_;
     std::array<std::int64_t, kHistogramSize> planetWorth_{};
