@@ -5,6 +5,8 @@
 namespace habcalc {
 namespace {
 
+static_assert(kLongestCostText == std::uint64_t{1} << 20, "the message says 1 MiB");
+
 std::string_view expectedForm(CostValue value) {
     switch (value) {
         case CostValue::kCost:
@@ -60,8 +62,8 @@ std::string describe(const CostError& error) {
         case CostErrorKind::kGivenTwice:
             return joined({error.statement, " is given twice: line ",
                            std::to_string(error.earlierLine), " set it already"});
-        case CostErrorKind::kLineTooLong:
-            return joined({"longer than ", std::to_string(kLongestCostLine), " characters"});
+        case CostErrorKind::kTextTooLong:
+            return "the text goes on past 1 MiB, more than a costs file may hold";
         case CostErrorKind::kNoWidthPrices:
             break;
     }

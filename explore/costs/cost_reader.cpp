@@ -26,13 +26,13 @@ std::string quoted(std::string_view text) {
     return std::string(text.substr(0, kLongestQuotedText));
 }
 
-// The words of the part of a line before its remark; false when the line is too long.
-bool wordsOfLine(TextScanner& text, std::vector<std::string>& words) {
+// The words of the part of a line before its remark.
+void readWords(TextScanner& text, std::vector<std::string>& words) {
     words.clear();
     while (true) {
         text.skipUntil(everyCharacterBut(" \t\v\f"));
         if (text.peek() == TextScanner::kEnd) {
-            return !text.limitReached();
+            return;
         }
         std::string word;
         for (int c = text.peek(); c != TextScanner::kEnd && !kBlanks[static_cast<unsigned>(c)];
@@ -118,12 +118,18 @@ class CostFileReader {
         std::vector<std::string> words;
         do {
             line_ = text.line();
-            if (!wordsOfLine(text, words)) {
-                fail(CostErrorKind::kLineTooLong, "", "");
+            readWords(text, words);
+            // A line the limit cut is not the line as written.
+            if (text.limitReached()) {
+                fail(CostErrorKind::kTextTooLong, "", "");
             } else if (!words.empty()) {
                 statement(words);
             }
         } while (!read_.error && text.nextLine());
+        if (!read_.error && text.limitReached()) {
+            line_ = text.line();
+            fail(CostErrorKind::kTextTooLong, "", "");
+        }
         if (!read_.error) {
             requireWidths();
         }
@@ -385,7 +391,7 @@ class CostFileReader {
 }  // namespace
 
 CostRead readCostModel(std::streambuf& source) {
-    TextScanner text(source, kLongestCostLine);
+    TextScanner text(source, kLongestCostText, LimitScope::kText);
     return CostFileReader().read(text);
 }
 

@@ -32,8 +32,10 @@ namespace habcalc {
 // decimals ("12.5", "-3", "0.25"); widths, amounts and the nine numbers are whole. Each thing may
 // be set once. Every dimension needs its width prices. The bounds' limits run from -1 (immune)
 // to 100, the amounts' from -1 (off) to 32767; where none is given, bounds may be anything and
-// amounts -1 to kLargestSearchedAmount. Lines longer than kLongestCostLine characters are refused.
-inline constexpr std::uint64_t kLongestCostLine = 4096;
+// amounts -1 to kLargestSearchedAmount. A line, and a remark, may be of any length; the text is
+// read up to kLongestCostText characters (a thousand times a long costs file), and one that goes on
+// past them is refused, so a source that never ends is refused too.
+inline constexpr std::uint64_t kLongestCostText = std::uint64_t{1} << 20;
 
 enum class CostErrorKind {
     kUnknownWord,          // `text`: the word a statement cannot start or go on with
@@ -45,7 +47,7 @@ enum class CostErrorKind {
     kEmptyLimit,           // `text`: a limit whose first number is above its second
     kExtraText,            // `text`: more after the statement's values
     kGivenTwice,           // the thing was set before, on `earlierLine`
-    kLineTooLong,          // longer than kLongestCostLine
+    kTextTooLong,          // the text goes on past kLongestCostText characters on this line
     kNoWidthPrices,        // at the end: dimension `dimension` has no width prices
 };
 

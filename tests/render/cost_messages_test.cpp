@@ -38,6 +38,8 @@ TEST(CostMessages, SayWhereAndWhatIsWrong) {
          "costs.txt:2: rad contains: '60' after its value: it takes one"},
         {widths + "\n# a remark\ngrav width 0:1\n",
          "costs.txt:4: grav width is given twice: line 1 set it already"},
+        {widths + "budget 5 #" + std::string(kLongestCostText, 'x'),
+         "costs.txt:2: the text goes on past 1 MiB, more than a costs file may hold"},
         {"grav width 0:0\nrad width 0:0\n",
          "costs.txt: no width prices for Temp, so no range of it can be priced: give them with "
          "'all width' or a line of its own"},

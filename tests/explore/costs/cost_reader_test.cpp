@@ -102,8 +102,6 @@ TEST(CostReader, StopsAtTheFirstFaultWithItsLineAndText) {
         {widths + "budget 5\nbudget 6\n", CostErrorKind::kGivenTwice, 3, "budget", ""},
         {widths + "grav width 0:5\n", CostErrorKind::kGivenTwice, 2, "grav width", ""},
         {"grav width 0:0\ntemp width 0:0\n", CostErrorKind::kNoWidthPrices, 0, "", ""},
-        {widths + "budget " + std::string(5000, '1') + "\n", CostErrorKind::kLineTooLong, 2, "",
-         ""},
     };
     for (const auto& c : cases) {
         const CostRead read = readCostModel(c.text);
@@ -112,6 +110,50 @@ TEST(CostReader, StopsAtTheFirstFaultWithItsLineAndText) {
         EXPECT_EQ(read.error->line, c.line) << c.text;
         EXPECT_EQ(read.error->statement, c.statement) << c.text;
         EXPECT_EQ(read.error->text, c.quoted) << c.text;
+    }
+}
+
+// A remark or a run of blanks of any length is part of its line, and the lines after it are read.
+TEST(CostReader, ReadsLinesOfAnyLength) {
+    const std::string widths = "all width 0:0 100:100\n";
+    for (const std::size_t length : {4090U, 4096U, 100000U}) {
+        for (const std::string& line :
+             {"budget 10 #" + std::string(length, 'x'), "budget 10" + std::string(length, ' '),
+              "budget" + std::string(length, '\t') + "10"}) {
+            const CostRead read = readCostModel(widths + line + "\ngrav_bound_1 20\r\n");
+            ASSERT_FALSE(read.error) << length;
+            EXPECT_EQ(read.model.budget, points(10));
+            EXPECT_EQ(read.model.limits[0].lowest, 20) << length;
+        }
+    }
+}
+
+// Up to its limit the text is read; past it, it is refused on the line where reading stopped,
+// whether that is a statement, a remark or a blank line, so a source that never ends is refused.
+TEST(CostReader, RefusesATextThatGoesOnPastItsLimit) {
+    const std::string widths = "all width 0:0 100:100\n";
+    const std::string filled =
+        widths + "#" + std::string(kLongestCostText - widths.size() - 2, 'x');
+    const struct {
+        std::string text;
+        std::uint64_t line;  // 0: read
+    } cases[] = {
+        {filled + "\n", 0},
+        {filled + "\nbudget 5", 3},
+        {filled + "x\n", 2},
+        {widths + "budget 5 #" + std::string(kLongestCostText, 'x'), 2},
+        {widths + std::string(kLongestCostText, '\n'), kLongestCostText - widths.size() + 2},
+        {widths + "budget " + std::string(kLongestCostText, '1'), 2},
+    };
+    for (const auto& c : cases) {
+        const CostRead read = readCostModel(c.text);
+        if (c.line == 0) {
+            EXPECT_FALSE(read.error) << c.text.size();
+            continue;
+        }
+        ASSERT_TRUE(read.error) << c.text.size();
+        EXPECT_EQ(read.error->kind, CostErrorKind::kTextTooLong) << c.text.size();
+        EXPECT_EQ(read.error->line, c.line) << c.text.size();
     }
 }
 

@@ -1,0 +1,46 @@
+// The costs file on the built program: every line is read whole as written, or the file is
+// refused with the line at fault; nothing ends it early without a word.
+#include <gtest/gtest.h>
+
+#include "golden_run.h"
+#include "program_run.h"
+
+namespace habcalc::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kWidths = "all width 0:0 100:100\n";
+
+// The best design's line of a search's readable answer.
+std::string bestLine(const std::string& out) {
+    const std::size_t start = out.find("best (");
+    return start == std::string::npos ? out : out.substr(start, out.find('\n', start) - start);
+}
+
+// A remark of 4,090 characters once ended the file there, so the line after it was never read.
+TEST(CostsFile, ReadsTheLinesAfterALongRemark) {
+    const TemporaryDirectory work;
+    writeFile(work.path() / "costs.txt",
+              kWidths + "budget 10 #" + std::string(4090, 'x') + "\ngrav_bound_1 20\n");
+    const ProgramRun run =
+        runProgram(programPath(), {"--costs", "costs.txt", "--best"}, work.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(bestLine(run.out).starts_with("best (Grav 20:")) << bestLine(run.out);
+}
+
+// Empty lines without end on standard input are read up to the limit, then refused.
+TEST(CostsFile, RefusesStandardInputThatNeverEnds) {
+    const TemporaryDirectory work;
+    const ProgramRun run = runProgram(
+        "/bin/sh", {"-c", "yes '' | \"$0\" --costs - --best", programPath().string()}, work.path());
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "habcalc: standard input:1048577: the text goes on past 1 MiB, more than a costs "
+              "file may hold\n");
+}
+
+}  // namespace
+}  // namespace habcalc::testing
