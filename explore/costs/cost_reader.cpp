@@ -22,8 +22,17 @@ std::string lowered(std::string_view word) {
     return text;
 }
 
+// The text's first kLongestQuotedText bytes, cut before a character the cut would split, and "..."
+// when that is not the whole text.
 std::string quoted(std::string_view text) {
-    return std::string(text.substr(0, kLongestQuotedText));
+    if (text.size() <= kLongestQuotedText) {
+        return std::string(text);
+    }
+    std::size_t cut = kLongestQuotedText;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "...";
 }
 
 // The words of the part of a line before its remark.
@@ -37,9 +46,7 @@ void readWords(TextScanner& text, std::vector<std::string>& words) {
         std::string word;
         for (int c = text.peek(); c != TextScanner::kEnd && !kBlanks[static_cast<unsigned>(c)];
              c = text.peek()) {
-            if (word.size() <= kLongestQuotedText) {
-                word += static_cast<char>(c);
-            }
+            word += static_cast<char>(c);
             text.take();
         }
         words.push_back(std::move(word));
@@ -77,10 +84,13 @@ ReadCost costOf(std::string_view text) {
     if (decimals.size() > 2) {
         return {std::nullopt, CostErrorKind::kTooManyDecimals};
     }
-    if (digits.size() > 10) {
+    // Leading zeros change nothing, however many there are.
+    const std::string_view significant =
+        digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (significant.size() > 10) {
         return {std::nullopt, CostErrorKind::kOutOfRange};
     }
-    const Cost points = *wholeNumber(digits);
+    const Cost points = *wholeNumber(significant);
     Cost hundredths = 0;
     for (std::size_t i = 0; i < 2; ++i) {
         hundredths = hundredths * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);

@@ -52,8 +52,9 @@ enum class CostErrorKind {
 };
 
 // The first thing that stops a costs file from being read. `statement` names what the line
-// sets, as written ("grav width", "budget", "temp_bound_1"); `text` is the part at fault, at
-// most kLongestQuotedText bytes of it.
+// sets, as written ("grav width", "budget", "temp_bound_1"); `text` is the part at fault, or when
+// that is longer than kLongestQuotedText bytes, as many of its first bytes as make whole
+// characters, followed by "...".
 inline constexpr std::size_t kLongestQuotedText = 40;
 
 // The kind of value a statement takes, for saying what was expected.

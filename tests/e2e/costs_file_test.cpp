@@ -30,6 +30,35 @@ TEST(CostsFile, ReadsTheLinesAfterALongRemark) {
     EXPECT_TRUE(bestLine(run.out).starts_with("best (Grav 20:")) << bestLine(run.out);
 }
 
+// Words were once cut at 41 characters before they were read: forty zeros and 10 read as 1, and
+// the letters after a number went unseen.
+TEST(CostsFile, ReadsEachWordWhole) {
+    const std::string zeros(40, '0');
+    const struct {
+        std::string line;
+        int exitStatus;
+        std::string bestStart;
+        std::string err;
+    } cases[] = {
+        {"grav_bound_1 " + zeros + "10", 0, "best (Grav 10:", ""},
+        {"grav contains " + zeros + "5garbage", 2, "",
+         "habcalc: costs.txt:3: grav contains: '" + zeros +
+             "...' is not one: a value is from 0 to 100\n"},
+        {"temp terraform 0:0 " + zeros + "100:100garbage", 2, "",
+         "habcalc: costs.txt:3: temp terraform: '100garbage' is not one: a price is amount:cost, "
+         "an amount from 0 to 32767, such as 10:8\n"},
+    };
+    for (const auto& c : cases) {
+        const TemporaryDirectory work;
+        writeFile(work.path() / "costs.txt", kWidths + "budget 10\n" + c.line + "\n");
+        const ProgramRun run =
+            runProgram(programPath(), {"--costs", "costs.txt", "--best"}, work.path());
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << c.line;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(bestLine(run.out).starts_with(c.bestStart)) << bestLine(run.out);
+    }
+}
+
 // Empty lines without end on standard input are read up to the limit, then refused.
 TEST(CostsFile, RefusesStandardInputThatNeverEnds) {
     const TemporaryDirectory work;

@@ -157,6 +157,44 @@ TEST(CostReader, RefusesATextThatGoesOnPastItsLimit) {
     }
 }
 
+// A word is read whole however long it is: leading zeros change no number, and anything after
+// the number is at fault, however far along it comes.
+TEST(CostReader, ReadsEachWordWhole) {
+    const std::string zeros(40, '0');
+    const std::string widths = "all width 0:0 100:100\n";
+    const CostRead read = readCostModel(
+        "grav width 0:0 100:100\nrad width 0:0 100:100\n"
+        "grav_bound_1 " +
+        zeros + "10\nbudget " + zeros + "0000180.5\ntemp width 0:0 " + zeros + "100:" + zeros +
+        "7\nrad contains -" + zeros + "0\n");
+    ASSERT_FALSE(read.error) << read.error->text;
+    EXPECT_EQ(read.model.limits[0].lowest, 10);
+    EXPECT_EQ(read.model.limits[0].highest, 10);
+    EXPECT_EQ(read.model.budget, 18050);
+    EXPECT_TRUE(sameTable(read.model.dimensions[kTemp].width, {{{0, 0}, {100, points(7)}}}));
+    EXPECT_EQ(read.model.mustContain[kRad], 0);
+
+    const struct {
+        std::string line;
+        std::string statement;
+        std::string quoted;
+    } faults[] = {
+        {"grav contains " + zeros + "5garbage", "grav contains", zeros + "..."},
+        {"all width 0:0 " + zeros + "100:100garbage", "all width", "100garbage"},
+        {"temp_bound_2 " + zeros + "50x", "temp_bound_2", zeros + "..."},
+        {"budget 12" + zeros + "x", "budget", "12" + std::string(38, '0') + "..."},
+        // A cut never splits a character: the quote keeps whole ones.
+        {"budget " + std::string(39, '1') + "\xC3\xA9", "budget", std::string(39, '1') + "..."},
+    };
+    for (const auto& c : faults) {
+        const CostRead faulty = readCostModel(widths + c.line + "\n");
+        ASSERT_TRUE(faulty.error) << c.line;
+        EXPECT_EQ(faulty.error->kind, CostErrorKind::kBadNumber) << c.line;
+        EXPECT_EQ(faulty.error->statement, c.statement);
+        EXPECT_EQ(faulty.error->text, c.quoted);
+    }
+}
+
 TEST(CostReader, WarnsOfATableThatFalls) {
     const CostRead read = readCostModel("all width 0:0 40:30 60:20 100:50\n");
     ASSERT_FALSE(read.error);
