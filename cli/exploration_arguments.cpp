@@ -1,7 +1,6 @@
 #include "cli/exploration_arguments.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -9,8 +8,10 @@
 #include <vector>
 
 #include "cli/nearest_name.h"
+#include "explore/costs/cost_reader.h"
 #include "explore/design_change.h"
 #include "model/input_numbers.h"
+#include "model/whole_number.h"
 #include "render/figures.h"
 #include "render/text_join.h"
 
@@ -21,22 +22,6 @@ constexpr std::string_view kSweepForm = "NAME=FROM:TO[:STEP]";
 
 std::string quoted(std::string_view text) {
     return joined({"'", text, "'"});
-}
-
-// A whole token as an integer: "7x", "+7" and "" are not. Digits past any integer's range are
-// a whole number all the same, one too large (or too small) for every scale.
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size() ||
-        (error != std::errc{} && error != std::errc::result_out_of_range)) {
-        return std::nullopt;
-    }
-    if (error == std::errc::result_out_of_range) {
-        return text.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
-                                     : std::numeric_limits<std::int64_t>::max();
-    }
-    return value;
 }
 
 // "; did you mean grav_bound_1?" when `name` is near one of `names`, otherwise empty. A name
@@ -137,35 +122,6 @@ std::string figureWordList() {
     return text;
 }
 
-// Points with at most two decimals, as a costs file writes a cost: "180", "12.5", "-3.25".
-std::optional<Cost> pointsOf(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    const std::string_view unsigned_ = negative ? text.substr(1) : text;
-    const std::size_t point = unsigned_.find('.');
-    const std::string_view whole = unsigned_.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view{} : unsigned_.substr(point + 1);
-    const auto digitsOnly = [](std::string_view digits) {
-        return std::all_of(digits.begin(), digits.end(),
-                           [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (whole.empty() || whole.size() > 10 || !digitsOnly(whole) || !digitsOnly(decimals) ||
-        decimals.size() > 2 || (point != std::string_view::npos && decimals.empty())) {
-        return std::nullopt;
-    }
-    Cost points = 0;
-    std::from_chars(whole.data(), whole.data() + whole.size(), points);
-    if (points > kLargestCostPoints) {
-        return std::nullopt;
-    }
-    Cost hundredths = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        hundredths = hundredths * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
-    }
-    const Cost cost = points * kHundredthsPerPoint + hundredths;
-    return negative ? -cost : cost;
-}
-
 std::string pointsError(std::string_view option, std::string_view form, std::string_view value) {
     return joined({option, " takes ", form, ", points with at most two decimals up to ",
                    std::to_string(kLargestCostPoints), ", not ", quoted(value)});
@@ -175,7 +131,7 @@ std::string pointsError(std::string_view option, std::string_view form, std::str
 
 std::string readPointsArgument(std::string_view option, std::string_view value,
                                std::optional<Cost>& points) {
-    const std::optional<Cost> read = pointsOf(value);
+    const std::optional<Cost> read = readCost(value).cost;
     if (!read) {
         return pointsError(option, "POINTS", value);
     }
@@ -187,9 +143,9 @@ std::string readBudgetRangeArgument(std::string_view option, std::string_view va
                                     std::optional<BudgetRange>& range) {
     const std::size_t colon = value.find(':');
     const std::optional<Cost> lowest =
-        colon == std::string_view::npos ? std::nullopt : pointsOf(value.substr(0, colon));
+        colon == std::string_view::npos ? std::nullopt : readCost(value.substr(0, colon)).cost;
     const std::optional<Cost> highest =
-        colon == std::string_view::npos ? std::nullopt : pointsOf(value.substr(colon + 1));
+        colon == std::string_view::npos ? std::nullopt : readCost(value.substr(colon + 1)).cost;
     if (!lowest || !highest) {
         return pointsError(option, "FROM:TO", value);
     }

@@ -28,6 +28,29 @@ std::string_view expectedForm(CostValue value) {
     return "";
 }
 
+// The limits that a number out of range broke.
+std::string rangeOf(CostValue value) {
+    switch (value) {
+        case CostValue::kCost: {
+            const std::string largest = std::to_string(kLargestCostPoints);
+            return joined({"a cost is from -", largest, " to ", largest, " points"});
+        }
+        case CostValue::kWidthPoint:
+            return "a width is from 0 to 100";
+        case CostValue::kAmountPoint:
+            return "an amount is from 0 to 32767";
+        case CostValue::kBoundLimit:
+            return "a bound is from -1 (immune) to 100";
+        case CostValue::kAmountLimit:
+            return "an amount is from -1 (off) to 32767";
+        case CostValue::kValue:
+            return "a value is from 0 to 100";
+        case CostValue::kNone:
+            break;
+    }
+    return "";
+}
+
 std::string_view partOf(const CostError& error) {
     return error.expected == CostValue::kAmountPoint ? "amount" : "width";
 }
@@ -44,11 +67,18 @@ std::string describe(const CostError& error) {
             return joined({error.statement, " cannot go on with ", quoted,
                            ": width, immune, terraform, terraform off or contains follow it"});
         case CostErrorKind::kMissingValue:
+            if (error.expected == CostValue::kNone) {
+                return joined({error.statement,
+                               " needs what it sets after it: width, immune, "
+                               "terraform, terraform off or contains"});
+            }
             return joined({error.statement, " needs a value: ", expectedForm(error.expected)});
         case CostErrorKind::kBadNumber:
-        case CostErrorKind::kOutOfRange:
             return joined(
                 {error.statement, ": ", quoted, " is not one: ", expectedForm(error.expected)});
+        case CostErrorKind::kOutOfRange:
+            return joined(
+                {error.statement, ": ", quoted, " is out of range: ", rangeOf(error.expected)});
         case CostErrorKind::kTooManyDecimals:
             return joined({error.statement, ": ", quoted, ": a cost has at most two decimals"});
         case CostErrorKind::kPointsNotIncreasing:

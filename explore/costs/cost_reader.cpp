@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <sstream>
 
 #include "model/text_scanner.h"
+#include "model/whole_number.h"
 
 namespace habcalc {
 namespace {
@@ -51,55 +51,6 @@ void readWords(TextScanner& text, std::vector<std::string>& words) {
         }
         words.push_back(std::move(word));
     }
-}
-
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// Points with at most two decimals, as hundredths: "12.5" is 1250.
-struct ReadCost {
-    std::optional<Cost> cost;
-    CostErrorKind failure;
-};
-
-ReadCost costOf(std::string_view text) {
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    const bool negative = whole.starts_with('-');
-    const std::string_view digits = negative ? whole.substr(1) : whole;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit) ||
-        (point != std::string_view::npos && decimals.empty()) ||
-        !std::all_of(decimals.begin(), decimals.end(), isDigit)) {
-        return {std::nullopt, CostErrorKind::kBadNumber};
-    }
-    if (decimals.size() > 2) {
-        return {std::nullopt, CostErrorKind::kTooManyDecimals};
-    }
-    // Leading zeros change nothing, however many there are.
-    const std::string_view significant =
-        digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
-    if (significant.size() > 10) {
-        return {std::nullopt, CostErrorKind::kOutOfRange};
-    }
-    const Cost points = *wholeNumber(significant);
-    Cost hundredths = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        hundredths = hundredths * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
-    }
-    if (points > kLargestCostPoints) {
-        return {std::nullopt, CostErrorKind::kOutOfRange};
-    }
-    const Cost cost = points * kHundredthsPerPoint + hundredths;
-    return {negative ? -cost : cost, CostErrorKind::kBadNumber};
 }
 
 // On which line a file set each part of a model (0: not yet).
@@ -205,11 +156,20 @@ class CostFileReader {
     }
 
     std::optional<Cost> cost(std::string_view text, std::string_view statement) {
-        const ReadCost read = costOf(text);
+        const ReadCost read = readCost(text);
         if (!read.cost) {
             fail(read.failure, statement, text);
         }
         return read.cost;
+    }
+
+    // The cost of a table's point: at fault, it is the cost that was expected.
+    std::optional<Cost> priceOf(std::string_view text, std::string_view statement) {
+        const CostValue point = expected_;
+        expected_ = CostValue::kCost;
+        const std::optional<Cost> read = cost(text, statement);
+        expected_ = point;
+        return read;
     }
 
     void budget(const std::vector<std::string>& words) {
@@ -364,7 +324,7 @@ class CostFileReader {
                 fail(CostErrorKind::kOutOfRange, statement, word);
                 return std::nullopt;
             }
-            const std::optional<Cost> price = cost(word.substr(colon + 1), statement);
+            const std::optional<Cost> price = priceOf(word.substr(colon + 1), statement);
             if (!price) {
                 return std::nullopt;
             }
@@ -399,6 +359,38 @@ class CostFileReader {
 };
 
 }  // namespace
+
+ReadCost readCost(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    const bool negative = whole.starts_with('-');
+    const std::string_view digits = negative ? whole.substr(1) : whole;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit) ||
+        (point != std::string_view::npos && decimals.empty()) ||
+        !std::all_of(decimals.begin(), decimals.end(), isDigit)) {
+        return {std::nullopt, CostErrorKind::kBadNumber};
+    }
+    if (decimals.size() > 2) {
+        return {std::nullopt, CostErrorKind::kTooManyDecimals};
+    }
+    // Leading zeros change nothing, however many there are.
+    const std::string_view significant =
+        digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (significant.size() > 10) {
+        return {std::nullopt, CostErrorKind::kOutOfRange};
+    }
+    Cost cost = *wholeNumber(significant) * kHundredthsPerPoint;
+    for (std::size_t i = 0; i < decimals.size(); ++i) {
+        cost += (decimals[i] - '0') * (i == 0 ? 10 : 1);
+    }
+    if (cost > kLargestCost) {
+        return {std::nullopt, CostErrorKind::kOutOfRange};
+    }
+    return {negative ? -cost : cost, CostErrorKind::kBadNumber};
+}
 
 CostRead readCostModel(std::streambuf& source) {
     TextScanner text(source, kLongestCostText, LimitScope::kText);

@@ -98,6 +98,15 @@ struct CostRead {
     std::optional<CostError> error;
 };
 
+// A cost as written in a costs file or on the command line: points with at most two decimals
+// ("180", "12.5", "-3.25", "0012"), from -kLargestCostPoints to kLargestCostPoints, as hundredths.
+// None when it is not one: `failure` is then kBadNumber, kTooManyDecimals or kOutOfRange.
+struct ReadCost {
+    std::optional<Cost> cost;
+    CostErrorKind failure;
+};
+ReadCost readCost(std::string_view text);
+
 CostRead readCostModel(std::streambuf& source);
 CostRead readCostModel(std::string_view text);
 

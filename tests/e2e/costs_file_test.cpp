@@ -45,8 +45,8 @@ TEST(CostsFile, ReadsEachWordWhole) {
          "habcalc: costs.txt:3: grav contains: '" + zeros +
              "...' is not one: a value is from 0 to 100\n"},
         {"temp terraform 0:0 " + zeros + "100:100garbage", 2, "",
-         "habcalc: costs.txt:3: temp terraform: '100garbage' is not one: a price is amount:cost, "
-         "an amount from 0 to 32767, such as 10:8\n"},
+         "habcalc: costs.txt:3: temp terraform: '100garbage' is not one: a cost is a number of "
+         "points with at most two decimals, such as 12.5\n"},
     };
     for (const auto& c : cases) {
         const TemporaryDirectory work;

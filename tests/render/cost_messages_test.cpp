@@ -24,16 +24,40 @@ TEST(CostMessages, SayWhereAndWhatIsWrong) {
         {widths + "budget 12.345\n",
          "costs.txt:2: budget: '12.345': a cost has at most two decimals"},
         {"grav width 0:0 101:5\n",
-         "costs.txt:1: grav width: '101:5' is not one: a price is width:cost, a width from 0 to "
-         "100, such as 40:25"},
+         "costs.txt:1: grav width: '101:5' is out of range: a width is from 0 to 100"},
+        {"grav width 0:0 20\n",
+         "costs.txt:1: grav width: '20' is not one: a price is width:cost, a width from 0 to 100, "
+         "such as 40:25"},
+        {"grav width 0:0 20:1e3\n",
+         "costs.txt:1: grav width: '1e3' is not one: a cost is a number of points with at most two "
+         "decimals, such as 12.5"},
+        {"grav width 0:0 20:1000000000.01\n",
+         "costs.txt:1: grav width: '1000000000.01' is out of range: a cost is from -1000000000 to "
+         "1000000000 points"},
+        {widths + "budget 1000000000.01\n",
+         "costs.txt:2: budget: '1000000000.01' is out of range: a cost is from -1000000000 to "
+         "1000000000 points"},
+        {widths + "budget -999999999999\n",
+         "costs.txt:2: budget: '-999999999999' is out of range: a cost is from -1000000000 to "
+         "1000000000 points"},
+        {widths + "grav\n",
+         "costs.txt:2: grav needs what it sets after it: width, immune, terraform, terraform off "
+         "or contains"},
+        {widths + "rad contains 101\n",
+         "costs.txt:2: rad contains: '101' is out of range: a value is from 0 to 100"},
+        {widths + "temp_bound_1 99999999999999999999999\n",
+         "costs.txt:2: temp_bound_1: '99999999999999999999999' is out of range: a bound is from -1 "
+         "(immune) to 100"},
         {widths + "rad terraform 0:0 10:5 10:8\n",
          "costs.txt:2: rad terraform: '10:8': each price's amount must be above the one before "
          "it"},
         {widths + "temp_bound_1 40..30\n",
          "costs.txt:2: temp_bound_1: '40..30': its first number is above its second"},
         {widths + "grav_terraform -5\n",
-         "costs.txt:2: grav_terraform: '-5' is not one: an amount is from -1 (off) to 32767, "
-         "alone or as lowest..highest, such as 0..20"},
+         "costs.txt:2: grav_terraform: '-5' is out of range: an amount is from -1 (off) to 32767"},
+        {widths + "grav_terraform 5-\n",
+         "costs.txt:2: grav_terraform: '5-' is not one: an amount is from -1 (off) to 32767, alone "
+         "or as lowest..highest, such as 0..20"},
         {widths + "rad contains 50 60\n",
          "costs.txt:2: rad contains: '60' after its value: it takes one"},
         {widths + "\n# a remark\ngrav width 0:1\n",

@@ -92,6 +92,13 @@ TEST(CostReader, StopsAtTheFirstFaultWithItsLineAndText) {
         {widths + "budget 12.\n", CostErrorKind::kBadNumber, 2, "budget", "12."},
         {widths + "budget 12.345\n", CostErrorKind::kTooManyDecimals, 2, "budget", "12.345"},
         {widths + "budget 99999999999\n", CostErrorKind::kOutOfRange, 2, "budget", "99999999999"},
+        {widths + "budget 1000000000.01\n", CostErrorKind::kOutOfRange, 2, "budget",
+         "1000000000.01"},
+        {widths + "budget -1000000000.01\n", CostErrorKind::kOutOfRange, 2, "budget",
+         "-1000000000.01"},
+        {widths + "rad_bound_1 -99999999999999999999\n", CostErrorKind::kOutOfRange, 2,
+         "rad_bound_1", "-99999999999999999999"},
+        {widths + "grav\n", CostErrorKind::kMissingValue, 2, "grav", ""},
         {"grav width 0:0 101:5\n", CostErrorKind::kOutOfRange, 1, "grav width", "101:5"},
         {"grav width 0:0 20\n", CostErrorKind::kBadNumber, 1, "grav width", "20"},
         {"grav width 10:0 10:5\n", CostErrorKind::kPointsNotIncreasing, 1, "grav width", "10:5"},
@@ -192,6 +199,38 @@ TEST(CostReader, ReadsEachWordWhole) {
         EXPECT_EQ(faulty.error->kind, CostErrorKind::kBadNumber) << c.line;
         EXPECT_EQ(faulty.error->statement, c.statement);
         EXPECT_EQ(faulty.error->text, c.quoted);
+    }
+}
+
+// The limits the messages state are the limits read: a cost up to a billion points either way,
+// to the hundredth, however many zeros lead it.
+TEST(CostReader, ReadsACostUpToItsLimitAndNoFurther) {
+    const struct {
+        std::string text;
+        std::optional<Cost> cost;
+        CostErrorKind failure;
+    } cases[] = {
+        {"1000000000", kLargestCost, CostErrorKind::kBadNumber},
+        {"-1000000000.00", -kLargestCost, CostErrorKind::kBadNumber},
+        {"00000000180", points(180), CostErrorKind::kBadNumber},
+        {"0000000000999999999.99", kLargestCost - 1, CostErrorKind::kBadNumber},
+        {"-0.05", -5, CostErrorKind::kBadNumber},
+        {"1000000000.01", std::nullopt, CostErrorKind::kOutOfRange},
+        {"-1000000000.01", std::nullopt, CostErrorKind::kOutOfRange},
+        {"10000000000", std::nullopt, CostErrorKind::kOutOfRange},
+        {"999999999999", std::nullopt, CostErrorKind::kOutOfRange},
+        {"1.005", std::nullopt, CostErrorKind::kTooManyDecimals},
+        {"+5", std::nullopt, CostErrorKind::kBadNumber},
+        {"5.", std::nullopt, CostErrorKind::kBadNumber},
+        {".5", std::nullopt, CostErrorKind::kBadNumber},
+        {"-", std::nullopt, CostErrorKind::kBadNumber},
+    };
+    for (const auto& c : cases) {
+        const ReadCost read = readCost(c.text);
+        EXPECT_EQ(read.cost, c.cost) << c.text;
+        if (!c.cost) {
+            EXPECT_EQ(read.failure, c.failure) << c.text;
+        }
     }
 }
 
