@@ -3,6 +3,7 @@
 #include "cli/exit_status.h"
 #include "cli/picture_files.h"
 #include "cli/report_files.h"
+#include "explore/costs/nothing_for_sale.h"
 #include "explore/search/search.h"
 #include "render/cost_messages.h"
 #include "render/design_text.h"
@@ -97,7 +98,10 @@ int runSearch(const RunPlan& plan, const TaskRunner& runner, std::ostream& out, 
         cheapest = cheapestDesignCost(space);
     }
     if (!found.best) {
-        err << "habcalc: " << noDesignWithin(plan.budget, cheapest) << std::endl;
+        err << "habcalc: "
+            << noDesignWithin(plan.budget, cheapest, plan.costs.model,
+                              whyNothingForSale(plan.costs.model))
+            << std::endl;
         return kUsageError;
     }
     for (CostedDesign& design : found.closest) {
@@ -132,7 +136,10 @@ int runFrontier(const RunPlan& plan, const TaskRunner& runner, std::ostream& out
         cheapest = cheapestDesignCost(space);
     }
     if (!designs || designs->empty()) {
-        err << "habcalc: " << noDesignWithin(plan.frontier.highest, cheapest) << std::endl;
+        err << "habcalc: "
+            << noDesignWithin(plan.frontier.highest, cheapest, plan.costs.model,
+                              whyNothingForSale(plan.costs.model))
+            << std::endl;
         return kUsageError;
     }
     const SearchQuestion question{plan.bestObjective, plan.frontier.highest, plan.costs.name};

@@ -100,7 +100,43 @@ std::string describe(const CostError& error) {
     return {};
 }
 
+// One of the nine numbers' limits as a costs file writes it: "temp_bound_1 -1", "rad_terraform
+// 0..20".
+std::string limitText(const CostModel& model, std::size_t number) {
+    const NumberLimit& limit = model.limits[number];
+    const std::string lowest = std::to_string(limit.lowest);
+    return joined({kInputNumberNames[number].column, " ", lowest,
+                   limit.lowest == limit.highest ? "" : "..",
+                   limit.lowest == limit.highest ? "" : std::to_string(limit.highest)});
+}
+
+std::string boundLimitsText(const CostModel& model, std::size_t dimension) {
+    return joined({limitText(model, kFirstBound + 2 * dimension), " and ",
+                   limitText(model, kFirstBound + 2 * dimension + 1)});
+}
+
 }  // namespace
+
+std::string nothingForSaleWords(const CostModel& model, const NothingForSale& why) {
+    const std::string_view name = kDimensionNames[why.dimension];
+    const std::optional<std::int16_t>& value = model.mustContain[why.dimension];
+    const std::string holding = value ? joined({" that holds ", std::to_string(*value)}) : "";
+    switch (why.part) {
+        case UnsoldPart::kNoRangeAllowed:
+            return joined(
+                {boundLimitsText(model, why.dimension), " leave ", name, " no range", holding});
+        case UnsoldPart::kOnlyImmunityAllowed:
+            return joined({boundLimitsText(model, why.dimension), " leave ", name,
+                           " only immunity, which has no price"});
+        case UnsoldPart::kNoRangePriced:
+            return joined({"no range of ", name, holding, " within ",
+                           boundLimitsText(model, why.dimension), " has a price"});
+        case UnsoldPart::kNoAmountPriced:
+            return joined({"no terraforming of ", name, " within ",
+                           limitText(model, kFirstAmount + why.dimension), " has a price"});
+    }
+    return {};
+}
 
 std::string costErrorMessage(std::string_view source, const CostError& error) {
     if (error.kind == CostErrorKind::kNoWidthPrices) {

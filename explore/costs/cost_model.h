@@ -92,11 +92,19 @@ CostModel defaultCostModel();
 // not consulted (see withinLimits).
 std::optional<Cost> designCost(const CostModel& model, const HabitatProfile& profile);
 
-// The cost of one dimension's setting (a range as rangeFromPair builds it, and an amount).
+// The cost of one dimension's setting (a range as rangeFromPair builds it, and an amount), and of
+// its range and its amount alone; none where the part is not for sale.
 std::optional<Cost> settingCost(const DimensionCosts& costs, const ToleranceRange& range,
                                 std::int16_t amount);
+std::optional<Cost> rangeCost(const DimensionCosts& costs, const ToleranceRange& range);
+std::optional<Cost> amountCost(const DimensionCosts& costs, std::int16_t amount);
 
 // Whether `profile` keeps to the model's limits and must-contain values.
 bool withinLimits(const CostModel& model, const HabitatProfile& profile);
+
+// The same for one dimension's range (its bounds' limits and its must-contain value) and for its
+// terraforming amount.
+bool rangeWithinLimits(const CostModel& model, std::size_t dimension, const ToleranceRange& range);
+bool amountWithinLimits(const CostModel& model, std::size_t dimension, std::int16_t amount);
 
 }  // namespace habcalc

@@ -59,6 +59,34 @@ TEST(CostsFile, ReadsEachWordWhole) {
     }
 }
 
+// "No design is for sale" once said nothing of why: a part with no price, or limits that leave
+// nothing. The search and the frontier say it alike.
+TEST(CostsFile, SaysWhyNothingIsForSale) {
+    const struct {
+        std::string costs;
+        std::string why;
+    } cases[] = {
+        {kWidths + "temp_bound_1 -1\n",
+         "temp_bound_1 -1 and temp_bound_2 -1..100 leave Temp only immunity, which has no price"},
+        {kWidths + "grav_bound_1 60\ngrav_bound_2 40\n",
+         "grav_bound_1 60 and grav_bound_2 40 leave Grav no range"},
+    };
+    for (const auto& c : cases) {
+        for (const std::vector<std::string>& search :
+             {std::vector<std::string>{"--best", "--budget", "100"},
+              std::vector<std::string>{"--frontier", "0:100"}}) {
+            const TemporaryDirectory work;
+            writeFile(work.path() / "costs.txt", c.costs);
+            std::vector<std::string> arguments{"--costs", "costs.txt"};
+            arguments.insert(arguments.end(), search.begin(), search.end());
+            const ProgramRun run = runProgram(programPath(), arguments, work.path());
+            EXPECT_EQ(run.exitStatus, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "habcalc: no design is for sale under the costs: " + c.why + "\n");
+        }
+    }
+}
+
 // Empty lines without end on standard input are read up to the limit, then refused.
 TEST(CostsFile, RefusesStandardInputThatNeverEnds) {
     const TemporaryDirectory work;

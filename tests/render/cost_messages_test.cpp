@@ -75,6 +75,33 @@ TEST(CostMessages, SayWhereAndWhatIsWrong) {
     }
 }
 
+// Why nothing is for sale, with the limits at fault as the file writes them.
+TEST(CostMessages, SayWhyNothingIsForSale) {
+    const std::string widths = "all width 0:0 100:100\n";
+    const struct {
+        std::string text;
+        std::string words;
+    } cases[] = {
+        {widths + "temp_bound_1 -1\n",
+         "temp_bound_1 -1 and temp_bound_2 -1..100 leave Temp only immunity, which has no price"},
+        {widths + "grav_bound_1 60\ngrav_bound_2 40\n",
+         "grav_bound_1 60 and grav_bound_2 40 leave Grav no range"},
+        {widths + "rad contains 50\nrad_bound_1 60..70\n",
+         "rad_bound_1 60..70 and rad_bound_2 -1..100 leave Rad no range that holds 50"},
+        {"all width 0:0 10:10\ngrav_bound_1 0..10\ngrav_bound_2 90..100\n",
+         "no range of Grav within grav_bound_1 0..10 and grav_bound_2 90..100 has a price"},
+        {widths + "temp_terraform 5..20\n",
+         "no terraforming of Temp within temp_terraform 5..20 has a price"},
+    };
+    for (const auto& c : cases) {
+        const CostRead read = readCostModel(c.text);
+        ASSERT_FALSE(read.error) << c.text;
+        const std::optional<NothingForSale> why = whyNothingForSale(read.model);
+        ASSERT_TRUE(why) << c.text;
+        EXPECT_EQ(nothingForSaleWords(read.model, *why), c.words);
+    }
+}
+
 TEST(CostMessages, WarnOfATableThatFalls) {
     const CostRead read = readCostModel("all width 0:0 40:30 60:20 100:50\n");
     ASSERT_EQ(read.warnings.size(), 1u);
