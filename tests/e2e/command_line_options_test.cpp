@@ -257,6 +257,16 @@ TEST(Options, GiveTheUsageHintOnlyWhereTheUsageWasWrong) {
         {{"--no-p"},
          "habcalc: unknown option '--no-p'; did you mean --no-pause?\n"
          "Run 'habcalc --help' for usage.\n"},
+        {{"--BEST", "--budget", "10"},
+         "habcalc: unknown option '--BEST'; did you mean --best?\n"
+         "Run 'habcalc --help' for usage.\n"},
+        {{"--best", "HABITABLE", "--budget", "10"},
+         "habcalc: --best takes a figure in words (habitable, average, average habitable, "
+         "marginal, useful, fine, good, purrfect) or as a column (habitable_percent, average, "
+         "average_habitable, marginal_percent, useful_percent, fine_percent, good_percent, "
+         "purrfect_percent, tenth_1, tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, "
+         "tenth_8, tenth_9, tenth_10), not 'HABITABLE'; did you mean habitable?\n"
+         "Run 'habcalc --help' for usage.\n"},
     };
     for (const auto& c : cases) {
         const TemporaryDirectory work;
