@@ -3,6 +3,7 @@
 #include "cli/exit_status.h"
 #include "cli/picture_files.h"
 #include "cli/report_files.h"
+#include "cli/status_line.h"
 #include "explore/costs/nothing_for_sale.h"
 #include "explore/search/search.h"
 #include "render/cost_messages.h"
@@ -10,7 +11,6 @@
 #include "render/frontier_chart.h"
 #include "render/search_text.h"
 #include "render/terminal_text.h"
-#include "system/key_wait.h"
 
 namespace habcalc {
 namespace {
@@ -27,30 +27,6 @@ void reportCostWarnings(const PlannedCosts& costs, std::ostream& err) {
         err << costWarningMessage(costs.name, warning) << std::endl;
     }
 }
-
-// A line on a terminal's standard error while the search runs, taken away when it ends, so that
-// a person waiting sees why; a script's standard error gets nothing.
-class ProgressLine {
-  public:
-    ProgressLine(std::ostream& err, std::string_view text)
-        : err_(err), shown_(standardErrorIsTerminal()), length_(text.size()) {
-        if (shown_) {
-            err_ << text << std::flush;
-        }
-    }
-    ~ProgressLine() {
-        if (shown_) {
-            err_ << '\r' << std::string(length_, ' ') << '\r' << std::flush;
-        }
-    }
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
-
-  private:
-    std::ostream& err_;
-    bool shown_;
-    std::size_t length_;
-};
 
 void writeFoundRecords(std::ostream& out, RecordFormat format, const BestDesigns& found) {
     RecordSequence records{format, nullptr, 0, foundDesignColumns()};
@@ -91,7 +67,8 @@ int runSearch(const RunPlan& plan, const TaskRunner& runner, std::ostream& out, 
     BestDesigns found;
     std::optional<Cost> cheapest;
     {
-        const ProgressLine progress(err, "habcalc: searching for the best design...");
+        StatusLine status(err);
+        status.show("habcalc: searching for the best design...");
         const SearchSpace space = prepareSearchSpace(plan.costs.model);
         found = searchBestDesigns(space, plan.bestObjective, plan.budget, kClosestCount,
                                   std::string(kBestName), runner);
@@ -128,8 +105,8 @@ int runFrontier(const RunPlan& plan, const TaskRunner& runner, std::ostream& out
     std::optional<std::vector<CostedDesign>> designs;
     std::optional<Cost> cheapest;
     {
-        const ProgressLine progress(err,
-                                    "habcalc: searching for the best design of each budget...");
+        StatusLine status(err);
+        status.show("habcalc: searching for the best design of each budget...");
         const SearchSpace space = prepareSearchSpace(plan.costs.model);
         designs = frontierDesigns(space, plan.bestObjective, plan.frontier.lowest,
                                   plan.frontier.highest, std::string(kFrontierName), runner);

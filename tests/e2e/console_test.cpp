@@ -2,9 +2,12 @@
 // and costs no report file, the pause reads only a terminal, and every mode says by its status
 // when its output was lost.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "golden_run.h"
 #include "program_run.h"
@@ -122,6 +125,35 @@ TEST(Console, WaitsForAKeyOnATerminalAndShowsThePromptThere) {
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_NE(run.terminal.find(kPrompt), std::string::npos);
         EXPECT_EQ(run.err, "");
+    }
+}
+
+// The search's status line on a terminal's standard error is taken away when the search ends,
+// and when an ending signal ends the program in the middle of it, which then ends by that signal.
+TEST(Console, TakesTheStatusLineAwayWhenTheSearchEndsOrIsEnded) {
+    const auto shownThenCleared = [](const std::string& text) {
+        return text + "\r" + std::string(text.size(), ' ') + "\r";
+    };
+    {
+        SCOPED_TRACE("to its end");
+        const TemporaryDirectory work;
+        const std::string status = "habcalc: searching for the best design...";
+        const ErrorTerminalRun run = runWithErrorOnTerminal(
+            programPath(), {"--best", "--budget", "60"}, work.path(), status, 0);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.terminal, shownThenCleared(status));
+        EXPECT_NE(run.out.find("The best habitable within 60 points"), std::string::npos);
+    }
+    const std::string status = "habcalc: searching for the best design of each budget...";
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TemporaryDirectory work;
+        // Seconds of work, so the signal comes while it runs.
+        const ErrorTerminalRun run = runWithErrorOnTerminal(
+            programPath(), {"--frontier", "0:600", "--jobs", "2"}, work.path(), status, signal);
+        EXPECT_EQ(run.signal, signal);
+        EXPECT_EQ(run.terminal, shownThenCleared(status));
+        EXPECT_EQ(run.out, "");
     }
 }
 
