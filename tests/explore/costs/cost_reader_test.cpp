@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "explore/costs/cost_statements.h"
+
 namespace habcalc {
 namespace {
 
@@ -231,6 +233,23 @@ TEST(CostReader, ReadsACostUpToItsLimitAndNoFurther) {
         if (!c.cost) {
             EXPECT_EQ(read.failure, c.failure) << c.text;
         }
+    }
+}
+
+// Each statement's example, as the documents show it, is a line that reads, given width prices
+// for the dimensions it leaves without them.
+TEST(CostReader, ReadsTheExampleOfEveryStatement) {
+    for (const CostStatement& statement : costStatements()) {
+        std::string text = std::string(statement.example) + "\n";
+        for (const std::string_view dimension : {"grav", "temp", "rad"}) {
+            const std::string widths = std::string(dimension) + " width";
+            if (!text.starts_with(widths) && !text.starts_with("all width")) {
+                text += widths + " 0:0 100:100\n";
+            }
+        }
+        const CostRead read = readCostModel(text);
+        EXPECT_FALSE(read.error) << text;
+        EXPECT_TRUE(read.warnings.empty()) << text;
     }
 }
 
