@@ -51,6 +51,16 @@ std::string rangeOf(CostValue value) {
     return "";
 }
 
+// A number written with a decimal comma, with a point in its place: "12,5" is "12.5" (a quote cut
+// before its comma stays as it is).
+std::string withPoint(std::string_view text) {
+    std::string written(text);
+    if (const std::size_t comma = written.rfind(','); comma != std::string::npos) {
+        written[comma] = '.';
+    }
+    return written;
+}
+
 std::string_view partOf(const CostError& error) {
     return error.expected == CostValue::kAmountPoint ? "amount" : "width";
 }
@@ -87,6 +97,9 @@ std::string describe(const CostError& error) {
         case CostErrorKind::kEmptyLimit:
             return joined(
                 {error.statement, ": ", quoted, ": its first number is above its second"});
+        case CostErrorKind::kDecimalComma:
+            return joined({error.statement, ": ", quoted,
+                           " has a decimal comma: write a point, as in ", withPoint(error.text)});
         case CostErrorKind::kExtraText:
             return joined({error.statement, ": ", quoted, " after its value: it takes one"});
         case CostErrorKind::kGivenTwice:

@@ -11,7 +11,10 @@
 namespace habcalc {
 namespace {
 
-constexpr CharacterSet kBlanks = characterSet(" \t\v\f");
+// What separates words: blanks, and the commas, semicolons and tabs a spreadsheet's export puts
+// between its cells.
+constexpr std::string_view kSeparators = " \t\v\f,;";
+constexpr CharacterSet kBlanks = characterSet(kSeparators);
 constexpr CharacterSet kLineOrRemarkEnds = characterSet("\r\n#");
 
 std::string lowered(std::string_view word) {
@@ -35,14 +38,17 @@ std::string quoted(std::string_view text) {
     return std::string(text.substr(0, cut)) + "...";
 }
 
-// The words of the part of a line before its remark.
-void readWords(TextScanner& text, std::vector<std::string>& words) {
+// The words of the part of a line before its remark, and for each whether a comma alone joined
+// it to the word before ("12,5"), as a decimal comma would.
+void readWords(TextScanner& text, std::vector<std::string>& words, std::vector<bool>& commaJoined) {
     words.clear();
+    commaJoined.clear();
     while (true) {
-        text.skipUntil(everyCharacterBut(" \t\v\f"));
+        const std::uint64_t skipped = text.skipUntil(everyCharacterBut(kSeparators));
         if (text.peek() == TextScanner::kEnd) {
             return;
         }
+        commaJoined.push_back(!words.empty() && skipped == 1 && text.lastTaken() == ',');
         std::string word;
         for (int c = text.peek(); c != TextScanner::kEnd && !kBlanks[static_cast<unsigned>(c)];
              c = text.peek()) {
@@ -79,7 +85,7 @@ class CostFileReader {
         std::vector<std::string> words;
         do {
             line_ = text.line();
-            readWords(text, words);
+            readWords(text, words, commaJoined_);
             // A line the limit cut is not the line as written.
             if (text.limitReached()) {
                 fail(CostErrorKind::kTextTooLong, "", "");
@@ -141,6 +147,13 @@ class CostFileReader {
         return true;
     }
 
+    // Whether words[i] and the word before it read as one number with a decimal comma: digits,
+    // a comma alone, digits.
+    bool decimalComma(const std::vector<std::string>& words, std::size_t i) const {
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        return i > 0 && commaJoined_[i] && isDigit(words[i - 1].back()) && isDigit(words[i][0]);
+    }
+
     // The single value of a statement of `count` words before it, and nothing after it.
     const std::string* value(const std::vector<std::string>& words, std::size_t count,
                              std::string_view statement) {
@@ -149,7 +162,12 @@ class CostFileReader {
             return nullptr;
         }
         if (words.size() > count + 1) {
-            fail(CostErrorKind::kExtraText, statement, words[count + 1]);
+            if (expected_ == CostValue::kCost && decimalComma(words, count + 1)) {
+                fail(CostErrorKind::kDecimalComma, statement,
+                     words[count] + "," + words[count + 1]);
+            } else {
+                fail(CostErrorKind::kExtraText, statement, words[count + 1]);
+            }
             return nullptr;
         }
         return &words[count];
@@ -316,6 +334,10 @@ class CostFileReader {
             const std::size_t colon = word.find(':');
             const std::optional<std::int64_t> at =
                 colon == std::string_view::npos ? std::nullopt : wholeNumber(word.substr(0, colon));
+            if (colon == std::string_view::npos && i > 2 && decimalComma(words, i)) {
+                fail(CostErrorKind::kDecimalComma, statement, words[i - 1] + "," + words[i]);
+                return std::nullopt;
+            }
             if (!at) {
                 fail(CostErrorKind::kBadNumber, statement, word);
                 return std::nullopt;
@@ -353,6 +375,7 @@ class CostFileReader {
     }
 
     CostRead read_;
+    std::vector<bool> commaJoined_;
     SetLines lines_;
     std::uint64_t line_ = 0;
     CostValue expected_ = CostValue::kNone;

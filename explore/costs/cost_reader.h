@@ -30,6 +30,7 @@ enum class CostErrorKind {
     kPointsNotIncreasing,  // `text`: a point whose width or amount is not above the one before
     kEmptyLimit,           // `text`: a limit whose first number is above its second
     kExtraText,            // `text`: more after the statement's values
+    kDecimalComma,         // `text`: a cost written with a decimal comma ("12,5")
     kGivenTwice,           // the thing was set before, on `earlierLine`
     kTextTooLong,          // the text goes on past kLongestCostText characters on this line
     kNoWidthPrices,        // at the end: dimension `dimension` has no width prices

@@ -13,8 +13,9 @@ namespace habcalc {
 // What every costs file shares, and what "not for sale" means. One paragraph, plain text.
 inline constexpr std::string_view kCostsLanguage =
     "One statement a line; a # starts a remark that runs to the end of its line. Words are "
-    "separated by blanks or tabs and are the same in upper and lower case. DIMENSION is grav, "
-    "temp or rad. Costs are points with at most two decimals, written with a point (12.5); "
+    "separated by blanks, tabs, commas or semicolons (as a spreadsheet exports its cells) and are "
+    "the same in upper and lower case. DIMENSION is grav, temp or rad. Costs are points with at "
+    "most two decimals, written with a point (12.5, not 12,5); "
     "widths, amounts and values are whole. Each thing may be set once. A part with no price is "
     "not for sale: the search offers no design that has it, and a design that has it has no "
     "cost under these costs. Numbers outside their limits are not allowed: the search offers no "

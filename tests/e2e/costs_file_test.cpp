@@ -87,6 +87,26 @@ TEST(CostsFile, SaysWhyNothingIsForSale) {
     }
 }
 
+// A spreadsheet's export separates its cells with commas or semicolons: the file reads as with
+// blanks, so the search gives what it gives for the same costs written with blanks.
+TEST(CostsFile, ReadsCellsSeparatedByCommasAndSemicolons) {
+    runGolden({.fixture = "costs_file",
+               .golden = "costs_separated",
+               .arguments = {"--costs", "spreadsheet-costs.txt", "--best"}});
+    runGolden({.fixture = "costs_file",
+               .golden = "search_csv",
+               .arguments = {"--costs", "spreadsheet-costs.txt", "--best", "--format", "csv"}});
+}
+
+// A decimal comma is no separator between two numbers: the line is refused, saying to write a
+// point.
+TEST(CostsFile, RefusesADecimalComma) {
+    runGolden({.fixture = "costs_file",
+               .golden = "costs_decimal_comma",
+               .arguments = {"--costs", "decimal-comma-costs.txt", "--best"},
+               .exitStatus = 2});
+}
+
 // Empty lines without end on standard input are read up to the limit, then refused.
 TEST(CostsFile, RefusesStandardInputThatNeverEnds) {
     const TemporaryDirectory work;

@@ -58,6 +58,10 @@ TEST(CostMessages, SayWhereAndWhatIsWrong) {
         {widths + "grav_terraform 5-\n",
          "costs.txt:2: grav_terraform: '5-' is not one: an amount is from -1 (off) to 32767, alone "
          "or as lowest..highest, such as 0..20"},
+        {widths + "budget 12,5\n",
+         "costs.txt:2: budget: '12,5' has a decimal comma: write a point, as in 12.5"},
+        {widths + "grav width 0:0 20:10,5 100:100\n",
+         "costs.txt:2: grav width: '20:10,5' has a decimal comma: write a point, as in 20:10.5"},
         {widths + "rad contains 50 60\n",
          "costs.txt:2: rad contains: '60' after its value: it takes one"},
         {widths + "\n# a remark\ngrav width 0:1\n",

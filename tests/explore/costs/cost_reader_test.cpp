@@ -253,6 +253,51 @@ TEST(CostReader, ReadsTheExampleOfEveryStatement) {
     }
 }
 
+// A spreadsheet's export separates its cells with commas, semicolons or tabs: they read as
+// blanks.
+TEST(CostReader, ReadsCommasSemicolonsAndTabsAsBlanks) {
+    const CostRead read = readCostModel(
+        "budget;120\nall width,0:0,20:10;100:100\ngrav_bound_1\t20\n;temp immune, 5.5;\n"
+        "rad_terraform,,-1..3 # a remark, with commas; and semicolons\n");
+    ASSERT_FALSE(read.error) << read.error->text;
+    EXPECT_EQ(read.model.budget, points(120));
+    EXPECT_TRUE(sameTable(read.model.dimensions[kRad].width,
+                          {{{0, 0}, {20, points(10)}, {100, points(100)}}}));
+    EXPECT_EQ(read.model.limits[0].lowest, 20);
+    EXPECT_EQ(read.model.dimensions[kTemp].immune, 550);
+    EXPECT_EQ(read.model.limits[8].lowest, -1);
+    EXPECT_EQ(read.model.limits[8].highest, 3);
+}
+
+// A cost written with a decimal comma is refused as such, wherever a cost goes; a comma between
+// whole numbers, or with a blank beside it, only separates them.
+TEST(CostReader, RefusesADecimalComma) {
+    const std::string widths = "all width 0:0 100:100\n";
+    const struct {
+        std::string line;
+        CostErrorKind kind;
+        std::string quoted;
+    } cases[] = {
+        {"budget 12,5", CostErrorKind::kDecimalComma, "12,5"},
+        {"budget;12,50", CostErrorKind::kDecimalComma, "12,50"},
+        {"grav immune 150,25", CostErrorKind::kDecimalComma, "150,25"},
+        {"temp terraform off 0,5", CostErrorKind::kDecimalComma, "0,5"},
+        {"rad terraform 0:0,5 10:8", CostErrorKind::kDecimalComma, "0:0,5"},
+        {"rad terraform 0:0 10:8,5", CostErrorKind::kDecimalComma, "10:8,5"},
+        {"budget 12, 5", CostErrorKind::kExtraText, "5"},
+        {"budget 12,x", CostErrorKind::kExtraText, "x"},
+        {"grav_bound_1 1,5", CostErrorKind::kExtraText, "5"},
+        {"rad contains 50,5", CostErrorKind::kExtraText, "5"},
+        {"rad terraform 0:0 10:8,,5", CostErrorKind::kBadNumber, "5"},
+    };
+    for (const auto& c : cases) {
+        const CostRead read = readCostModel(widths + c.line + "\n");
+        ASSERT_TRUE(read.error) << c.line;
+        EXPECT_EQ(read.error->kind, c.kind) << c.line;
+        EXPECT_EQ(read.error->text, c.quoted) << c.line;
+    }
+}
+
 TEST(CostReader, WarnsOfATableThatFalls) {
     const CostRead read = readCostModel("all width 0:0 40:30 60:20 100:50\n");
     ASSERT_FALSE(read.error);
