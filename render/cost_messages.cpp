@@ -22,6 +22,8 @@ std::string_view expectedForm(CostValue value) {
                    "0..20";
         case CostValue::kValue:
             return "a value is from 0 to 100";
+        case CostValue::kPlanet:
+            return "a planet is its Grav, Temp and Rad, each from 1 to 99, such as 50 40 60";
         case CostValue::kNone:
             break;
     }
@@ -45,6 +47,8 @@ std::string rangeOf(CostValue value) {
             return "an amount is from -1 (off) to 32767";
         case CostValue::kValue:
             return "a value is from 0 to 100";
+        case CostValue::kPlanet:
+            return "a planet's value is from 1 to 99";
         case CostValue::kNone:
             break;
     }
@@ -71,12 +75,18 @@ std::string describe(const CostError& error) {
         case CostErrorKind::kUnknownWord:
             if (error.statement.empty()) {
                 return joined({"unknown word ", quoted,
-                               ": a line starts with budget, all, grav, temp, rad or the name of "
-                               "one of the nine numbers (grav_bound_1 to rad_terraform)"});
+                               ": a line starts with budget, all, grav, temp, rad, live on or the "
+                               "name of one of the nine numbers (grav_bound_1 to rad_terraform)"});
+            }
+            if (error.statement == "live") {
+                return joined({"live cannot go on with ", quoted, ": on follows it"});
             }
             return joined({error.statement, " cannot go on with ", quoted,
                            ": width, immune, terraform, terraform off or contains follow it"});
         case CostErrorKind::kMissingValue:
+            if (error.statement == "live") {
+                return "live needs on and a planet after it, such as live on 50 40 60";
+            }
             if (error.expected == CostValue::kNone) {
                 return joined({error.statement,
                                " needs what it sets after it: width, immune, "
@@ -101,6 +111,10 @@ std::string describe(const CostError& error) {
             return joined({error.statement, ": ", quoted,
                            " has a decimal comma: write a point, as in ", withPoint(error.text)});
         case CostErrorKind::kExtraText:
+            if (error.expected == CostValue::kPlanet) {
+                return joined({error.statement, ": ", quoted,
+                               " after its planet: it takes three values, Grav Temp Rad"});
+            }
             return joined({error.statement, ": ", quoted, " after its value: it takes one"});
         case CostErrorKind::kGivenTwice:
             return joined({error.statement, " is given twice: line ",
@@ -147,6 +161,10 @@ std::string nothingForSaleWords(const CostModel& model, const NothingForSale& wh
         case UnsoldPart::kNoAmountPriced:
             return joined({"no terraforming of ", name, " within ",
                            limitText(model, kFirstAmount + why.dimension), " has a price"});
+        case UnsoldPart::kNoSettingLetsLive:
+            return joined({"no setting of ", name,
+                           " for sale within its limits lets every planet of live on score ",
+                           std::to_string(kLivingScore), " or more in ", name});
     }
     return {};
 }

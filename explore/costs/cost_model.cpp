@@ -68,7 +68,7 @@ CostModel defaultCostModel() {
                  {100, points(300)}}),
         0,
     };
-    return CostModel{{costs, costs, costs}, std::nullopt, openLimits(), {}};
+    return CostModel{{costs, costs, costs}, std::nullopt, openLimits(), {}, {}};
 }
 
 std::optional<Cost> rangeCost(const DimensionCosts& costs, const ToleranceRange& range) {
@@ -118,10 +118,20 @@ bool amountWithinLimits(const CostModel& model, std::size_t dimension, std::int1
     return within(model.limits[kFirstAmount + dimension], isTerraformingOff(amount) ? -1 : amount);
 }
 
+bool settingLetsLive(const CostModel& model, std::size_t dimension, const ToleranceRange& range,
+                     std::int16_t amount) {
+    return std::all_of(model.liveOn.begin(), model.liveOn.end(), [&](const PlanetPoint& planet) {
+        const std::int16_t value = planet[dimension];
+        const DimensionOutcome outcome = dimensionOutcome(range, value, value, amount);
+        return outcome.penalty == 0 && outcome.score >= kLivingScore;
+    });
+}
+
 bool withinLimits(const CostModel& model, const HabitatProfile& profile) {
     for (std::size_t d = 0; d < kDimensionCount; ++d) {
         if (!rangeWithinLimits(model, d, profile.ranges[d]) ||
-            !amountWithinLimits(model, d, profile.terraform[d])) {
+            !amountWithinLimits(model, d, profile.terraform[d]) ||
+            !settingLetsLive(model, d, profile.ranges[d], profile.terraform[d])) {
             return false;
         }
     }

@@ -77,7 +77,7 @@ struct DimensionValue {
 class CostFileReader {
   public:
     CostRead read(TextScanner& text) {
-        read_.model = CostModel{{}, std::nullopt, openLimits(), {}};
+        read_.model = CostModel{{}, std::nullopt, openLimits(), {}, {}};
         for (DimensionCosts& costs : read_.model.dimensions) {
             costs.terraformOff = 0;  // off is free unless a line prices it
         }
@@ -127,6 +127,10 @@ class CostFileReader {
         }
         if (first == "all") {
             dimensions(words, {0, 1, 2});
+            return;
+        }
+        if (first == "live") {
+            liveOn(words);
             return;
         }
         for (std::size_t d = 0; d < kDimensionCount; ++d) {
@@ -233,6 +237,40 @@ class CostFileReader {
             read_.model.limits[number] = {static_cast<std::int16_t>(*lowest),
                                           static_cast<std::int16_t>(*highest)};
         }
+    }
+
+    // "live on G T R": a planet the player lives on, each value 1..99.
+    void liveOn(const std::vector<std::string>& words) {
+        if (words.size() < 2 || lowered(words[1]) != "on") {
+            fail(words.size() < 2 ? CostErrorKind::kMissingValue : CostErrorKind::kUnknownWord,
+                 "live", words.size() < 2 ? "" : words[1]);
+            return;
+        }
+        expected_ = CostValue::kPlanet;
+        constexpr std::size_t kFirst = 2;
+        if (words.size() < kFirst + kDimensionCount) {
+            fail(CostErrorKind::kMissingValue, "live on", "");
+            return;
+        }
+        if (words.size() > kFirst + kDimensionCount) {
+            fail(CostErrorKind::kExtraText, "live on", words[kFirst + kDimensionCount]);
+            return;
+        }
+        PlanetPoint planet{};
+        for (std::size_t d = 0; d < kDimensionCount; ++d) {
+            const std::string& text = words[kFirst + d];
+            const std::optional<std::int64_t> value = wholeNumber(text);
+            if (!value) {
+                fail(CostErrorKind::kBadNumber, "live on", text);
+                return;
+            }
+            if (*value < 1 || *value > kScaleMax - 1) {
+                fail(CostErrorKind::kOutOfRange, "live on", text);
+                return;
+            }
+            planet[d] = static_cast<std::int16_t>(*value);
+        }
+        read_.model.liveOn.push_back(planet);
     }
 
     void dimensions(const std::vector<std::string>& words, std::initializer_list<std::size_t> ds) {

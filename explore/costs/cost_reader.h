@@ -51,6 +51,7 @@ enum class CostValue {
     kBoundLimit,   // -1..100
     kAmountLimit,  // -1..32767
     kValue,        // contains: 0..100
+    kPlanet,       // live on: three values 1..99
 };
 
 struct CostError {

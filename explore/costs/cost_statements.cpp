@@ -40,6 +40,10 @@ constexpr std::array kStatements{
                   "-1..HIGHEST allows off or an amount up to HIGHEST."},
     CostStatement{"all ...", "all immune 150",
                   "In place of DIMENSION: the statement for grav, temp and rad at once."},
+    CostStatement{"live on G T R", "live on 50 20 50",
+                  "Keeps only the designs under which the planet at Grav G, Temp T and Rad R "
+                  "(each from 1 to 99) scores at least 6 in every dimension, terraforming counted, "
+                  "as --planet G T R shows it, so that its value is above 0. Any number of them."},
 };
 
 }  // namespace

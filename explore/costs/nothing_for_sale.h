@@ -15,6 +15,8 @@ enum class UnsoldPart {
     kOnlyImmunityAllowed,  // they leave immunity alone, which has no price
     kNoRangePriced,        // they leave ranges, none of whose widths (nor immunity) has a price
     kNoAmountPriced,       // no terraforming amount (nor off) within the amount's limit has a price
+    kNoSettingLetsLive,    // no setting for sale within the limits lets the planets lived on
+                           // score kLivingScore in it
 };
 
 struct NothingForSale {

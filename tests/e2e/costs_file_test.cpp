@@ -107,6 +107,23 @@ TEST(CostsFile, RefusesADecimalComma) {
                .exitStatus = 2});
 }
 
+// A home world that must stay habitable: the best design under the costs that keeps it so, which
+// --planet then scores above 0.
+TEST(CostsFile, KeepsThePlanetsLivedOnHabitable) {
+    runGolden(
+        {.fixture = "costs_file",
+         .golden = "costs_live_on",
+         .arguments = {"--costs", "live-on-costs.txt", "--best", "--write-design", "best.txt"},
+         .writtenFiles = {{"best.txt", "best.txt"}}});
+    const TemporaryDirectory work;
+    const fs::path best = casesPath() / "costs_live_on" / "expected" / "best.txt";
+    const ProgramRun planet =
+        runProgram(programPath(), {"--planet", "50", "33", "16", "-i", best.string()}, work.path());
+    const std::size_t value = planet.out.rfind("Value: ");
+    ASSERT_NE(value, std::string::npos) << planet.out;
+    EXPECT_GT(std::stoi(planet.out.substr(value + 7)), 0) << planet.out;
+}
+
 // Empty lines without end on standard input are read up to the limit, then refused.
 TEST(CostsFile, RefusesStandardInputThatNeverEnds) {
     const TemporaryDirectory work;

@@ -13,8 +13,8 @@ TEST(CostMessages, SayWhereAndWhatIsWrong) {
         std::string message;
     } cases[] = {
         {"gravity width 0:0\n",
-         "costs.txt:1: unknown word 'gravity': a line starts with budget, all, grav, temp, rad or "
-         "the name of one of the nine numbers (grav_bound_1 to rad_terraform)"},
+         "costs.txt:1: unknown word 'gravity': a line starts with budget, all, grav, temp, rad, "
+         "live on or the name of one of the nine numbers (grav_bound_1 to rad_terraform)"},
         {widths + "temp wide 3\n",
          "costs.txt:2: temp cannot go on with 'wide': width, immune, terraform, terraform off or "
          "contains follow it"},
@@ -64,6 +64,16 @@ TEST(CostMessages, SayWhereAndWhatIsWrong) {
          "costs.txt:2: grav width: '20:10,5' has a decimal comma: write a point, as in 20:10.5"},
         {widths + "rad contains 50 60\n",
          "costs.txt:2: rad contains: '60' after its value: it takes one"},
+        {widths + "live\n",
+         "costs.txt:2: live needs on and a planet after it, such as live on 50 40 60"},
+        {widths + "live at 1 2 3\n", "costs.txt:2: live cannot go on with 'at': on follows it"},
+        {widths + "live on 1 2\n",
+         "costs.txt:2: live on needs a value: a planet is its Grav, Temp and Rad, each from 1 to "
+         "99, such as 50 40 60"},
+        {widths + "live on 1 2 3 4\n",
+         "costs.txt:2: live on: '4' after its planet: it takes three values, Grav Temp Rad"},
+        {widths + "live on 1 2 100\n",
+         "costs.txt:2: live on: '100' is out of range: a planet's value is from 1 to 99"},
         {widths + "\n# a remark\ngrav width 0:1\n",
          "costs.txt:4: grav width is given twice: line 1 set it already"},
         {widths + "budget 5 #" + std::string(kLongestCostText, 'x'),
@@ -96,6 +106,9 @@ TEST(CostMessages, SayWhyNothingIsForSale) {
          "no range of Grav within grav_bound_1 0..10 and grav_bound_2 90..100 has a price"},
         {widths + "temp_terraform 5..20\n",
          "no terraforming of Temp within temp_terraform 5..20 has a price"},
+        {widths + "live on 20 80 15\ngrav_bound_1 40..50\ngrav_terraform -1\n",
+         "no setting of Grav for sale within its limits lets every planet of live on score 6 or "
+         "more in Grav"},
     };
     for (const auto& c : cases) {
         const CostRead read = readCostModel(c.text);

@@ -58,7 +58,9 @@ TEST(CostReader, ReadsEveryStatement) {
         "temp terraform off 0.5\n"
         "rad contains 50\n"
         "temp_bound_1 -1\n"
-        "grav_terraform 0..20\n");
+        "grav_terraform 0..20\n"
+        "LIVE ON 20 80 15\n"
+        "live on 1 99 050\n");
     ASSERT_FALSE(read.error) << read.error->line << " " << static_cast<int>(read.error->kind);
     const CostModel& model = read.model;
     EXPECT_EQ(model.budget, 1250);
@@ -75,6 +77,7 @@ TEST(CostReader, ReadsEveryStatement) {
     EXPECT_EQ(model.limits[6].lowest, 0);
     EXPECT_EQ(model.limits[6].highest, 20);
     EXPECT_EQ(model.limits[0].highest, 100);  // untouched: open
+    EXPECT_EQ(model.liveOn, (std::vector<PlanetPoint>{{20, 80, 15}, {1, 99, 50}}));
 }
 
 TEST(CostReader, StopsAtTheFirstFaultWithItsLineAndText) {
@@ -101,6 +104,13 @@ TEST(CostReader, StopsAtTheFirstFaultWithItsLineAndText) {
         {widths + "rad_bound_1 -99999999999999999999\n", CostErrorKind::kOutOfRange, 2,
          "rad_bound_1", "-99999999999999999999"},
         {widths + "grav\n", CostErrorKind::kMissingValue, 2, "grav", ""},
+        {widths + "live\n", CostErrorKind::kMissingValue, 2, "live", ""},
+        {widths + "live at 1 2 3\n", CostErrorKind::kUnknownWord, 2, "live", "at"},
+        {widths + "live on 1 2\n", CostErrorKind::kMissingValue, 2, "live on", ""},
+        {widths + "live on 1 2 3 4\n", CostErrorKind::kExtraText, 2, "live on", "4"},
+        {widths + "live on 1 2 100\n", CostErrorKind::kOutOfRange, 2, "live on", "100"},
+        {widths + "live on 0 2 3\n", CostErrorKind::kOutOfRange, 2, "live on", "0"},
+        {widths + "live on 1 2.5 3\n", CostErrorKind::kBadNumber, 2, "live on", "2.5"},
         {"grav width 0:0 101:5\n", CostErrorKind::kOutOfRange, 1, "grav width", "101:5"},
         {"grav width 0:0 20\n", CostErrorKind::kBadNumber, 1, "grav width", "20"},
         {"grav width 10:0 10:5\n", CostErrorKind::kPointsNotIncreasing, 1, "grav width", "10:5"},

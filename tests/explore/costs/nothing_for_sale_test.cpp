@@ -39,6 +39,12 @@ TEST(NothingForSale, NamesTheFirstDimensionWithoutASettingForSaleAndWhy) {
         {widths + "temp_terraform 5..20\ntemp terraform 20:3 30:4\n", std::nullopt, {}},
         {widths + "temp_terraform 21..25\ntemp terraform 10:3 20:4\n", kTemp,
          UnsoldPart::kNoAmountPriced},
+        {widths + "live on 20 80 15\ngrav_bound_1 40..50\ngrav_terraform -1\n", kGrav,
+         UnsoldPart::kNoSettingLetsLive},
+        {widths + "live on 20 80 15\ngrav_bound_1 40..50\ngrav terraform 0:0 30:1\n",
+         std::nullopt,
+         {}},
+        {widths + "live on 20 80 15\nrad_bound_1 -1\nrad immune 9\n", std::nullopt, {}},
     };
     for (const auto& c : cases) {
         const CostRead read = readCostModel(c.text);
