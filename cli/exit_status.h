@@ -39,9 +39,9 @@ inline constexpr std::array<ExitStatusRow, 3> kExitStatuses{{
      "input or another input that can be read once named twice, a batch whose standard output "
      "or error goes into its own file, an output that would overwrite the input or another "
      "output, a --sweep of a bound of a dimension the design makes immune, a --costs file that "
-     "cannot be read or holds an error (named by its line), a --best without a budget, or a "
-     "budget below the cheapest design the costs allow. The reason goes to standard "
-     "error, with a usage hint unless the usage was fine."},
+     "cannot be read or holds an error (named by its line), a --best without a budget, a "
+     "budget below the cheapest design the costs allow, or costs that sell no design at all. "
+     "The reason goes to standard error, with a usage hint unless the usage was fine."},
 }};
 
 }  // namespace habcalc

@@ -1,7 +1,6 @@
 #include "cli/exploration_arguments.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -10,6 +9,7 @@
 
 #include "explore/design_change.h"
 #include "model/input_numbers.h"
+#include "model/whole_number.h"
 #include "render/nearest_name.h"
 #include "render/text_join.h"
 
@@ -20,22 +20,6 @@ constexpr std::string_view kSweepForm = "NAME=FROM:TO[:STEP]";
 
 std::string quoted(std::string_view text) {
     return joined({"'", text, "'"});
-}
-
-// A whole token as an integer: "7x", "+7" and "" are not. Digits past any integer's range are
-// a whole number all the same, one too large (or too small) for every scale.
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size() ||
-        (error != std::errc{} && error != std::errc::result_out_of_range)) {
-        return std::nullopt;
-    }
-    if (error == std::errc::result_out_of_range) {
-        return text.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
-                                     : std::numeric_limits<std::int64_t>::max();
-    }
-    return value;
 }
 
 std::optional<std::size_t> numberWithColumn(std::string_view column) {

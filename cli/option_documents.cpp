@@ -5,6 +5,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "explore/costs/cost_statements.h"
 #include "model/input_numbers.h"
 #include "render/figures.h"
 #include "render/text_join.h"
@@ -149,6 +150,15 @@ std::string sentence(std::string_view meaning) {
         text.front() = static_cast<char>(text.front() - 'a' + 'A');
     }
     return text + ".";
+}
+
+std::string manCostStatements() {
+    std::string roff = joined({".PP\n", roffText(kCostsLanguage), "\n"});
+    for (const CostStatement& statement : costStatements()) {
+        roff += joined({".TP\n.B \"", roffText(statement.form), "\"\n", roffText(statement.meaning),
+                        "\n.br\nFor example:\n.B \"", roffText(statement.example), "\"\n"});
+    }
+    return roff;
 }
 
 std::string manExitStatuses() {
@@ -377,6 +387,7 @@ std::string manPage(std::string_view page, std::string_view version) {
         at += version.size();
     }
     replaceLine(text, kManOptionsMarker, manOptions());
+    replaceLine(text, kManCostStatementsMarker, manCostStatements());
     replaceLine(text, kManExitStatusMarker, manExitStatuses());
     return text;
 }

@@ -10,8 +10,11 @@ namespace habcalc {
 
 // The man page: `page` (the hand-written page, with "@PROJECT_VERSION@" where the version goes)
 // with its marker lines replaced: kManOptionsMarker by the options, grouped under subsections,
-// and kManExitStatusMarker by the exit statuses, each as a tagged paragraph.
+// kManCostStatementsMarker by what every costs file shares and its statements, and
+// kManExitStatusMarker by the exit statuses, each as a tagged paragraph.
 inline constexpr std::string_view kManOptionsMarker = ".\\\" options from the option rows";
+inline constexpr std::string_view kManCostStatementsMarker =
+    ".\\\" costs file statements from their table";
 inline constexpr std::string_view kManExitStatusMarker = ".\\\" exit statuses from their table";
 std::string manPage(std::string_view page, std::string_view version);
 

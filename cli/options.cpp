@@ -370,9 +370,9 @@ constexpr OptionRow kOptions[] = {
      "habcalc --best average --budget 120", kSearch, kNothing, "", storeBudget},
     {"", "--costs", "FILE", 1,
      "With --best, --frontier or --sensitivity: what each part of a design costs, and which "
-     "designs are allowed, read from FILE (designs/costs.txt shows the form; \"-\": standard "
-     "input). Without it, the default costs of designs/costs.txt. With --sensitivity: adds the "
-     "worth of each change per point of its cost.",
+     "designs are allowed, read from FILE (\"-\": standard input) as the statements under "
+     "Costs file say. Without it, the default costs of designs/costs.txt. With --sensitivity: "
+     "adds the worth of each change per point of its cost.",
      "habcalc --costs designs/narrow-temp-costs.txt --best --budget 170", kSearch, kFile, "",
      storeCosts},
     {"", kFrontierOption, "FROM:TO", 1,

@@ -55,22 +55,37 @@ struct RunFile {
     fs::path path;
 };
 
-// Writing an output over an input or over another output would lose what was there before the
-// run could use it, so such a run is refused whole.
-std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
+// The path of an input as the system knows it: "-" is standard input.
+fs::path systemPath(const fs::path& path) {
+    return path == kStandardInputPath ? fs::path("/dev/stdin") : path;
+}
+
+// An input as messages name it: quoted, or "(standard input)" for "-".
+std::string inputQuoted(const fs::path& path) {
+    return path == kStandardInputPath ? std::string("(standard input)") : quoted(path);
+}
+
+// The files the run reads, however named: a path, "-", /dev/stdin, /dev/fd/N.
+std::vector<RunFile> inputFiles(const CommandLine& commandLine) {
     std::vector<RunFile> files;
     const DesignSource source = designSourceOf(commandLine);
-    if (readsDesign(commandLine) && source.file && *source.file != kStandardInputPath) {
+    if (commandLine.mode != Mode::kBatch && readsDesign(commandLine) && source.file) {
         files.push_back({"the input file", *source.file});
     }
-    if (commandLine.baseline && !commandLine.baseline->file.empty() &&
-        commandLine.baseline->file != kStandardInputPath) {
+    if (commandLine.baseline && !commandLine.baseline->file.empty()) {
         files.push_back({"the baseline file", commandLine.baseline->file});
     }
-    if (commandLine.costsFile && *commandLine.costsFile != kStandardInputPath) {
+    if (commandLine.mode == Mode::kBatch) {
+        files.push_back({"the batch file", commandLine.batchFile});
+    }
+    if (commandLine.costsFile) {
         files.push_back({"the costs file", *commandLine.costsFile});
     }
-    const std::size_t firstOutput = files.size();
+    return files;
+}
+
+std::vector<RunFile> outputFiles(const CommandLine& commandLine) {
+    std::vector<RunFile> files;
     if (commandLine.mode == Mode::kSurvey) {
         for (const char* report : {"output.csv", "output.txt"}) {
             files.push_back({"the report", commandLine.outputDirectory / report});
@@ -88,12 +103,30 @@ std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
     if (commandLine.designFile) {
         files.push_back({"the design file", *commandLine.designFile});
     }
-    for (std::size_t output = firstOutput; output < files.size(); ++output) {
+    return files;
+}
+
+Refusal overwriteRefusal(const RunFile& output, const RunFile& earlier, std::string_view named) {
+    return Refusal{joined(
+        {output.role, " ", quoted(output.path), " would overwrite ", earlier.role, " ", named})};
+}
+
+// Writing an output over an input or over another output would lose what was there before the
+// run could use it, so such a run is refused whole. An input is compared by the file it reads,
+// so standard input or a descriptor redirected from a file counts as that file.
+std::optional<Refusal> clashingOutputs(const CommandLine& commandLine) {
+    const std::vector<RunFile> inputs = inputFiles(commandLine);
+    const std::vector<RunFile> outputs = outputFiles(commandLine);
+    for (std::size_t output = 0; output < outputs.size(); ++output) {
+        for (const RunFile& input : inputs) {
+            if (replacesInput(outputs[output].path, systemPath(input.path))) {
+                return overwriteRefusal(outputs[output], input, inputQuoted(input.path));
+            }
+        }
         for (std::size_t earlier = 0; earlier < output; ++earlier) {
-            if (nameSameFile(files[output].path, files[earlier].path)) {
-                return Refusal{joined({files[output].role, " ", quoted(files[output].path),
-                                       " would overwrite ", files[earlier].role, " ",
-                                       quoted(files[earlier].path)})};
+            if (nameSameFile(outputs[output].path, outputs[earlier].path)) {
+                return overwriteRefusal(outputs[output], outputs[earlier],
+                                        quoted(outputs[earlier].path));
             }
         }
     }
@@ -109,11 +142,6 @@ struct NamedInput {
     std::string_view option;
     fs::path path;
 };
-
-// The path of an input as the system knows it: "-" is standard input.
-fs::path systemPath(const fs::path& path) {
-    return path == kStandardInputPath ? fs::path("/dev/stdin") : path;
-}
 
 // Standard input, a pipe or any descriptor can be read once: a second reader would find it at its
 // end and score the defaults without a word.
@@ -160,7 +188,8 @@ std::optional<Refusal> unusableOutputs(const CommandLine& commandLine) {
     }
     if (commandLine.mode == Mode::kSurvey || commandLine.mode == Mode::kSummary ||
         commandLine.mode == Mode::kSensitivity || commandLine.mode == Mode::kSweep ||
-        commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier) {
+        commandLine.mode == Mode::kSearch || commandLine.mode == Mode::kFrontier ||
+        commandLine.mode == Mode::kBatch) {
         return clashingOutputs(commandLine);
     }
     return std::nullopt;
@@ -198,8 +227,7 @@ std::optional<Refusal> batchFeedingItself(const fs::path& path, int input) {
     }};
     for (const auto& [descriptor, stream] : kStreams) {
         if (sameRegularFile(input, descriptor)) {
-            return Refusal{joined({stream, " goes into the --batch file ",
-                                   path == kStandardInputPath ? "(standard input)" : quoted(path),
+            return Refusal{joined({stream, " goes into the --batch file ", inputQuoted(path),
                                    ", which the batch would read back as designs"}),
                            false};
         }

@@ -3,6 +3,8 @@
 #include "cli/exit_status.h"
 #include "cli/picture_files.h"
 #include "cli/report_files.h"
+#include "cli/status_line.h"
+#include "explore/costs/nothing_for_sale.h"
 #include "explore/search/search.h"
 #include "render/cost_messages.h"
 #include "render/design_text.h"
@@ -10,7 +12,6 @@
 #include "render/search_text.h"
 #include "render/terminal_text.h"
 #include "render/text_join.h"
-#include "system/key_wait.h"
 
 namespace habcalc {
 namespace {
@@ -25,35 +26,6 @@ void reportCostWarnings(const PlannedCosts& costs, std::ostream& err) {
     }
 }
 
-// A line on a terminal's standard error while the search runs, taken away when it ends, so that
-// a person waiting sees what it is doing and how far it is; a script's standard error gets
-// nothing.
-class ProgressLine {
-  public:
-    explicit ProgressLine(std::ostream& err) : err_(err), shown_(standardErrorIsTerminal()) {}
-    ~ProgressLine() { show(""); }
-    ProgressLine(const ProgressLine&) = delete;
-    ProgressLine& operator=(const ProgressLine&) = delete;
-
-    void show(std::string_view text) {
-        if (!shown_) {
-            return;
-        }
-        const std::size_t length = text.size();
-        err_ << '\r' << text;
-        if (length < length_) {
-            err_ << std::string(length_ - length, ' ') << '\r' << text;
-        }
-        err_ << std::flush;
-        length_ = length;
-    }
-
-  private:
-    std::ostream& err_;
-    bool shown_;
-    std::size_t length_ = 0;
-};
-
 // How many families a search bounds between two updates of the progress line: a few a second.
 constexpr std::uint64_t kFamiliesPerUpdate = 2000;
 
@@ -61,7 +33,7 @@ constexpr std::uint64_t kFamiliesPerUpdate = 2000;
 SearchAnswer searchWithProgress(const RunPlan& plan, const SearchAsk& ask, std::string_view name,
                                 const TaskRunner& runner, std::ostream& err,
                                 std::optional<Cost>& cheapest) {
-    ProgressLine progress(err);
+    StatusLine progress(err);
     progress.show("habcalc: preparing the designs of the costs");
     const SearchSpace space = prepareSearchSpace(plan.costs.model, runner);
     cheapest = cheapestDesignCost(space);
@@ -110,7 +82,10 @@ int runSearch(const RunPlan& plan, const TaskRunner& runner, std::ostream& out, 
     SearchAnswer found = searchWithProgress(plan, bestAsk(plan.bestObjective, plan.budget),
                                             kBestName, runner, err, cheapest);
     if (found.designs.empty()) {
-        err << "habcalc: " << noDesignWithin(plan.budget, cheapest) << std::endl;
+        err << "habcalc: "
+            << noDesignWithin(plan.budget, cheapest, plan.costs.model,
+                              whyNothingForSale(plan.costs.model))
+            << std::endl;
         return kUsageError;
     }
     for (std::size_t i = 1; i < found.designs.size(); ++i) {
@@ -141,7 +116,10 @@ int runFrontier(const RunPlan& plan, const TaskRunner& runner, std::ostream& out
         kFrontierName, runner, err, cheapest);
     const std::vector<CostedDesign>* designs = &found.designs;
     if (designs->empty()) {
-        err << "habcalc: " << noDesignWithin(plan.frontier.highest, cheapest) << std::endl;
+        err << "habcalc: "
+            << noDesignWithin(plan.frontier.highest, cheapest, plan.costs.model,
+                              whyNothingForSale(plan.costs.model))
+            << std::endl;
         return kUsageError;
     }
     const SearchQuestion question{plan.bestObjective, plan.frontier.highest, plan.costs.name};

@@ -4,6 +4,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/options.h"
+#include "explore/costs/cost_statements.h"
 #include "render/text_join.h"
 
 namespace habcalc {
@@ -67,6 +68,12 @@ std::string usageText() {
         "Options:\n";
     for (const OptionRow& option : optionRows()) {
         appendOption(text, option);
+    }
+    text += "\nCosts file (--costs FILE):\n";
+    appendWrapped(text, "", kCostsLanguage, 2);
+    for (const CostStatement& statement : costStatements()) {
+        appendWrapped(text, joined({"  ", statement.form}), statement.meaning, kHelpColumn);
+        text += joined({std::string(kHelpColumn, ' '), "For example: ", statement.example, "\n"});
     }
     text += "\nExit status:\n";
     for (const ExitStatusRow& row : kExitStatuses) {

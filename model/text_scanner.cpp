@@ -23,8 +23,8 @@ bool isLowSurrogate(std::uint32_t unit) {
 
 }  // namespace
 
-TextScanner::TextScanner(std::streambuf& source, std::uint64_t limit)
-    : source_(source), limit_(limit) {}
+TextScanner::TextScanner(std::streambuf& source, std::uint64_t limit, LimitScope scope)
+    : source_(source), limit_(limit), scope_(scope) {}
 
 int TextScanner::peek() {
     if (!available()) {
@@ -94,7 +94,9 @@ bool TextScanner::nextLine() {
         if (end == '\r' && available() && decoded_[position_] == '\n') {
             take();
         }
-        takenInCount_ = 0;
+        if (scope_ == LimitScope::kLine) {
+            takenInCount_ = 0;
+        }
         lineFollows = true;
     }
     ends_ = ends;

@@ -34,6 +34,10 @@ inline constexpr CharacterSet kLineEnds = characterSet("\r\n");
 // any real profile file, so a source that never ends stops instead of spinning.
 inline constexpr std::uint64_t kTextLimit = std::uint64_t{1} << 30;
 
+// What a scanner's limit counts: the characters of each line (counted afresh by nextLine), or
+// those of the whole text.
+enum class LimitScope { kLine, kText };
+
 // The characters of a text held in a stream buffer, read ahead in fixed chunks, so memory does
 // not grow with the text. How the bytes become characters depends on the text's start: a UTF-8
 // byte order mark is skipped; a UTF-16 one (little- or big-endian) is skipped and the rest is
@@ -45,7 +49,8 @@ class TextScanner {
   public:
     static constexpr int kEnd = -1;
 
-    explicit TextScanner(std::streambuf& source, std::uint64_t limit = kTextLimit);
+    explicit TextScanner(std::streambuf& source, std::uint64_t limit = kTextLimit,
+                         LimitScope scope = LimitScope::kLine);
 
     // The next character (0..255) without taking it, or kEnd: at the end of the text, when the
     // limit is reached, and at a character of the ends (see setEnds).
@@ -71,9 +76,9 @@ class TextScanner {
     // of the current line; with "#" added, the end of the part before a remark. None at first.
     void setEnds(const CharacterSet& ends) { ends_ = ends; }
 
-    // Takes the rest of the current line and its end, and counts the limit afresh from the next
-    // line's start. False when no line follows: the text ended or the limit was reached. The
-    // ends stay as they were.
+    // Takes the rest of the current line and its end, and with LimitScope::kLine counts the limit
+    // afresh from the next line's start. False when no line follows: the text ended or the limit
+    // was reached. The ends stay as they were.
     bool nextLine();
 
   private:
@@ -96,6 +101,7 @@ class TextScanner {
 
     std::streambuf& source_;
     std::uint64_t limit_;
+    LimitScope scope_;
     std::uint64_t takenInCount_ = 0;
     std::uint64_t line_ = 1;
     int lastTaken_ = kEnd;

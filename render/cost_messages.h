@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "explore/costs/cost_reader.h"
+#include "explore/costs/nothing_for_sale.h"
 
 namespace habcalc {
 
@@ -17,5 +18,10 @@ std::string costErrorMessage(std::string_view source, const CostError& error);
 // The line (without its line end) of a warning: "costs.txt:2: warning: all width: 60:20 costs
 // less than 40:30 before it". Allocates.
 std::string costWarningMessage(std::string_view source, const CostWarning& warning);
+
+// Why `model` sells no design, naming the limits at fault as a costs file writes them:
+// "temp_bound_1 -1 and temp_bound_2 -1..100 leave Temp only immunity, which has no price".
+// Allocates.
+std::string nothingForSaleWords(const CostModel& model, const NothingForSale& why);
 
 }  // namespace habcalc

@@ -1,11 +1,24 @@
 #include "render/nearest_name.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "render/text_join.h"
 
 namespace habcalc {
+namespace {
+
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
+}  // namespace
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
     std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
@@ -27,8 +40,9 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
     return d[a.size()][b.size()];
 }
 
-std::string_view nearestName(std::string_view name, std::span<const std::string_view> names,
+std::string_view nearestName(std::string_view typed, std::span<const std::string_view> names,
                              std::size_t shortestPrefix) {
+    const std::string name = lowered(typed);
     std::string_view nearest;
     std::size_t nearestDistance = name.size() <= 4 ? 2 : 3;
     std::size_t prefixed = 0;
@@ -38,14 +52,16 @@ std::string_view nearestName(std::string_view name, std::span<const std::string_
         // all, so a name of any length is checked in time linear in it.
         const std::size_t apart = name.size() > candidate.size() ? name.size() - candidate.size()
                                                                  : candidate.size() - name.size();
-        if (candidate.starts_with(name) && name.size() > shortestPrefix && candidate != prefixOf) {
+        const std::string lowerCandidate = lowered(candidate);
+        if (lowerCandidate.starts_with(name) && name.size() > shortestPrefix &&
+            candidate != prefixOf) {
             prefixOf = candidate;
             ++prefixed;
         }
         if (apart >= nearestDistance) {
             continue;
         }
-        const std::size_t distance = editDistance(name, candidate);
+        const std::size_t distance = editDistance(name, lowerCandidate);
         if (distance < nearestDistance) {
             nearest = candidate;
             nearestDistance = distance;

@@ -16,7 +16,8 @@ std::size_t editDistance(std::string_view a, std::string_view b);
 
 // The name of `names` a mistyped `name` most likely meant: the only one it begins (when it is
 // longer than `shortestPrefix`), or the nearest within two edits (one for names of four
-// characters or fewer). Empty when none is near enough.
+// characters or fewer), upper and lower case counting as the same letter. Empty when none is near
+// enough.
 std::string_view nearestName(std::string_view name, std::span<const std::string_view> names,
                              std::size_t shortestPrefix);
 

@@ -1,8 +1,6 @@
 #include "render/option_values.h"
 
-#include <algorithm>
-#include <charconv>
-
+#include "explore/costs/cost_reader.h"
 #include "render/figures.h"
 #include "render/nearest_name.h"
 #include "render/text_join.h"
@@ -23,35 +21,6 @@ std::string figureWordList() {
         }
     }
     return text;
-}
-
-// Points with at most two decimals, as a costs file writes a cost: "180", "12.5", "-3.25".
-std::optional<Cost> pointsOf(std::string_view text) {
-    const bool negative = text.starts_with('-');
-    const std::string_view unsigned_ = negative ? text.substr(1) : text;
-    const std::size_t point = unsigned_.find('.');
-    const std::string_view whole = unsigned_.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view{} : unsigned_.substr(point + 1);
-    const auto digitsOnly = [](std::string_view digits) {
-        return std::all_of(digits.begin(), digits.end(),
-                           [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (whole.empty() || whole.size() > 10 || !digitsOnly(whole) || !digitsOnly(decimals) ||
-        decimals.size() > 2 || (point != std::string_view::npos && decimals.empty())) {
-        return std::nullopt;
-    }
-    Cost points = 0;
-    std::from_chars(whole.data(), whole.data() + whole.size(), points);
-    if (points > kLargestCostPoints) {
-        return std::nullopt;
-    }
-    Cost hundredths = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        hundredths = hundredths * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
-    }
-    const Cost cost = points * kHundredthsPerPoint + hundredths;
-    return negative ? -cost : cost;
 }
 
 std::string pointsError(std::string_view option, std::string_view form, std::string_view value) {
@@ -75,7 +44,7 @@ std::string readFigureArgument(std::string_view option, std::string_view value,
 
 std::string readPointsArgument(std::string_view option, std::string_view value,
                                std::optional<Cost>& points) {
-    const std::optional<Cost> read = pointsOf(value);
+    const std::optional<Cost> read = readCost(value).cost;
     if (!read) {
         return pointsError(option, "POINTS", value);
     }
@@ -87,9 +56,9 @@ std::string readBudgetRangeArgument(std::string_view option, std::string_view va
                                     std::optional<BudgetRange>& range) {
     const std::size_t colon = value.find(':');
     const std::optional<Cost> lowest =
-        colon == std::string_view::npos ? std::nullopt : pointsOf(value.substr(0, colon));
+        colon == std::string_view::npos ? std::nullopt : readCost(value.substr(0, colon)).cost;
     const std::optional<Cost> highest =
-        colon == std::string_view::npos ? std::nullopt : pointsOf(value.substr(colon + 1));
+        colon == std::string_view::npos ? std::nullopt : readCost(value.substr(colon + 1)).cost;
     if (!lowest || !highest) {
         return pointsError(option, "FROM:TO", value);
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "render/batch_text.h"
+#include "render/cost_messages.h"
 #include "render/design_line.h"
 #include "render/design_text.h"
 #include "render/figures.h"
@@ -61,6 +62,15 @@ std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest) {
     }
     return joined({"no design the costs allow costs ", pointsText(budget),
                    " or less; the cheapest costs ", pointsText(*cheapest)});
+}
+
+std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest, const CostModel& model,
+                           const std::optional<NothingForSale>& why) {
+    const std::string text = noDesignWithin(budget, cheapest);
+    if (cheapest || !why) {
+        return text;
+    }
+    return joined({text, ": ", nothingForSaleWords(model, *why)});
 }
 
 std::string costedDesignRows(const Objective& objective, const std::vector<CostedDesign>& designs) {

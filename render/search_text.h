@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "explore/costs/nothing_for_sale.h"
 #include "explore/search/search.h"
 #include "render/design_record.h"
 
@@ -47,6 +48,10 @@ std::string searchStatusText(const SearchStatus& status);
 // Why there is no answer within `budget`, for a message: "no design the costs allow costs 10
 // points or less; the cheapest costs 35 points" (`cheapest`: none when nothing is for sale).
 std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest);
+
+// The same, saying why nothing is for sale when `why` says so (see nothingForSaleWords).
+std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest, const CostModel& model,
+                           const std::optional<NothingForSale>& why);
 
 // The frontier as a table, lines ending in "\n": a heading naming the figure, the budgets and the
 // costs, then one row per design, cheapest first: its cost, its figure and its numbers.

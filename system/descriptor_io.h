@@ -22,6 +22,11 @@ bool isTerminal(int descriptor);
 // cannot tell.
 bool sameRegularFile(int a, int b);
 
+// Whether the descriptor is open on the regular file that `path` leads to (the same device and
+// inode, links followed): a write that replaced the file would replace what is read from the
+// descriptor. Never on Windows.
+bool descriptorOnFile(int descriptor, const std::filesystem::path& path);
+
 // Whether `a` and `b` lead to one pipe, FIFO or socket (the same device and inode, links and
 // /dev/fd names followed): an input that gives its bytes only once. Never on Windows.
 bool leadToOnePipe(const std::filesystem::path& a, const std::filesystem::path& b);

@@ -25,6 +25,13 @@ bool sameRegularFile(int a, int b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+bool descriptorOnFile(int descriptor, const std::filesystem::path& path) {
+    struct stat open {};
+    struct stat named {};
+    return fstat(descriptor, &open) == 0 && stat(path.c_str(), &named) == 0 &&
+           S_ISREG(open.st_mode) && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 bool leadToOnePipe(const std::filesystem::path& a, const std::filesystem::path& b) {
     struct stat first {};
     struct stat second {};

@@ -33,6 +33,10 @@ bool sameRegularFile(int, int) {
     return false;
 }
 
+bool descriptorOnFile(int, const std::filesystem::path&) {
+    return false;
+}
+
 bool leadToOnePipe(const std::filesystem::path&, const std::filesystem::path&) {
     return false;
 }

@@ -116,4 +116,14 @@ bool nameSameFile(const fs::path& a, const fs::path& b) {
     return !std::holds_alternative<std::monostate>(first) && first == writeTarget(b);
 }
 
+bool replacesInput(const fs::path& output, const fs::path& input) {
+    const std::optional<int> descriptor = descriptorNamedBy(input);
+    if (!descriptor) {
+        return nameSameFile(output, input);
+    }
+    const WriteTarget target = writeTarget(output);
+    const ExistingFile* file = std::get_if<ExistingFile>(&target);
+    return file != nullptr && descriptorOnFile(*descriptor, file->path);
+}
+
 }  // namespace habcalc

@@ -22,6 +22,11 @@ std::optional<int> descriptorNamedBy(const std::filesystem::path& path);
 // the same.
 bool nameSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// Whether writing to `output` would replace the file that reading `input` reads: as nameSameFile
+// says, except that an input that names a descriptor (see descriptorNamedBy) is the file the
+// descriptor is open on, so standard input redirected from a file is that file.
+bool replacesInput(const std::filesystem::path& output, const std::filesystem::path& input);
+
 // Whether reading `a` and then `b` would read one input that gives its bytes only once, so the
 // second reader would find nothing: both name one descriptor (see descriptorNamedBy), or both
 // lead to one pipe, FIFO or socket (compared by identity, links and descriptor names followed).

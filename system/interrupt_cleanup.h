@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace habcalc {
@@ -38,6 +40,29 @@ class InterruptibleTemporary {
     std::error_code error_;
     bool pending_ = false;  // made, and neither renamed nor removed yet
     bool noted_ = false;    // where a signal handler finds it
+};
+
+// The most bytes of text an EndingSignalText keeps.
+inline constexpr std::size_t kLongestEndingText = 1024;
+
+// Text written to standard error if SIGINT, SIGTERM or SIGHUP ends the process while this object
+// lives, before the signal ends it as it would have (and beside the removal of an
+// InterruptibleTemporary's file): what takes away a line that would otherwise stay on a terminal,
+// say. The text is kept in a fixed buffer and written with write(2), so a handler can write it
+// whole at any moment, on any thread. A signal the process ignores stays ignored. POSIX systems
+// only; elsewhere nothing is written. One at a time.
+class EndingSignalText {
+  public:
+    // Puts the handlers in place, with no text yet.
+    EndingSignalText();
+    // Drops the text and puts back the handlers that were there.
+    ~EndingSignalText();
+    EndingSignalText(const EndingSignalText&) = delete;
+    EndingSignalText& operator=(const EndingSignalText&) = delete;
+
+    // Replaces the text; its first kLongestEndingText bytes are kept. A signal that arrives
+    // meanwhile, on this thread or any other, writes the old text or the new, never a mix.
+    void set(std::string_view text);
 };
 
 }  // namespace habcalc

@@ -1,12 +1,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "system/interrupt_cleanup.h"
 
@@ -15,28 +17,55 @@ namespace {
 
 constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP};
 
-// What a handler may read: a fixed buffer, whether it holds a file to remove, whether a file is
-// being made, and whether a handler has begun to end the process. Holding the signals back covers
-// only the thread that makes the file; a signal sent to the process meanwhile goes to another
-// thread (a worker of a survey), whose handler runs beside the maker. The two meet as in a
-// two-party lock: the handler says it is ending before it looks at `making`, and the maker says it
-// is making before it looks at `ending`, so either the maker sees the end coming and makes no
-// file, or the handler waits until the file's name is noted and removes it. Lock-free atomics, so
-// that a handler may read them at all and sees the whole name once it sees the flag.
+// What a handler may read: a fixed buffer for the temporary file's name and whether it holds one,
+// a fixed buffer for the text to write and its length, how many threads are changing either, and
+// whether a handler has begun to end the process. Holding the signals back covers only the thread
+// that changes them; a signal sent to the process meanwhile goes to another thread (a worker of a
+// survey), whose handler runs beside the changer. The two meet as in a two-party lock: the handler
+// says it is ending before it looks at `changing`, and a changer says it is changing before it
+// looks at `ending`, so either the changer sees the end coming and changes nothing, or the handler
+// waits until the change is whole. Lock-free atomics, so that a handler may read them at all and
+// sees the whole name or text once it sees its flag or length.
 std::array<char, 4096> noted{};
 std::atomic<bool> haveNoted{false};
-std::atomic<bool> making{false};
+std::array<char, kLongestEndingText> endingText{};
+std::atomic<std::size_t> endingTextLength{0};
+std::atomic<int> changing{0};
 std::atomic<bool> ending{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<std::size_t>::is_always_lock_free);
+
+// The handlers stay while anything needs them: a temporary file or a text.
+std::mutex handlersMutex;
+int handlerUsers = 0;
 std::array<struct sigaction, kEndingSignals.size()> previousActions{};
 
-extern "C" void removeTemporaryAndEnd(int signal) {
-    ending.store(true);
-    while (making.load()) {
+void writeEndingText() {
+    const std::size_t length = endingTextLength.load();
+    std::size_t written = 0;
+    while (written < length) {
+        const ssize_t count = write(STDERR_FILENO, endingText.data() + written, length - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return;
+        }
+        written += static_cast<std::size_t>(count);
     }
+}
+
+extern "C" void endTheProcess(int signal) {
+    const int savedErrno = errno;
+    ending.store(true);
+    while (changing.load() != 0) {
+    }
+    writeEndingText();
     if (haveNoted.load()) {
         (void)unlink(noted.data());
     }
+    errno = savedErrno;
     // SA_RESETHAND put back the default action; the signal, blocked while this runs, is raised
     // again and ends the process once this returns.
     (void)raise(signal);
@@ -61,20 +90,29 @@ class EndingSignalsHeld {
     sigset_t previous_{};
 };
 
-void installHandlers() {
-    struct sigaction removing {};
-    removing.sa_handler = removeTemporaryAndEnd;
-    removing.sa_flags = static_cast<int>(SA_RESETHAND);
-    sigemptyset(&removing.sa_mask);
+// The first user puts the handlers in place, the last puts back what was there before.
+void holdHandlers() {
+    const std::lock_guard<std::mutex> lock(handlersMutex);
+    if (handlerUsers++ > 0) {
+        return;
+    }
+    struct sigaction handling {};
+    handling.sa_handler = endTheProcess;
+    handling.sa_flags = static_cast<int>(SA_RESETHAND);
+    sigemptyset(&handling.sa_mask);
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         sigaction(kEndingSignals[i], nullptr, &previousActions[i]);
         if (previousActions[i].sa_handler != SIG_IGN) {
-            sigaction(kEndingSignals[i], &removing, nullptr);
+            sigaction(kEndingSignals[i], &handling, nullptr);
         }
     }
 }
 
-void restoreHandlers() {
+void releaseHandlers() {
+    const std::lock_guard<std::mutex> lock(handlersMutex);
+    if (--handlerUsers > 0) {
+        return;
+    }
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
         sigaction(kEndingSignals[i], &previousActions[i], nullptr);
     }
@@ -90,8 +128,8 @@ InterruptibleTemporary::InterruptibleTemporary(std::string pattern) : path_(std:
     // A name too long for the buffer cannot be noted; the file then stays after a signal.
     noted_ = path_.size() < noted.size();
     if (noted_) {
-        installHandlers();
-        making.store(true);
+        holdHandlers();
+        changing.fetch_add(1);
     }
     if (ending.load()) {
         // Another thread is ending the process; a file made now might outlive it.
@@ -108,11 +146,13 @@ InterruptibleTemporary::InterruptibleTemporary(std::string pattern) : path_(std:
             haveNoted.store(true);
         }
     }
-    making.store(false);
+    if (noted_) {
+        changing.fetch_sub(1);
+    }
     if (descriptor_ < 0) {
         error_ = {made, std::generic_category()};
         if (noted_) {
-            restoreHandlers();
+            releaseHandlers();
             noted_ = false;
         }
     }
@@ -142,10 +182,33 @@ void InterruptibleTemporary::forget(bool remove) {
     }
     if (noted_) {
         haveNoted.store(false);
-        restoreHandlers();
+        releaseHandlers();
         noted_ = false;
     }
     pending_ = false;
+}
+
+EndingSignalText::EndingSignalText() {
+    holdHandlers();
+}
+
+EndingSignalText::~EndingSignalText() {
+    set({});
+    releaseHandlers();
+}
+
+void EndingSignalText::set(std::string_view text) {
+    const EndingSignalsHeld held;
+    changing.fetch_add(1);
+    if (!ending.load()) {
+        const std::size_t length = std::min(text.size(), endingText.size());
+        endingTextLength.store(0);
+        if (length > 0) {
+            std::memcpy(endingText.data(), text.data(), length);
+        }
+        endingTextLength.store(length);
+    }
+    changing.fetch_sub(1);
 }
 
 }  // namespace habcalc

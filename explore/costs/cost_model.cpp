@@ -68,19 +68,25 @@ CostModel defaultCostModel() {
                  {100, points(300)}}),
         0,
     };
-    return CostModel{{costs, costs, costs}, std::nullopt, openLimits(), {}};
+    return CostModel{{costs, costs, costs}, std::nullopt, openLimits(), {}, {}};
+}
+
+std::optional<Cost> rangeCost(const DimensionCosts& costs, const ToleranceRange& range) {
+    return isImmune(range) ? costs.immune : costAt(costs.width, range.high - range.low);
+}
+
+std::optional<Cost> amountCost(const DimensionCosts& costs, std::int16_t amount) {
+    return isTerraformingOff(amount) ? costs.terraformOff : costAt(costs.terraform, amount);
 }
 
 std::optional<Cost> settingCost(const DimensionCosts& costs, const ToleranceRange& range,
                                 std::int16_t amount) {
-    const std::optional<Cost> rangeCost =
-        isImmune(range) ? costs.immune : costAt(costs.width, range.high - range.low);
-    const std::optional<Cost> amountCost =
-        isTerraformingOff(amount) ? costs.terraformOff : costAt(costs.terraform, amount);
-    if (!rangeCost || !amountCost) {
+    const std::optional<Cost> forRange = rangeCost(costs, range);
+    const std::optional<Cost> forAmount = amountCost(costs, amount);
+    if (!forRange || !forAmount) {
         return std::nullopt;
     }
-    return *rangeCost + *amountCost;
+    return *forRange + *forAmount;
 }
 
 std::optional<Cost> designCost(const CostModel& model, const HabitatProfile& profile) {
@@ -96,18 +102,36 @@ std::optional<Cost> designCost(const CostModel& model, const HabitatProfile& pro
     return total;
 }
 
-bool withinLimits(const CostModel& model, const HabitatProfile& profile) {
-    const InputNumbers numbers = numbersOfProfile(profile);
-    for (std::size_t i = 0; i < kInputNumberCount; ++i) {
-        const std::int32_t value = isTerraformingOff(numbers[i]) ? -1 : numbers[i];
-        if (!within(model.limits[i], value)) {
-            return false;
-        }
+bool rangeWithinLimits(const CostModel& model, std::size_t dimension, const ToleranceRange& range) {
+    const std::optional<std::int16_t>& value = model.mustContain[dimension];
+    if (value && !isImmune(range) && (*value < range.low || *value > range.high)) {
+        return false;
     }
+    // An immune range is written -1 -1.
+    const std::int32_t low = isImmune(range) ? -1 : range.low;
+    const std::int32_t high = isImmune(range) ? -1 : range.high;
+    return within(model.limits[kFirstBound + 2 * dimension], low) &&
+           within(model.limits[kFirstBound + 2 * dimension + 1], high);
+}
+
+bool amountWithinLimits(const CostModel& model, std::size_t dimension, std::int16_t amount) {
+    return within(model.limits[kFirstAmount + dimension], isTerraformingOff(amount) ? -1 : amount);
+}
+
+bool settingLetsLive(const CostModel& model, std::size_t dimension, const ToleranceRange& range,
+                     std::int16_t amount) {
+    return std::all_of(model.liveOn.begin(), model.liveOn.end(), [&](const PlanetPoint& planet) {
+        const std::int16_t value = planet[dimension];
+        const DimensionOutcome outcome = dimensionOutcome(range, value, value, amount);
+        return outcome.penalty == 0 && outcome.score >= kLivingScore;
+    });
+}
+
+bool withinLimits(const CostModel& model, const HabitatProfile& profile) {
     for (std::size_t d = 0; d < kDimensionCount; ++d) {
-        const ToleranceRange& range = profile.ranges[d];
-        const std::optional<std::int16_t>& value = model.mustContain[d];
-        if (value && !isImmune(range) && (*value < range.low || *value > range.high)) {
+        if (!rangeWithinLimits(model, d, profile.ranges[d]) ||
+            !amountWithinLimits(model, d, profile.terraform[d]) ||
+            !settingLetsLive(model, d, profile.ranges[d], profile.terraform[d])) {
             return false;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "model/habitat_profile.h"
 #include "model/input_numbers.h"
+#include "model/planet_value.h"
 
 namespace habcalc {
 
@@ -69,6 +70,14 @@ struct NumberLimit {
 // reaches the centre of any range, so larger amounts change nothing.
 inline constexpr std::int16_t kLargestSearchedAmount = 100;
 
+// The least score a planet the player lives on ("live on G T R") must have in every dimension, as
+// planetValue scores it: inside the range, terraforming counted (an immune dimension scores 100).
+// A score of 6 in each dimension is the least that puts a planet's value above 0 whatever its
+// three outcomes are, while one of 5 in each can leave it at 0 inside every range
+// (tests/explore/costs/live_on_test.cpp holds both). A rule of each dimension on its own, so that a
+// search keeps it by leaving out the settings that break it.
+inline constexpr std::int32_t kLivingScore = 6;
+
 struct CostModel {
     std::array<DimensionCosts, kDimensionCount> dimensions;
     std::optional<Cost> budget;
@@ -77,6 +86,9 @@ struct CostModel {
     std::array<NumberLimit, kInputNumberCount> limits;
     // A value each dimension's range must hold (an immune dimension holds every value); none: any.
     std::array<std::optional<std::int16_t>, kDimensionCount> mustContain;
+    // The planets the player lives on, each value 1..99: every one must score at least
+    // kLivingScore in every dimension.
+    std::vector<PlanetPoint> liveOn;
 };
 
 // The limits where the player sets none: bounds -1..100, amounts -1..kLargestSearchedAmount.
@@ -92,11 +104,24 @@ CostModel defaultCostModel();
 // not consulted (see withinLimits).
 std::optional<Cost> designCost(const CostModel& model, const HabitatProfile& profile);
 
-// The cost of one dimension's setting (a range as rangeFromPair builds it, and an amount).
+// The cost of one dimension's setting (a range as rangeFromPair builds it, and an amount), and of
+// its range and its amount alone; none where the part is not for sale.
 std::optional<Cost> settingCost(const DimensionCosts& costs, const ToleranceRange& range,
                                 std::int16_t amount);
+std::optional<Cost> rangeCost(const DimensionCosts& costs, const ToleranceRange& range);
+std::optional<Cost> amountCost(const DimensionCosts& costs, std::int16_t amount);
 
-// Whether `profile` keeps to the model's limits and must-contain values.
+// Whether `profile` keeps to the model's limits, must-contain values and planets lived on.
 bool withinLimits(const CostModel& model, const HabitatProfile& profile);
+
+// The same for one dimension's range (its bounds' limits and its must-contain value) and for its
+// terraforming amount.
+bool rangeWithinLimits(const CostModel& model, std::size_t dimension, const ToleranceRange& range);
+bool amountWithinLimits(const CostModel& model, std::size_t dimension, std::int16_t amount);
+
+// Whether one dimension's setting lets every planet of `model.liveOn` score at least kLivingScore
+// in that dimension.
+bool settingLetsLive(const CostModel& model, std::size_t dimension, const ToleranceRange& range,
+                     std::int16_t amount);
 
 }  // namespace habcalc

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <sstream>
 
 #include "model/text_scanner.h"
+#include "model/whole_number.h"
 
 namespace habcalc {
 namespace {
 
-constexpr CharacterSet kBlanks = characterSet(" \t\v\f");
+// What separates words: blanks, and the commas, semicolons and tabs a spreadsheet's export puts
+// between its cells.
+constexpr std::string_view kSeparators = " \t\v\f,;";
+constexpr CharacterSet kBlanks = characterSet(kSeparators);
 constexpr CharacterSet kLineOrRemarkEnds = characterSet("\r\n#");
 
 std::string lowered(std::string_view word) {
@@ -22,74 +25,38 @@ std::string lowered(std::string_view word) {
     return text;
 }
 
+// The text's first kLongestQuotedText bytes, cut before a character the cut would split, and "..."
+// when that is not the whole text.
 std::string quoted(std::string_view text) {
-    return std::string(text.substr(0, kLongestQuotedText));
+    if (text.size() <= kLongestQuotedText) {
+        return std::string(text);
+    }
+    std::size_t cut = kLongestQuotedText;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0U) == 0x80U) {
+        --cut;
+    }
+    return std::string(text.substr(0, cut)) + "...";
 }
 
-// The words of the part of a line before its remark; false when the line is too long.
-bool wordsOfLine(TextScanner& text, std::vector<std::string>& words) {
+// The words of the part of a line before its remark, and for each whether a comma alone joined
+// it to the word before ("12,5"), as a decimal comma would.
+void readWords(TextScanner& text, std::vector<std::string>& words, std::vector<bool>& commaJoined) {
     words.clear();
+    commaJoined.clear();
     while (true) {
-        text.skipUntil(everyCharacterBut(" \t\v\f"));
+        const std::uint64_t skipped = text.skipUntil(everyCharacterBut(kSeparators));
         if (text.peek() == TextScanner::kEnd) {
-            return !text.limitReached();
+            return;
         }
+        commaJoined.push_back(!words.empty() && skipped == 1 && text.lastTaken() == ',');
         std::string word;
         for (int c = text.peek(); c != TextScanner::kEnd && !kBlanks[static_cast<unsigned>(c)];
              c = text.peek()) {
-            if (word.size() <= kLongestQuotedText) {
-                word += static_cast<char>(c);
-            }
+            word += static_cast<char>(c);
             text.take();
         }
         words.push_back(std::move(word));
     }
-}
-
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// Points with at most two decimals, as hundredths: "12.5" is 1250.
-struct ReadCost {
-    std::optional<Cost> cost;
-    CostErrorKind failure;
-};
-
-ReadCost costOf(std::string_view text) {
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    const bool negative = whole.starts_with('-');
-    const std::string_view digits = negative ? whole.substr(1) : whole;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit) ||
-        (point != std::string_view::npos && decimals.empty()) ||
-        !std::all_of(decimals.begin(), decimals.end(), isDigit)) {
-        return {std::nullopt, CostErrorKind::kBadNumber};
-    }
-    if (decimals.size() > 2) {
-        return {std::nullopt, CostErrorKind::kTooManyDecimals};
-    }
-    if (digits.size() > 10) {
-        return {std::nullopt, CostErrorKind::kOutOfRange};
-    }
-    const Cost points = *wholeNumber(digits);
-    Cost hundredths = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        hundredths = hundredths * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
-    }
-    if (points > kLargestCostPoints) {
-        return {std::nullopt, CostErrorKind::kOutOfRange};
-    }
-    const Cost cost = points * kHundredthsPerPoint + hundredths;
-    return {negative ? -cost : cost, CostErrorKind::kBadNumber};
 }
 
 // On which line a file set each part of a model (0: not yet).
@@ -110,7 +77,7 @@ struct DimensionValue {
 class CostFileReader {
   public:
     CostRead read(TextScanner& text) {
-        read_.model = CostModel{{}, std::nullopt, openLimits(), {}};
+        read_.model = CostModel{{}, std::nullopt, openLimits(), {}, {}};
         for (DimensionCosts& costs : read_.model.dimensions) {
             costs.terraformOff = 0;  // off is free unless a line prices it
         }
@@ -118,12 +85,18 @@ class CostFileReader {
         std::vector<std::string> words;
         do {
             line_ = text.line();
-            if (!wordsOfLine(text, words)) {
-                fail(CostErrorKind::kLineTooLong, "", "");
+            readWords(text, words, commaJoined_);
+            // A line the limit cut is not the line as written.
+            if (text.limitReached()) {
+                fail(CostErrorKind::kTextTooLong, "", "");
             } else if (!words.empty()) {
                 statement(words);
             }
         } while (!read_.error && text.nextLine());
+        if (!read_.error && text.limitReached()) {
+            line_ = text.line();
+            fail(CostErrorKind::kTextTooLong, "", "");
+        }
         if (!read_.error) {
             requireWidths();
         }
@@ -156,6 +129,10 @@ class CostFileReader {
             dimensions(words, {0, 1, 2});
             return;
         }
+        if (first == "live") {
+            liveOn(words);
+            return;
+        }
         for (std::size_t d = 0; d < kDimensionCount; ++d) {
             if (first == lowered(kDimensionNames[d])) {
                 dimensions(words, {d});
@@ -174,6 +151,13 @@ class CostFileReader {
         return true;
     }
 
+    // Whether words[i] and the word before it read as one number with a decimal comma: digits,
+    // a comma alone, digits.
+    bool decimalComma(const std::vector<std::string>& words, std::size_t i) const {
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        return i > 0 && commaJoined_[i] && isDigit(words[i - 1].back()) && isDigit(words[i][0]);
+    }
+
     // The single value of a statement of `count` words before it, and nothing after it.
     const std::string* value(const std::vector<std::string>& words, std::size_t count,
                              std::string_view statement) {
@@ -182,18 +166,32 @@ class CostFileReader {
             return nullptr;
         }
         if (words.size() > count + 1) {
-            fail(CostErrorKind::kExtraText, statement, words[count + 1]);
+            if (expected_ == CostValue::kCost && decimalComma(words, count + 1)) {
+                fail(CostErrorKind::kDecimalComma, statement,
+                     words[count] + "," + words[count + 1]);
+            } else {
+                fail(CostErrorKind::kExtraText, statement, words[count + 1]);
+            }
             return nullptr;
         }
         return &words[count];
     }
 
     std::optional<Cost> cost(std::string_view text, std::string_view statement) {
-        const ReadCost read = costOf(text);
+        const ReadCost read = readCost(text);
         if (!read.cost) {
             fail(read.failure, statement, text);
         }
         return read.cost;
+    }
+
+    // The cost of a table's point: at fault, it is the cost that was expected.
+    std::optional<Cost> priceOf(std::string_view text, std::string_view statement) {
+        const CostValue point = expected_;
+        expected_ = CostValue::kCost;
+        const std::optional<Cost> read = cost(text, statement);
+        expected_ = point;
+        return read;
     }
 
     void budget(const std::vector<std::string>& words) {
@@ -239,6 +237,40 @@ class CostFileReader {
             read_.model.limits[number] = {static_cast<std::int16_t>(*lowest),
                                           static_cast<std::int16_t>(*highest)};
         }
+    }
+
+    // "live on G T R": a planet the player lives on, each value 1..99.
+    void liveOn(const std::vector<std::string>& words) {
+        if (words.size() < 2 || lowered(words[1]) != "on") {
+            fail(words.size() < 2 ? CostErrorKind::kMissingValue : CostErrorKind::kUnknownWord,
+                 "live", words.size() < 2 ? "" : words[1]);
+            return;
+        }
+        expected_ = CostValue::kPlanet;
+        constexpr std::size_t kFirst = 2;
+        if (words.size() < kFirst + kDimensionCount) {
+            fail(CostErrorKind::kMissingValue, "live on", "");
+            return;
+        }
+        if (words.size() > kFirst + kDimensionCount) {
+            fail(CostErrorKind::kExtraText, "live on", words[kFirst + kDimensionCount]);
+            return;
+        }
+        PlanetPoint planet{};
+        for (std::size_t d = 0; d < kDimensionCount; ++d) {
+            const std::string& text = words[kFirst + d];
+            const std::optional<std::int64_t> value = wholeNumber(text);
+            if (!value) {
+                fail(CostErrorKind::kBadNumber, "live on", text);
+                return;
+            }
+            if (*value < 1 || *value > kScaleMax - 1) {
+                fail(CostErrorKind::kOutOfRange, "live on", text);
+                return;
+            }
+            planet[d] = static_cast<std::int16_t>(*value);
+        }
+        read_.model.liveOn.push_back(planet);
     }
 
     void dimensions(const std::vector<std::string>& words, std::initializer_list<std::size_t> ds) {
@@ -340,6 +372,10 @@ class CostFileReader {
             const std::size_t colon = word.find(':');
             const std::optional<std::int64_t> at =
                 colon == std::string_view::npos ? std::nullopt : wholeNumber(word.substr(0, colon));
+            if (colon == std::string_view::npos && i > 2 && decimalComma(words, i)) {
+                fail(CostErrorKind::kDecimalComma, statement, words[i - 1] + "," + words[i]);
+                return std::nullopt;
+            }
             if (!at) {
                 fail(CostErrorKind::kBadNumber, statement, word);
                 return std::nullopt;
@@ -348,7 +384,7 @@ class CostFileReader {
                 fail(CostErrorKind::kOutOfRange, statement, word);
                 return std::nullopt;
             }
-            const std::optional<Cost> price = cost(word.substr(colon + 1), statement);
+            const std::optional<Cost> price = priceOf(word.substr(colon + 1), statement);
             if (!price) {
                 return std::nullopt;
             }
@@ -377,6 +413,7 @@ class CostFileReader {
     }
 
     CostRead read_;
+    std::vector<bool> commaJoined_;
     SetLines lines_;
     std::uint64_t line_ = 0;
     CostValue expected_ = CostValue::kNone;
@@ -384,8 +421,40 @@ class CostFileReader {
 
 }  // namespace
 
+ReadCost readCost(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    const bool negative = whole.starts_with('-');
+    const std::string_view digits = negative ? whole.substr(1) : whole;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit) ||
+        (point != std::string_view::npos && decimals.empty()) ||
+        !std::all_of(decimals.begin(), decimals.end(), isDigit)) {
+        return {std::nullopt, CostErrorKind::kBadNumber};
+    }
+    if (decimals.size() > 2) {
+        return {std::nullopt, CostErrorKind::kTooManyDecimals};
+    }
+    // Leading zeros change nothing, however many there are.
+    const std::string_view significant =
+        digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    if (significant.size() > 10) {
+        return {std::nullopt, CostErrorKind::kOutOfRange};
+    }
+    Cost cost = *wholeNumber(significant) * kHundredthsPerPoint;
+    for (std::size_t i = 0; i < decimals.size(); ++i) {
+        cost += (decimals[i] - '0') * (i == 0 ? 10 : 1);
+    }
+    if (cost > kLargestCost) {
+        return {std::nullopt, CostErrorKind::kOutOfRange};
+    }
+    return {negative ? -cost : cost, CostErrorKind::kBadNumber};
+}
+
 CostRead readCostModel(std::streambuf& source) {
-    TextScanner text(source, kLongestCostLine);
+    TextScanner text(source, kLongestCostText, LimitScope::kText);
     return CostFileReader().read(text);
 }
 

@@ -12,28 +12,14 @@
 
 namespace habcalc {
 
-// The reader of a costs file: a cost model written as text, one statement a line. A "#" starts a
-// remark that runs to the end of its line; words are separated by blanks and are the same in
-// upper and lower case. The statements:
-//
-//   budget 150                         the budget, in points
-//   grav width 0:0 20:10 100:100       the price of a range's width (high - low), as points
-//                                      width:cost, linear between them; widths outside the
-//                                      points are not for sale
-//   grav immune 150                    the price of immunity (none given: not for sale)
-//   grav terraform 0:0 10:8 50:100     the price of a terraforming amount, as points amount:cost
-//                                      (none given: terraforming is not for sale)
-//   grav terraform off 0               the price of terraforming off (none given: free)
-//   grav contains 50                   the range must hold this value (immunity holds every one)
-//   temp_bound_1 -1                    one of the nine numbers fixed: here Temp stays immune
-//   grav_terraform 0..20               one of the nine numbers kept within a range
-//
-// In place of grav, temp or rad, "all" sets the three at once. Costs are points with at most two
-// decimals ("12.5", "-3", "0.25"); widths, amounts and the nine numbers are whole. Each thing may
-// be set once. Every dimension needs its width prices. The bounds' limits run from -1 (immune)
-// to 100, the amounts' from -1 (off) to 32767; where none is given, bounds may be anything and
-// amounts -1 to kLargestSearchedAmount. Lines longer than kLongestCostLine characters are refused.
-inline constexpr std::uint64_t kLongestCostLine = 4096;
+// The reader of a costs file: a cost model written as text, one statement a line, as
+// cost_statements.h lists the statements with what they mean. Where a line gives no price or
+// limit, the model keeps its start: no prices but a free terraforming off, no budget, and the
+// open limits (bounds -1 to 100, amounts -1 to kLargestSearchedAmount). A line, and a remark, may
+// be of any length; the text is read up to kLongestCostText characters (a thousand times a long
+// costs file), and one that goes on past them is refused, so a source that never ends is refused
+// too.
+inline constexpr std::uint64_t kLongestCostText = std::uint64_t{1} << 20;
 
 enum class CostErrorKind {
     kUnknownWord,          // `text`: the word a statement cannot start or go on with
@@ -44,14 +30,16 @@ enum class CostErrorKind {
     kPointsNotIncreasing,  // `text`: a point whose width or amount is not above the one before
     kEmptyLimit,           // `text`: a limit whose first number is above its second
     kExtraText,            // `text`: more after the statement's values
+    kDecimalComma,         // `text`: a cost written with a decimal comma ("12,5")
     kGivenTwice,           // the thing was set before, on `earlierLine`
-    kLineTooLong,          // longer than kLongestCostLine
+    kTextTooLong,          // the text goes on past kLongestCostText characters on this line
     kNoWidthPrices,        // at the end: dimension `dimension` has no width prices
 };
 
 // The first thing that stops a costs file from being read. `statement` names what the line
-// sets, as written ("grav width", "budget", "temp_bound_1"); `text` is the part at fault, at
-// most kLongestQuotedText bytes of it.
+// sets, as written ("grav width", "budget", "temp_bound_1"); `text` is the part at fault, or when
+// that is longer than kLongestQuotedText bytes, as many of its first bytes as make whole
+// characters, followed by "...".
 inline constexpr std::size_t kLongestQuotedText = 40;
 
 // The kind of value a statement takes, for saying what was expected.
@@ -63,6 +51,7 @@ enum class CostValue {
     kBoundLimit,   // -1..100
     kAmountLimit,  // -1..32767
     kValue,        // contains: 0..100
+    kPlanet,       // live on: three values 1..99
 };
 
 struct CostError {
@@ -94,6 +83,15 @@ struct CostRead {
     std::vector<CostWarning> warnings;
     std::optional<CostError> error;
 };
+
+// A cost as written in a costs file or on the command line: points with at most two decimals
+// ("180", "12.5", "-3.25", "0012"), from -kLargestCostPoints to kLargestCostPoints, as hundredths.
+// None when it is not one: `failure` is then kBadNumber, kTooManyDecimals or kOutOfRange.
+struct ReadCost {
+    std::optional<Cost> cost;
+    CostErrorKind failure;
+};
+ReadCost readCost(std::string_view text);
 
 CostRead readCostModel(std::streambuf& source);
 CostRead readCostModel(std::string_view text);

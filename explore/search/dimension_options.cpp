@@ -29,6 +29,24 @@ LowBounds lowBounds(const CostModel& model, std::size_t dimension, std::int32_t 
     return bounds;
 }
 
+// The same narrowed to the lows whose range of `width`, with `amount`, lets every planet lived on
+// score enough (settingLetsLive): for each planet that holds for the ranges whose centre lies
+// within some distance of it, and the centre moves with the low, so they form an interval.
+LowBounds livingLowBounds(const CostModel& model, std::size_t dimension, std::int32_t width,
+                          std::int16_t amount) {
+    LowBounds bounds = lowBounds(model, dimension, width);
+    const auto lets = [&](std::int32_t low) {
+        return settingLetsLive(model, dimension, {low, low + width}, amount);
+    };
+    while (bounds.lowest <= bounds.highest && !lets(bounds.lowest)) {
+        ++bounds.lowest;
+    }
+    while (bounds.lowest <= bounds.highest && !lets(bounds.highest)) {
+        --bounds.highest;
+    }
+    return bounds;
+}
+
 bool allowsImmunity(const CostModel& model, std::size_t dimension) {
     const NumberLimit& low = model.limits[kFirstBound + 2 * dimension];
     const NumberLimit& high = model.limits[kFirstBound + 2 * dimension + 1];
@@ -107,12 +125,14 @@ std::vector<DimensionOption> rangeOptions(const CostModel& model, std::size_t di
     const DimensionCosts& costs = model.dimensions[dimension];
     std::vector<DimensionOption> options;
     for (std::int32_t width = 0; width <= kScaleMax; ++width) {
-        const LowBounds bounds = lowBounds(model, dimension, width);
-        if (bounds.lowest > bounds.highest || !costAt(costs.width, width)) {
+        if (!costAt(costs.width, width)) {
             continue;
         }
         for (const std::int16_t amount : amounts) {
-            options.push_back(centredOption(dimension, costs, bounds, width, amount));
+            const LowBounds bounds = livingLowBounds(model, dimension, width, amount);
+            if (bounds.lowest <= bounds.highest) {
+                options.push_back(centredOption(dimension, costs, bounds, width, amount));
+            }
         }
     }
     return options;
@@ -178,15 +198,30 @@ std::vector<DimensionOption> optionsAmong(const CostModel& model, std::size_t di
 
 std::uint64_t settingCount(const CostModel& model, std::size_t dimension) {
     const std::vector<std::int16_t> amounts = amountsFor(model, dimension, true);
-    std::uint64_t ranges =
+    const std::uint64_t immune =
         model.dimensions[dimension].immune && allowsImmunity(model, dimension) ? 1 : 0;
+    std::uint64_t settings = immune * amounts.size();
+    // The amounts that reach every centre allow the same ranges: counted once, that many times.
+    const auto far = static_cast<std::uint64_t>(
+        std::count_if(amounts.begin(), amounts.end(),
+                      [](std::int16_t amount) { return amount >= kAmountReachingEveryCentre; }));
     for (std::int32_t width = 0; width <= kScaleMax; ++width) {
-        const LowBounds bounds = lowBounds(model, dimension, width);
-        if (bounds.lowest <= bounds.highest && costAt(model.dimensions[dimension].width, width)) {
-            ranges += static_cast<std::uint64_t>(bounds.highest - bounds.lowest + 1);
+        if (!costAt(model.dimensions[dimension].width, width)) {
+            continue;
+        }
+        for (const std::int16_t amount : amounts) {
+            const bool farAmount = amount >= kAmountReachingEveryCentre;
+            if (farAmount && amount != amounts.back()) {
+                continue;  // counted with the last far amount
+            }
+            const LowBounds bounds = livingLowBounds(model, dimension, width, amount);
+            if (bounds.lowest <= bounds.highest) {
+                settings += static_cast<std::uint64_t>(bounds.highest - bounds.lowest + 1) *
+                            (farAmount ? far : 1);
+            }
         }
     }
-    return ranges * amounts.size();
+    return settings;
 }
 
 }  // namespace habcalc

@@ -188,6 +188,9 @@ TEST(ParseCommandLine, SuggestsTheFigureAMistypedNameMeant) {
         {"purfect", "not 'purfect'; did you mean purrfect?"},
         {"margnal_percent", "not 'margnal_percent'; did you mean marginal_percent?"},
         {"quorvel", "tenth_10), not 'quorvel'"},
+        // Case is no difference, as in a costs file.
+        {"HABITABLE", "not 'HABITABLE'; did you mean habitable?"},
+        {"Purfect_Percent", "not 'Purfect_Percent'; did you mean purrfect_percent?"},
     };
     for (const auto& row : rows) {
         for (const std::string_view option : {"--sensitivity", "--sort"}) {

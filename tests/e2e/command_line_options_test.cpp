@@ -257,6 +257,16 @@ TEST(Options, GiveTheUsageHintOnlyWhereTheUsageWasWrong) {
         {{"--no-p"},
          "habcalc: unknown option '--no-p'; did you mean --no-pause?\n"
          "Run 'habcalc --help' for usage.\n"},
+        {{"--BEST", "--budget", "10"},
+         "habcalc: unknown option '--BEST'; did you mean --best?\n"
+         "Run 'habcalc --help' for usage.\n"},
+        {{"--best", "HABITABLE", "--budget", "10"},
+         "habcalc: --best takes a figure in words (habitable, average, average habitable, "
+         "marginal, useful, fine, good, purrfect) or as a column (habitable_percent, average, "
+         "average_habitable, marginal_percent, useful_percent, fine_percent, good_percent, "
+         "purrfect_percent, tenth_1, tenth_2, tenth_3, tenth_4, tenth_5, tenth_6, tenth_7, "
+         "tenth_8, tenth_9, tenth_10), not 'HABITABLE'; did you mean habitable?\n"
+         "Run 'habcalc --help' for usage.\n"},
     };
     for (const auto& c : cases) {
         const TemporaryDirectory work;
@@ -333,6 +343,64 @@ TEST(Options, RefuseOutputsThatWouldOverwriteTheInputOrEachOther) {
         runProgram(programPath(), {"--no-pause", "--svg", "picture.svg"}, work.path());
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_TRUE(fs::is_regular_file(work.path() / "chart.svg"));
+}
+
+// An input read through standard input or another descriptor is the file it was redirected from,
+// which no output may replace, whatever name the output is given.
+TEST(Options, RefuseOutputsOverAnInputReadThroughADescriptor) {
+    const std::string costs = "all width 0:0 100:100\nbudget 10\n";
+    const std::string design = "Grav 15 85\n";
+    const struct {
+        std::string command;  // run by the shell, the program as "$0"
+        const char* reason;
+    } cases[] = {
+        {"--costs - --best --write-design costs.txt < costs.txt",
+         "the design file 'costs.txt' would overwrite the costs file (standard input)"},
+        {"--costs /dev/fd/3 --best --write-design costs.txt 3< costs.txt",
+         "the design file 'costs.txt' would overwrite the costs file '/dev/fd/3'"},
+        {"--costs /dev/stdin --best --svg link.txt < costs.txt",
+         "the chart 'link.txt' would overwrite the costs file '/dev/stdin'"},
+        {"--costs - --frontier 5:10 --svg costs.txt < costs.txt",
+         "the chart 'costs.txt' would overwrite the costs file (standard input)"},
+        {"-i - --svg design.txt < design.txt",
+         "the chart 'design.txt' would overwrite the input file (standard input)"},
+        {"-i /proc/self/fd/0 < output.txt",
+         "the report 'output.txt' would overwrite the input file '/proc/self/fd/0'"},
+        {"--baseline /dev/stdin --summary --difference-map output.txt < output.txt",
+         "the difference map 'output.txt' would overwrite the baseline file '/dev/stdin'"},
+        {"-i design.txt --baseline /dev/fd/4 --summary --map output.txt 4< output.txt",
+         "the map 'output.txt' would overwrite the baseline file '/dev/fd/4'"},
+    };
+    const auto prepare = [&](const fs::path& work) {
+        writeFile(work / "costs.txt", costs);
+        writeFile(work / "design.txt", design);
+        writeFile(work / "output.txt", design);
+        fs::create_symlink("costs.txt", work / "link.txt");
+    };
+    for (const auto& c : cases) {
+        const TemporaryDirectory work;
+        prepare(work.path());
+        const ProgramRun run = runProgram(
+            "/bin/sh", {"-c", "\"$0\" " + c.command, programPath().string()}, work.path());
+        EXPECT_EQ(run.exitStatus, 2) << c.command;
+        EXPECT_EQ(run.out, "") << c.command;
+        EXPECT_EQ(run.err,
+                  "habcalc: " + std::string(c.reason) + "\nRun 'habcalc --help' for usage.\n");
+        EXPECT_EQ(readFile(work.path() / "costs.txt"), costs) << c.command;
+        EXPECT_EQ(readFile(work.path() / "design.txt"), design) << c.command;
+        EXPECT_EQ(readFile(work.path() / "output.txt"), design) << c.command;
+    }
+    // Redirected from another file, the same outputs are written.
+    const TemporaryDirectory work;
+    prepare(work.path());
+    const ProgramRun run = runProgram(
+        "/bin/sh",
+        {"-c", "\"$0\" --costs - --best --write-design best.txt --svg best.svg < link.txt",
+         programPath().string()},
+        work.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(work.path() / "best.txt"));
+    EXPECT_TRUE(fs::is_regular_file(work.path() / "best.svg"));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // and costs no report file, the pause reads only a terminal, and every mode says by its status
 // when its output was lost.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "golden_run.h"
 #include "program_run.h"
@@ -122,6 +125,59 @@ TEST(Console, WaitsForAKeyOnATerminalAndShowsThePromptThere) {
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_NE(run.terminal.find(kPrompt), std::string::npos);
         EXPECT_EQ(run.err, "");
+    }
+}
+
+// What a terminal's line shows once all of `written` is written on it: a carriage return goes
+// back to the line's start, and each character overwrites the one under it.
+std::string lineShown(const std::string& written) {
+    std::string line;
+    std::size_t column = 0;
+    for (const char c : written) {
+        if (c == '\r') {
+            column = 0;
+            continue;
+        }
+        if (column < line.size()) {
+            line[column] = c;
+        } else {
+            line += c;
+        }
+        ++column;
+    }
+    return line;
+}
+
+bool blank(const std::string& line) {
+    return line.find_first_not_of(' ') == std::string::npos;
+}
+
+// The search's status line on a terminal's standard error says what the search does and how far
+// it is, and is taken away when the search ends, and when an ending signal ends the program in
+// the middle of it, which then ends by that signal.
+TEST(Console, TakesTheStatusLineAwayWhenTheSearchEndsOrIsEnded) {
+    {
+        SCOPED_TRACE("to its end");
+        const TemporaryDirectory work;
+        const ErrorTerminalRun run =
+            runWithErrorOnTerminal(programPath(), {"--best", "--budget", "60"}, work.path(), "", 0);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_NE(run.terminal.find("habcalc: finding the best design: "), std::string::npos);
+        EXPECT_TRUE(blank(lineShown(run.terminal))) << run.terminal;
+        EXPECT_NE(run.out.find("The best habitable within 60 points"), std::string::npos);
+    }
+    const std::string status = "habcalc: finding the best design of each budget: ";
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TemporaryDirectory work;
+        // Seconds of work, so the signal comes while it runs.
+        const ErrorTerminalRun run =
+            runWithErrorOnTerminal(programPath(), {"--best", "tenth_5", "--frontier", "0:300"},
+                                   work.path(), status, signal);
+        EXPECT_EQ(run.signal, signal);
+        EXPECT_NE(run.terminal.find(status), std::string::npos);
+        EXPECT_TRUE(blank(lineShown(run.terminal))) << run.terminal;
+        EXPECT_EQ(run.out, "");
     }
 }
 

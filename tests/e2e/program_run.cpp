@@ -128,6 +128,38 @@ bool drain(int descriptor, std::string& text) {
     return got < 0 && errno == EINTR;
 }
 
+// The controlling end of a new pseudo-terminal; ptsname names the other.
+int newTerminal() {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        throw std::runtime_error("no pseudo-terminal");
+    }
+    return master;
+}
+
+// What starting the program on a new pseudo-terminal takes: the terminal, a file that captures
+// standard output, and the command line as exec wants it.
+struct TerminalStart {
+    TerminalStart(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                  const std::filesystem::path& workDirectory)
+        : master(newTerminal()),
+          terminalPath(ptsname(master)),
+          outPath((capture.path() / "stdout").string()),
+          directory(workDirectory.string()),
+          words(wordsOf(program, arguments)),
+          argv(argvOf(words)) {}
+    TerminalStart(const TerminalStart&) = delete;
+    TerminalStart& operator=(const TerminalStart&) = delete;
+
+    int master;
+    std::string terminalPath;
+    TemporaryDirectory capture;
+    std::string outPath;
+    std::string directory;
+    std::vector<std::string> words;
+    std::vector<char*> argv;
+};
+
 }  // namespace
 
 ProgramRun runProgram(const std::filesystem::path& program,
@@ -199,16 +231,8 @@ TerminalRun runOnTerminal(const std::filesystem::path& program,
                           const std::vector<std::string>& arguments,
                           const std::filesystem::path& workDirectory, bool outputOnTerminal,
                           const std::string& prompt, char key) {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        throw std::runtime_error("no pseudo-terminal");
-    }
-    const std::string terminalPath = ptsname(master);
-    const TemporaryDirectory capture;
-    const std::string outPath = (capture.path() / "stdout").string();
-    const std::string directory = workDirectory.string();
-    std::vector<std::string> words = wordsOf(program, arguments);
-    const std::vector<char*> argv = argvOf(words);
+    TerminalStart launch(program, arguments, workDirectory);
+    const int master = launch.master;
     int errPipe[2];
     if (pipe(errPipe) != 0) {
         throw std::runtime_error("pipe failed");
@@ -219,16 +243,17 @@ TerminalRun runOnTerminal(const std::filesystem::path& program,
         throw std::runtime_error("fork failed");
     }
     if (child == 0) {
-        const int terminal = open(terminalPath.c_str(), O_RDWR | O_NOCTTY);
-        const int out =
-            outputOnTerminal ? terminal : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int terminal = open(launch.terminalPath.c_str(), O_RDWR | O_NOCTTY);
+        const int out = outputOnTerminal
+                            ? terminal
+                            : open(launch.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (terminal < 0 || out < 0 || dup2(terminal, 0) < 0 || dup2(out, 1) < 0 ||
-            dup2(errPipe[1], 2) < 0 || chdir(directory.c_str()) != 0) {
+            dup2(errPipe[1], 2) < 0 || chdir(launch.directory.c_str()) != 0) {
             _exit(127);
         }
         close(master);
         close(errPipe[0]);
-        execv(words[0].c_str(), argv.data());
+        execv(launch.words[0].c_str(), launch.argv.data());
         _exit(127);
     }
     close(errPipe[1]);
@@ -276,8 +301,69 @@ TerminalRun runOnTerminal(const std::filesystem::path& program,
     close(errPipe[0]);
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (!outputOnTerminal) {
-        run.out = readFile(outPath);
+        run.out = readFile(launch.outPath);
     }
+    return run;
+}
+
+ErrorTerminalRun runWithErrorOnTerminal(const std::filesystem::path& program,
+                                        const std::vector<std::string>& arguments,
+                                        const std::filesystem::path& workDirectory,
+                                        const std::string& awaited, int signal) {
+    TerminalStart launch(program, arguments, workDirectory);
+    const int master = launch.master;
+
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        const int terminal = open(launch.terminalPath.c_str(), O_RDWR | O_NOCTTY);
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(launch.outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (terminal < 0 || in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+            dup2(terminal, 2) < 0 || chdir(launch.directory.c_str()) != 0) {
+            _exit(127);
+        }
+        close(master);
+        for (const int ending : {SIGINT, SIGTERM, SIGHUP}) {
+            std::signal(ending, SIG_DFL);
+        }
+        execv(launch.words[0].c_str(), launch.argv.data());
+        _exit(127);
+    }
+
+    ErrorTerminalRun run{-1, 0, {}, {}};
+    const auto start = std::chrono::steady_clock::now();
+    bool signalled = signal == 0;
+    int status = 0;
+    for (;;) {
+        pollfd watched{master, POLLIN, 0};
+        if (poll(&watched, 1, 20) > 0 && (watched.revents & POLLIN) != 0) {
+            drain(master, run.terminal);
+        }
+        if (!signalled && run.terminal.find(awaited) != std::string::npos) {
+            kill(child, signal);
+            signalled = true;
+        }
+        if (waitpid(child, &status, WNOHANG) == child) {
+            break;
+        }
+        if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            close(master);
+            return run;
+        }
+    }
+    for (pollfd watched{master, POLLIN, 0};
+         poll(&watched, 1, 0) > 0 && (watched.revents & POLLIN) != 0 && drain(master, run.terminal);
+         watched.revents = 0) {
+    }
+    close(master);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    run.out = readFile(launch.outPath);
     return run;
 }
 
@@ -405,10 +491,7 @@ Conversation converseOnTerminal(const std::filesystem::path& program,
                                 const std::vector<std::string>& arguments,
                                 const std::filesystem::path& workDirectory,
                                 const std::vector<ConversationStep>& steps) {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        throw std::runtime_error("no pseudo-terminal");
-    }
+    const int master = newTerminal();
     const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
     if (terminal < 0) {
         throw std::runtime_error("cannot open the pseudo-terminal");

@@ -72,6 +72,22 @@ TerminalRun runOnTerminal(const std::filesystem::path& program,
                           const std::filesystem::path& workDirectory, bool outputOnTerminal,
                           const std::string& prompt, char key);
 
+// A run with standard error on a new pseudo-terminal.
+struct ErrorTerminalRun {
+    int exitStatus;        // -1 when the program did not exit normally or in time
+    int signal;            // the signal that ended the program, or 0
+    std::string terminal;  // what the program wrote to its standard error, the terminal
+    std::string out;       // standard output, captured
+};
+
+// Runs `program` with standard error on a pseudo-terminal, standard input from /dev/null and
+// standard output captured. Once `awaited` has appeared on the terminal, sends the program
+// `signal` (none when 0). Gives up after twenty seconds.
+ErrorTerminalRun runWithErrorOnTerminal(const std::filesystem::path& program,
+                                        const std::vector<std::string>& arguments,
+                                        const std::filesystem::path& workDirectory,
+                                        const std::string& awaited, int signal);
+
 // One step of a conversation with the program: `input` is written to it, then its output is
 // awaited until it holds `awaited` (on the pipe or the terminal, whole so far).
 struct ConversationStep {

@@ -178,6 +178,9 @@ TEST(Search, RefusesWhatCannotBeSearched) {
         {{"--best", "--budget", "1.005"},
          "habcalc: --budget takes POINTS, points with at most two decimals up to 1000000000, not "
          "'1.005'\nRun 'habcalc --help' for usage.\n"},
+        {{"--best", "--budget", "1000000000.01"},
+         "habcalc: --budget takes POINTS, points with at most two decimals up to 1000000000, not "
+         "'1000000000.01'\nRun 'habcalc --help' for usage.\n"},
         {{"--frontier", "50:40"},
          "habcalc: --frontier: FROM must not be above TO, as in 150:200, not '50:40'\n"
          "Run 'habcalc --help' for usage.\n"},

@@ -166,6 +166,24 @@ TEST(TextScanner, ReadsLineByLineWithLineEndsAsEnds) {
     EXPECT_EQ(lines, (std::vector<std::string>{"ab", "cd", "e", ""}));
 }
 
+// Lines of four characters each under a limit of twelve: counted per line none is cut; counted
+// over the whole text (line ends included), the third line is, two characters in.
+TEST(TextScanner, CountsItsLimitPerLineOrOverTheWholeText) {
+    for (const LimitScope scope : {LimitScope::kLine, LimitScope::kText}) {
+        std::istringstream in("abcd\nefgh\nijkl\nmnop");
+        TextScanner text(*in.rdbuf(), 12, scope);
+        text.setEnds(kLineEnds);
+        std::string taken;
+        do {
+            taken += std::to_string(text.skipUntil(CharacterSet{}));
+        } while (text.nextLine());
+        const bool wholeText = scope == LimitScope::kText;
+        EXPECT_EQ(taken, wholeText ? "442" : "4444");
+        EXPECT_EQ(text.limitReached(), wholeText);
+        EXPECT_EQ(text.line(), wholeText ? 3u : 4u);
+    }
+}
+
 // A source like a terminal or a pipe: it hands out one piece at a time and counts how often it
 // is asked for more after it said its input ended.
 class PiecewiseSource : public std::streambuf {

@@ -279,6 +279,22 @@ TEST(SearchBest, FindsTheBestOfEveryDesignWithinNarrowLimits) {
     expectBestWithinLimits(model);
 }
 
+// Planets lived on leave out the settings under which one of them scores too little: Grav's
+// ranges must reach 45 and 53, Temp's 3 (or be immune), Rad's 12 and 58, with terraforming or
+// without; some of each dimension's settings are left out, none of the dimensions is left empty.
+TEST(SearchBest, FindsTheBestOfEveryDesignThatLetsThePlanetsLive) {
+    CostModel model = narrowWindows(defaultCostModel());
+    model.liveOn = {{45, 3, 58}, {53, 3, 12}};
+    CostModel open = model;
+    open.liveOn.clear();
+    for (std::size_t d = 0; d < kDimensionCount; ++d) {
+        const std::uint64_t living = settingCount(model, d);
+        EXPECT_GT(living, 0u) << d;
+        EXPECT_LT(living, settingCount(open, d)) << d;
+    }
+    expectBestWithinLimits(model);
+}
+
 TEST(SearchBest, FindsTheBestOfEveryDesignOnALattice) {
     expectBestAmong(unusualCosts(), kLattice);
 }
