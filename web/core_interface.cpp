@@ -474,6 +474,7 @@ char* habcalc_advance_search(habcalc_search* search, int32_t families) {
 
 char* habcalc_search_answer(const habcalc_search* search) {
     return copyOut(searchAnswerJson(search->ask, search->search.answer(""), search->figure,
+                                    search->space->model,
                                     cheapestDesignCost(search->space->space)));
 }
 

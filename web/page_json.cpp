@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "explore/costs/nothing_for_sale.h"
 #include "explore/design_change.h"
 #include "explore/search/search.h"
 #include "explore/sensitivity.h"
@@ -441,7 +442,7 @@ std::string searchStatusJson(bool done, const SearchStatus& status) {
 }
 
 std::string searchAnswerJson(const SearchAsk& ask, const SearchAnswer& answer, const Figure& figure,
-                             std::optional<Cost> cheapest) {
+                             const CostModel& model, std::optional<Cost> cheapest) {
     if (ask.kind == SearchKind::kFrontier) {
         return jsonObject({{"figure", jsonString(figure.column)},
                            {"provable", jsonBool(answer.provable)},
@@ -460,7 +461,9 @@ std::string searchAnswerJson(const SearchAsk& ask, const SearchAnswer& answer, c
          {"provable", jsonBool(answer.provable)},
          {"cheapest", pointsJson(cheapest)},
          {"cheapestText", jsonString(cheapest ? costText(*cheapest) : "")},
-         {"noDesign", jsonString(found ? "" : noDesignWithin(ask.highest, cheapest))},
+         {"noDesign",
+          jsonString(
+              found ? "" : noDesignWithin(ask.highest, cheapest, model, whyNothingForSale(model)))},
          {"families", jsonInteger(static_cast<std::int64_t>(answer.counts.familiesBounded))}});
 }
 

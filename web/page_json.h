@@ -78,9 +78,10 @@ std::string searchStatusJson(bool done, const SearchStatus& status);
 // A search's answer for `figure` (raised): for the best design {"figure", "budget",
 // "budgetText", "best" (a found design or null), "closest" (the found designs below it, dearest
 // first), "proved", "provable", "cheapest", "cheapestText", "noDesign" (why there is none, in the
-// command line's words; "" when there is one), "families"}; for the frontier {"figure",
+// command line's words, with why the costs sell nothing when they do not; "" when there is one),
+// "families"}; for the frontier {"figure",
 // "provable", "designs": [found designs, cheapest first]}.
 std::string searchAnswerJson(const SearchAsk& ask, const SearchAnswer& answer, const Figure& figure,
-                             std::optional<Cost> cheapest);
+                             const CostModel& model, std::optional<Cost> cheapest);
 
 }  // namespace habcalc
