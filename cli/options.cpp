@@ -318,8 +318,10 @@ constexpr OptionRow kOptions[] = {
      "holds (for scripts).",
      "habcalc --defaults --rad immune --summary", kDesign, kNothing, "", storeDefaults},
     {"", "--summary", "", 0,
-     "Print one line with the design and its figures: habitable share, average, average over "
-     "habitable planets, the five bands and the ten deciles. No report files, no pause.",
+     "Print one line with the design and its figures: habitable (the habitable share), average "
+     "and average habitable (over the habitable planets alone), the five bands (marginal to "
+     "purrfect) and the ten tenths (tenth 1 (0% to 10%) to tenth 10 (90% to 100%)). No report "
+     "files, no pause.",
      "habcalc -i designs/narrow.txt --summary", kResults, kNothing, "", storeSummary},
     {"", "--format", "csv|json", 1,
      "Print the figures for scripts, with the columns of --batch: CSV (a header and one row) or "

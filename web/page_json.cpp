@@ -47,7 +47,7 @@ std::string statisticRowJson(const StatisticRow& row) {
         {"meaning", jsonString(row.meaning)},
         {"better", jsonString(betterWord(row.better))},
         {"keyOrder", jsonInteger(row.keyOrder)},
-        {"word", jsonString(row.word)},
+        {"name", jsonString(row.name)},
         {"rounded", jsonString(row.rounded)},
         {"roundedBaseline", jsonString(row.roundedBaseline)},
     });
@@ -267,8 +267,8 @@ std::string figuresJson() {
         return jsonObject({
             {"column", jsonString(figure->column)},
             {"label", jsonString(figure->label)},
-            {"word", jsonString(figure->word)},
-            {"chartWord", jsonString(figure->chartWord)},
+            {"name", jsonString(figureWords(*figure))},
+            {"charted", jsonBool(figure->charted)},
             {"better", jsonString(betterWord(betterWay(figure->id)))},
             {"meaning", jsonString(figure->meaning())},
         });

@@ -29,10 +29,9 @@
         },
     };
 
-    // How the page names a figure of facts.figures: the one-line summary's word ("habitable",
-    // "average habitable"), a decile by its range ("decile 0% to 10%").
-    studio.figureName = (figure) =>
-        (figure.word === 'deciles' ? `decile ${figure.label}` : figure.word);
+    // How the page names a figure of facts.figures: by its one name, the core's ("habitable",
+    // "average habitable", "tenth 1 (0% to 10%)").
+    studio.figureName = (figure) => figure.name;
 
     studio.coreCalls = function coreCalls(core) {
         const { withBytes, withText, withCText, takeText } = studio.coreTexts(core);
@@ -121,7 +120,7 @@
             scaleMax: core._habcalc_scale_max(),
             largestNumber: core._habcalc_largest_number(),
             defaultMapRad: core._habcalc_default_map_rad(),
-            // [{column, label, word, chartWord, better, meaning}]
+            // [{column, label, name, charted, better, meaning}]
             figures: JSON.parse(takeText(core._habcalc_figures_json())),
             // [{column, meaning, lowest, highest}], one per number of the nine
             numbers: JSON.parse(takeText(core._habcalc_numbers_json())),

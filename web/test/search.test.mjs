@@ -500,7 +500,7 @@ describe('the search for the best design', () => {
             assert.equal(await page.evaluate(() =>
                 `${document.body.dataset.foundCost} ${document.body.dataset.found}`), best);
             assert.match(await page.textContent('#best-words'),
-                /^Proved best for decile 40% to 50% within 180 points of narrow-temp-costs\.txt: /);
+                /^Proved best for tenth 5 \(40% to 50%\) within 180 points of narrow-temp-costs\.txt: /);
         });
     });
 
