@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "render/number_format.h"
 #include "render/text_join.h"
@@ -258,9 +260,44 @@ std::string consoleText(const Figure& figure, double value) {
 }
 
 std::string roundedText(const Figure& figure, double value) {
-    std::string text = formatFixed(value, kRoundedDecimals);
+    return roundedText(figure, value, kRoundedDecimals);
+}
+
+std::string roundedText(const Figure& figure, double value, int decimals) {
+    std::string text = formatFixed(value, decimals);
     text += figure.form.unit;
     return text;
+}
+
+int decimalsTellingApart(std::span<const double> values) {
+    std::vector<double> sorted;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(sorted),
+                 [](double value) { return !std::isnan(value); });
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    // Rounding keeps the order, so values apart from their neighbours are apart from all; but a
+    // pair apart in some decimals can meet again in more (0.0496 and 0.0504 are 0.0 and 0.1, then
+    // 0.05 and 0.05), so every pair is tried again in each number of decimals.
+    const auto apartIn = [&sorted](int decimals) {
+        return std::adjacent_find(sorted.begin(), sorted.end(), [decimals](double a, double b) {
+                   return formatFixed(a, decimals) == formatFixed(b, decimals);
+               }) == sorted.end();
+    };
+    int decimals = kRoundedDecimals;
+    while (decimals < kMostDecimals && !apartIn(decimals)) {
+        ++decimals;
+    }
+    return decimals;
+}
+
+std::vector<std::string> textsTellingApart(const Figure& figure, std::span<const double> values) {
+    const int decimals = decimalsTellingApart(values);
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const double value : values) {
+        texts.push_back(roundedText(figure, value, decimals));
+    }
+    return texts;
 }
 
 std::string differenceText(const Figure& figure, double current, double baseline) {

@@ -46,6 +46,11 @@ inline constexpr int kSignificantDigits = -1;
 // The one-line summary and the chart round every figure they show to two decimals.
 inline constexpr int kRoundedDecimals = 2;
 
+// The most decimals a list of designs shows a figure in: enough to tell apart any two values of a
+// figure, since the finest, the average over habitable planets, are ratios of weights of the
+// grid (below 10^8), which differ by more than 10^-16 when they differ.
+inline constexpr int kMostDecimals = 17;
+
 // How a figure is written, which figures of one kind share.
 struct FigureForm {
     std::string_view unit;         // "%" for a share of the grid, "" for a value or a weight
@@ -124,6 +129,18 @@ std::string consoleText(const Figure& figure, double value);
 // `value` of `figure` as the one-line summary and the page's key figures show it: rounded to
 // kRoundedDecimals, followed by its unit: "8.58%", "3.28". Allocates.
 std::string roundedText(const Figure& figure, double value);
+
+// `value` of `figure` rounded to `decimals`, followed by its unit: "59.914%". Allocates.
+std::string roundedText(const Figure& figure, double value, int decimals);
+
+// The fewest decimals, kRoundedDecimals at least and kMostDecimals at most, in which any two of
+// `values` that differ are written differently (those that are not a number left out), so that
+// the rows of a list of designs read apart unless their figures are equal.
+int decimalsTellingApart(std::span<const double> values);
+
+// Each of `values` of `figure` as roundedText writes it in the decimals that tell them apart:
+// "59.914%", "59.912%", "59.910%". Allocates.
+std::vector<std::string> textsTellingApart(const Figure& figure, std::span<const double> values);
 
 // The difference `current` - `baseline` of `figure`, signed as formatSignedFixed signs it, in
 // the figure's decimals where they are fixed and in kRoundedDecimals otherwise, followed by its

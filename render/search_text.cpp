@@ -65,22 +65,25 @@ std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest) {
 
 std::string costedDesignRows(const Objective& objective, const std::vector<CostedDesign>& designs) {
     const Figure& figure = figureRow(objective.figure);
+    std::vector<double> values;
+    for (const CostedDesign& design : designs) {
+        values.push_back(figureValue(figure, design.design.summary));
+    }
+    const std::vector<std::string> figureTexts = textsTellingApart(figure, values);
     const std::string costHeading = "cost";
     const std::string figureHeading = figureWords(figure);
     std::size_t costWidth = costHeading.size();
     std::size_t figureWidth = figureHeading.size();
-    for (const CostedDesign& design : designs) {
-        costWidth = std::max(costWidth, costText(design.cost).size());
-        figureWidth = std::max(
-            figureWidth, roundedText(figure, figureValue(figure, design.design.summary)).size());
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        costWidth = std::max(costWidth, costText(designs[i].cost).size());
+        figureWidth = std::max(figureWidth, figureTexts[i].size());
     }
     std::string text = joined(
         {padLeft(costHeading, costWidth), "  ", padLeft(figureHeading, figureWidth), "  design\n"});
-    for (const CostedDesign& design : designs) {
-        text += joined(
-            {padLeft(costText(design.cost), costWidth), "  ",
-             padLeft(roundedText(figure, figureValue(figure, design.design.summary)), figureWidth),
-             "  ", describeNumbers(design.design.design.numbers), "\n"});
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        text += joined({padLeft(costText(designs[i].cost), costWidth), "  ",
+                        padLeft(figureTexts[i], figureWidth), "  ",
+                        describeNumbers(designs[i].design.design.numbers), "\n"});
     }
     return text;
 }
@@ -97,9 +100,10 @@ std::string searchResultText(const SearchQuestion& question, const SearchAnswer&
     text += costComparison(best.cost, current);
     text += joined({"Batch line: ", batchLineOf(best.design.design)});
     if (found.designs.size() > 1) {
-        text += "\nThe designs that come closest, each the best for less:\n";
         text +=
-            costedDesignRows(question.objective, {found.designs.begin() + 1, found.designs.end()});
+            "\nThe best and the designs that come closest, each the best for less than the one "
+            "above it:\n";
+        text += costedDesignRows(question.objective, found.designs);
     }
     return text;
 }
@@ -124,11 +128,11 @@ std::string searchStatusText(const SearchStatus& status) {
 }
 
 std::string frontierTable(const SearchQuestion& question, Cost lowest, Cost highest,
-                          const std::vector<CostedDesign>& designs) {
+                          const SearchAnswer& found) {
     const Figure& figure = figureRow(question.objective.figure);
     return joined({"The best ", figureWords(figure), " for each budget from ", costText(lowest),
                    " to ", pointsText(highest), " (costs: ", question.costsName,
-                   "), proved best:\n", costedDesignRows(question.objective, designs)});
+                   "), proved best:\n", costedDesignRows(question.objective, found.designs)});
 }
 
 std::vector<std::string> foundDesignColumns() {

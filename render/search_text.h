@@ -33,9 +33,9 @@ struct SearchQuestion {
 
 // The search's answer, lines ending in "\n": what was asked and whether the answer is proved
 // best or the best found, the best design's line with its figures (beside the player's design
-// when there is one, with the differences), its cost, the design as a batch line, and the
-// designs that come closest as a table. `found` answers a search for the best design and holds
-// one. Allocates.
+// when there is one, with the differences), its cost, the design as a batch line, and when there
+// are designs that come closest, a table of the best and them. `found` answers a search for the
+// best design and holds one. Allocates.
 std::string searchResultText(const SearchQuestion& question, const SearchAnswer& found,
                              const CurrentDesign* current);
 
@@ -48,13 +48,15 @@ std::string searchStatusText(const SearchStatus& status);
 // points or less; the cheapest costs 35 points" (`cheapest`: none when nothing is for sale).
 std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest);
 
-// The frontier as a table, lines ending in "\n": a heading naming the figure, the budgets and the
-// costs, then one row per design, cheapest first: its cost, its figure and its numbers.
+// The frontier `found` as a table, lines ending in "\n": a heading naming the figure, the budgets
+// and the costs, then one row per design, cheapest first: its cost, its figure and its numbers.
 // Allocates.
 std::string frontierTable(const SearchQuestion& question, Cost lowest, Cost highest,
-                          const std::vector<CostedDesign>& designs);
+                          const SearchAnswer& found);
 
-// The table's rows alone, as the closest designs and the frontier show them.
+// The table's rows alone under their headings, as the closest designs and the frontier show
+// them: each figure in the decimals that tell the rows apart (textsTellingApart), so that two
+// rows read alike only when their figures are equal. Allocates.
 std::string costedDesignRows(const Objective& objective, const std::vector<CostedDesign>& designs);
 
 // The extra columns of a record of a found design, after the batch's: "cost" (in points) and
