@@ -238,6 +238,10 @@ std::string figureWords(const Figure& figure) {
     return std::string(figure.word.empty() ? figure.label : figure.word);
 }
 
+const Figure* shareAveragedOver(const Figure& figure) {
+    return figure.id == SummaryFigure::kAverageHabitable ? &habitableShareFigure() : nullptr;
+}
+
 const Figure& habitableShareFigure() {
     return figureRow(SummaryFigure::kHabitableShare);
 }

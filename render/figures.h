@@ -114,6 +114,11 @@ std::vector<std::string_view> figureNames();
 // label for a figure without a word ("Total(habitable)"). Allocates.
 std::string figureWords(const Figure& figure);
 
+// The share of the grid whose planets a figure averages over when it is an average over a part
+// of the grid alone: the habitable share for the average over habitable planets, which rests on
+// few planets when that share is small. Null for the others.
+const Figure* shareAveragedOver(const Figure& figure);
+
 // The figure a design is judged by when none is named: the habitable share.
 const Figure& habitableShareFigure();
 

@@ -7,6 +7,7 @@
 #include "render/design_line.h"
 #include "render/design_text.h"
 #include "render/figures.h"
+#include "render/number_format.h"
 #include "render/text_join.h"
 
 namespace habcalc {
@@ -22,6 +23,45 @@ std::string_view provedText(bool proved) {
 
 std::string padLeft(std::string_view text, std::size_t width) {
     return std::string(width - std::min(width, text.size()), ' ') + std::string(text);
+}
+
+// An average over less than this share of the grid (in percent) rests on few planets: a narrow
+// design can top it with a handful of planets that suit it.
+constexpr double kFewPlanetsPercent = 1;
+
+// Where the figure averages over a part of the grid that is small in `summary`, says so: " The
+// answer rests on few planets: average habitable averages the habitable planets alone, here
+// 0.000124704% of the grid." Empty otherwise.
+std::string fewPlanetsWords(const Figure& figure, const SurveySummary& summary) {
+    const Figure* share = shareAveragedOver(figure);
+    if (share == nullptr) {
+        return "";
+    }
+    const double percent = figureValue(*share, summary);
+    if (!(percent < kFewPlanetsPercent)) {
+        return "";
+    }
+    return joined({" The answer rests on few planets: ", figureWords(figure), " averages the ",
+                   figureWords(*share), " planets alone, here ", formatGeneral(percent),
+                   share->form.unit, " of the grid."});
+}
+
+// What "proved best" means for an answer whose best design is `best`.
+std::string provedWords(const SearchQuestion& question, SearchKind kind, const SearchAnswer& found,
+                        const CostedDesign& best) {
+    const Figure& figure = figureRow(question.objective.figure);
+    const std::string within = joined({"within ", pointsText(question.budget)});
+    if (found.allAlike) {
+        return joined({"Proved best: every design the costs allow ", within, " gives ",
+                       figureWords(figure), " ",
+                       roundedText(figure, figureValue(figure, best.design.summary)),
+                       ", the lowest it can be, so none does better and the cheapest is shown."});
+    }
+    const std::string allowed = kind == SearchKind::kBest
+                                    ? joined({"no design the costs allow ", within})
+                                    : "for each budget, no design the costs allow within it";
+    return joined({"Proved best: ", allowed, " does better in ", figureWords(figure),
+                   ", and none that does as well costs less."});
 }
 
 std::string costComparison(Cost cost, const CurrentDesign* current) {
@@ -88,6 +128,19 @@ std::string costedDesignRows(const Objective& objective, const std::vector<Coste
     return text;
 }
 
+std::string answerMeaning(const SearchQuestion& question, SearchKind kind,
+                          const SearchAnswer& found) {
+    const Figure& figure = figureRow(question.objective.figure);
+    const CostedDesign& best =
+        kind == SearchKind::kBest ? found.designs.front() : found.designs.back();
+    const std::string meaning =
+        found.proved ? provedWords(question, kind, found, best)
+                     : joined({"The best found: no bound holds for ", figureWords(figure),
+                               ", so this is the best that a climb from proved best designs "
+                               "found; a design it did not reach may do better."});
+    return meaning + fewPlanetsWords(figure, best.design.summary);
+}
+
 std::string searchResultText(const SearchQuestion& question, const SearchAnswer& found,
                              const CurrentDesign* current) {
     const Figure& figure = figureRow(question.objective.figure);
@@ -99,6 +152,7 @@ std::string searchResultText(const SearchQuestion& question, const SearchAnswer&
     text += '\n';
     text += costComparison(best.cost, current);
     text += joined({"Batch line: ", batchLineOf(best.design.design)});
+    text += joined({answerMeaning(question, SearchKind::kBest, found), "\n"});
     if (found.designs.size() > 1) {
         text +=
             "\nThe best and the designs that come closest, each the best for less than the one "
@@ -132,7 +186,8 @@ std::string frontierTable(const SearchQuestion& question, Cost lowest, Cost high
     const Figure& figure = figureRow(question.objective.figure);
     return joined({"The best ", figureWords(figure), " for each budget from ", costText(lowest),
                    " to ", pointsText(highest), " (costs: ", question.costsName,
-                   "), proved best:\n", costedDesignRows(question.objective, found.designs)});
+                   "), proved best:\n", costedDesignRows(question.objective, found.designs),
+                   answerMeaning(question, SearchKind::kFrontier, found), "\n"});
 }
 
 std::vector<std::string> foundDesignColumns() {

@@ -102,23 +102,43 @@ void copyPlayerCosts(const fs::path& work) {
 TEST(Search, TellsApartRowsThatDifferPastTwoDecimals) {
     const std::vector<std::string> files{"designs", "designs/player-costs.txt"};
     const GoldenRun cases[] = {
-        {.fixture = "player_costs",
+        {.fixture = "no_input",
          .golden = "search_rows_told_apart",
          .arguments = {"--costs", "designs/player-costs.txt", "--best", "--budget", "120"},
          .prepare = copyPlayerCosts,
          .checkDisk = leavesOnly(files)},
-        {.fixture = "player_costs",
+        {.fixture = "no_input",
          .golden = "search_rows_near_the_top",
          .arguments = {"--costs", "designs/player-costs.txt", "--best", "--budget", "250"},
          .prepare = copyPlayerCosts,
          .checkDisk = leavesOnly(files)},
-        {.fixture = "player_costs",
+        {.fixture = "no_input",
          .golden = "frontier_rows_told_apart",
          .arguments = {"--costs", "designs/player-costs.txt", "--frontier", "110:120", "--svg",
                        "frontier.svg"},
          .prepare = copyPlayerCosts,
          .checkDisk = leavesOnly({"designs", "designs/player-costs.txt", "frontier.svg"}),
          .writtenFiles = {{"frontier.svg", "frontier.svg"}}},
+    };
+    for (const GoldenRun& c : cases) {
+        runGolden(c);
+    }
+}
+
+// Under every answer a line says what it is: proved best, or every design within the budget alike
+// when the best gives the lowest the figure can be (the cheapest shown); the best found for a
+// figure no bound holds for, resting on few planets when it averages the habitable planets alone
+// and few are habitable.
+TEST(Search, SaysWhatTheAnswerIs) {
+    const GoldenRun cases[] = {
+        {.fixture = "no_input",
+         .golden = "search_all_alike",
+         .arguments = {"--best", "tenth_5", "--budget", "100"},
+         .checkDisk = leavesOnly({})},
+        {.fixture = "no_input",
+         .golden = "search_few_planets",
+         .arguments = {"--best", "average_habitable", "--budget", "100"},
+         .checkDisk = leavesOnly({})},
     };
     for (const GoldenRun& c : cases) {
         runGolden(c);
