@@ -46,24 +46,6 @@ std::string fewPlanetsWords(const Figure& figure, const SurveySummary& summary) 
                    share->form.unit, " of the grid."});
 }
 
-// What "proved best" means for an answer whose best design is `best`.
-std::string provedWords(const SearchQuestion& question, SearchKind kind, const SearchAnswer& found,
-                        const CostedDesign& best) {
-    const Figure& figure = figureRow(question.objective.figure);
-    const std::string within = joined({"within ", pointsText(question.budget)});
-    if (found.allAlike) {
-        return joined({"Proved best: every design the costs allow ", within, " gives ",
-                       figureWords(figure), " ",
-                       roundedText(figure, figureValue(figure, best.design.summary)),
-                       ", the lowest it can be, so none does better and the cheapest is shown."});
-    }
-    const std::string allowed = kind == SearchKind::kBest
-                                    ? joined({"no design the costs allow ", within})
-                                    : "for each budget, no design the costs allow within it";
-    return joined({"Proved best: ", allowed, " does better in ", figureWords(figure),
-                   ", and none that does as well costs less."});
-}
-
 std::string costComparison(Cost cost, const CurrentDesign* current) {
     std::string text = joined({"Cost: ", pointsText(cost)});
     if (current == nullptr) {
@@ -128,17 +110,34 @@ std::string costedDesignRows(const Objective& objective, const std::vector<Coste
     return text;
 }
 
+std::string provedMeaning(const SearchQuestion& question, SearchKind kind, bool allAlike,
+                          double bestValue) {
+    const Figure& figure = figureRow(question.objective.figure);
+    const std::string within = joined({"within ", pointsText(question.budget)});
+    if (allAlike) {
+        return joined({"Proved best: every design the costs allow ", within, " gives ",
+                       figureWords(figure), " ", roundedText(figure, bestValue),
+                       ", the lowest it can be, so none does better and the cheapest is shown."});
+    }
+    const std::string allowed = kind == SearchKind::kBest
+                                    ? joined({"no design the costs allow ", within})
+                                    : "for each budget, no design the costs allow within it";
+    return joined({"Proved best: ", allowed, " does better in ", figureWords(figure),
+                   ", and none that does as well costs less."});
+}
+
 std::string answerMeaning(const SearchQuestion& question, SearchKind kind,
                           const SearchAnswer& found) {
     const Figure& figure = figureRow(question.objective.figure);
-    const CostedDesign& best =
-        kind == SearchKind::kBest ? found.designs.front() : found.designs.back();
+    const SurveySummary& best =
+        (kind == SearchKind::kBest ? found.designs.front() : found.designs.back()).design.summary;
     const std::string meaning =
-        found.proved ? provedWords(question, kind, found, best)
-                     : joined({"The best found: no bound holds for ", figureWords(figure),
-                               ", so this is the best that a climb from proved best designs "
-                               "found; a design it did not reach may do better."});
-    return meaning + fewPlanetsWords(figure, best.design.summary);
+        found.proved
+            ? provedMeaning(question, kind, found.allAlike, figureValue(figure, best))
+            : joined({"The best found: no bound holds for ", figureWords(figure),
+                      ", so this is the best that a climb from proved best designs found; a "
+                      "design it did not reach may do better."});
+    return meaning + fewPlanetsWords(figure, best);
 }
 
 std::string searchResultText(const SearchQuestion& question, const SearchAnswer& found,

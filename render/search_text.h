@@ -70,6 +70,13 @@ std::string costedDesignRows(const Objective& objective, const std::vector<Coste
 std::string answerMeaning(const SearchQuestion& question, SearchKind kind,
                           const SearchAnswer& found);
 
+// What "proved best" means, as answerMeaning says it for a proved answer, for an answer known by
+// whether every design within the budget is alike (SearchAnswer::allAlike) and the figure of its
+// best design (its dearest, for the frontier): for the page, which puts a frontier together from
+// parts. Allocates.
+std::string provedMeaning(const SearchQuestion& question, SearchKind kind, bool allAlike,
+                          double bestValue);
+
 // The extra columns of a record of a found design, after the batch's: "cost" (in points) and
 // "proved" ("yes" or "no").
 std::vector<std::string> foundDesignColumns();

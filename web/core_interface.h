@@ -279,8 +279,19 @@ char* habcalc_advance_search(habcalc_search* search, int32_t families);
 // families of designs it bounded)}. For a part of the frontier: {"figure", "provable",
 // "designs": [found designs, cheapest first]}. A found design is {"numbers", "cost" (points),
 // "hundredths" (the cost in hundredths of a point), "costText", "caption", "figures": {column:
-// text} as habcalc_shelf_json gives them, "value" (the figure's value) and "valueText"}.
+// text} as habcalc_shelf_json gives them, "value" (the figure's value) and "valueText" (in the
+// decimals that tell the answer's designs apart)}. The best design's answer also has "meaning"
+// (what the answer is, in the words of the line the command line prints under it), and both
+// "allAlike" (every design within the highest budget gives the figure alike).
 char* habcalc_search_answer(const habcalc_search* search);
+
+// The words of a frontier put together from the parts' answers, known by the figure `figure` of
+// its `count` designs, cheapest first (`values`), its highest budget in points and the last
+// part's "allAlike" (1 or 0), as JSON: {"texts": each value in the decimals that tell them
+// apart, "meaning": what the answer is, as the command line says it under the frontier ("" for
+// no designs)}.
+char* habcalc_frontier_words(const double* values, int32_t count, const char* figure,
+                             double highest, int32_t allAlike);
 
 // The frontier (SVG) of `count` designs (at least one), those habcalc_search_frontier gives for
 // `figure` from `lowest` to `highest` points, put together: their nine numbers one after the

@@ -316,6 +316,21 @@
                     core._free(costs);
                 }
             },
+            // A frontier put together from the search's parts, its designs' `values` of `figure`
+            // cheapest first, up to `highest` points, every design alike or not (the last part's
+            // allAlike): {texts (each value in the decimals that tell them apart), meaning (what
+            // the answer is, in the command line's words)}.
+            frontierWords(values, figure, highest, allAlike) {
+                const at = core._malloc(Math.max(1, values.length) * 8);
+                try {
+                    core.HEAPF64.set(values, at >> 3);
+                    return JSON.parse(withCText(figure, (f) => takeText(
+                        core._habcalc_frontier_words(at, values.length, f, highest,
+                            allAlike ? 1 : 0))));
+                } finally {
+                    core._free(at);
+                }
+            },
             // The search's calls on this core, for where no worker starts (studio.searchCalls).
             searchCalls: () => studio.searchCalls(core, studio.coreTexts),
             // Per dimension its range ([-1, -1] when immune) and amount, as the calculator
