@@ -318,8 +318,10 @@ constexpr OptionRow kOptions[] = {
      "holds (for scripts).",
      "habcalc --defaults --rad immune --summary", kDesign, kNothing, "", storeDefaults},
     {"", "--summary", "", 0,
-     "Print one line with the design and its figures: habitable share, average, average over "
-     "habitable planets, the five bands and the ten deciles. No report files, no pause.",
+     "Print one line with the design and its figures: habitable (the habitable share), average "
+     "and average habitable (over the habitable planets alone), the five bands (marginal to "
+     "purrfect) and the ten tenths (tenth 1 (0% to 10%) to tenth 10 (90% to 100%)). No report "
+     "files, no pause.",
      "habcalc -i designs/narrow.txt --summary", kResults, kNothing, "", storeSummary},
     {"", "--format", "csv|json", 1,
      "Print the figures for scripts, with the columns of --batch: CSV (a header and one row) or "
@@ -357,12 +359,14 @@ constexpr OptionRow kOptions[] = {
     {"", kBestOption, "[FIGURE]", 1,
      "Search for the design that makes FIGURE (a figure column of --batch; default "
      "habitable_percent) largest within the budget, among every design the costs sell and "
-     "allow, and print it with its cost and figures, as a batch line, and the cheaper designs "
-     "that come closest. The answer is proved best for habitable_percent, average, "
-     "purrfect_percent and tenth_1 to tenth_10, and said to be the best found for the others. With "
-     "-i or design options, the design is compared with "
-     "yours. With --format: one record per design, with the columns of --batch, the cost and "
-     "whether it is proved. No report files, no pause.",
+     "allow, and print it with its cost and figures, as a batch line, and with the cheaper "
+     "designs that come closest, the figure in as many decimals as tell them apart. The answer is "
+     "proved best for habitable_percent, average, purrfect_percent and tenth_1 to tenth_10, and "
+     "said to be the best found for the others; a line under it says what that means, and when "
+     "every design within the budget gives the figure alike or it rests on few planets. With "
+     "-i or design options, the design is compared with yours. With --format: one record per "
+     "design, with the columns of --batch, the cost and whether it is proved. No report files, "
+     "no pause.",
      "habcalc --costs designs/narrow-temp-costs.txt --best", kSearch, kFigures, "", storeBest},
     {"", kBudgetOption, "POINTS", 1,
      "With --best: the budget in points (at most two decimals), in place of the costs file's "
@@ -377,9 +381,10 @@ constexpr OptionRow kOptions[] = {
      storeCosts},
     {"", kFrontierOption, "FROM:TO", 1,
      "Print the best design for each budget from FROM to TO points, cheapest first: its cost, "
-     "its figure (habitable_percent, or the figure of --best) and its numbers; with --format, one "
-     "record per design; with --svg, a chart of the figure against the cost, each point named by "
-     "its design. Proved best; only for the figures --best proves. No report files, no pause.",
+     "its figure (habitable_percent, or the figure of --best, in as many decimals as tell the "
+     "rows apart) and its numbers; with --format, one record per design; with --svg, a chart of "
+     "the figure against the cost, each point named by its design. Proved best; only for the "
+     "figures --best proves. No report files, no pause.",
      "habcalc --costs designs/narrow-temp-costs.txt --frontier 160:180", kSearch, kNothing, "",
      storeFrontier},
     {"", "--write-design", "FILE", 1,

@@ -131,7 +131,7 @@ int runFrontier(const RunPlan& plan, const TaskRunner& runner, std::ostream& out
         }
         endRecords(out, records);
     } else {
-        out << frontierTable(question, plan.frontier.lowest, plan.frontier.highest, *designs)
+        out << frontierTable(question, plan.frontier.lowest, plan.frontier.highest, found)
             << std::flush;
     }
     if (!plan.pictures.chartFile) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "render/number_format.h"
 #include "render/text_join.h"
@@ -88,36 +90,36 @@ constexpr FigureForm kDecileForm{"", "", kSignificantDigits, FigureSection::kPer
 using enum LineGroup;
 using enum SummaryFigure;
 
-// Each row: the console's label, the record's column, the one-line summary's word and the chart's
-// word where the figure has them, which figure it is, its form, its group in the one-line summary
-// and what it means.
+// Each row: the console's label, the record's column and the one-line summary's word where the
+// figure has them, whether the charts show it, which figure it is, its form, its group in the
+// one-line summary and what it means.
 constexpr std::array<Figure, kSummaryFigureCount> kFigures{{
-    {"livable", "habitable_percent", "habitable", "habitable", kHabitableShare, kShareForm,
-     kHeadline, livableMeaning},
-    {"Average", "average", "average", "average", kAverage, kAverageForm, kHeadline, averageMeaning},
-    {"Total(habitable)", "", "", "", kHabitableWeight, kWeightForm, kHeadline, weightMeaning},
-    {"Total(habitable) share", "", "", "", kHabitableWholePercent, kWholePercentForm, kHeadline,
+    {"livable", "habitable_percent", "habitable", true, kHabitableShare, kShareForm, kHeadline,
+     livableMeaning},
+    {"Average", "average", "average", true, kAverage, kAverageForm, kHeadline, averageMeaning},
+    {"Total(habitable)", "", "", false, kHabitableWeight, kWeightForm, kHeadline, weightMeaning},
+    {"Total(habitable) share", "", "", false, kHabitableWholePercent, kWholePercentForm, kHeadline,
      wholePercentMeaning},
-    {"Average(habitable)", "average_habitable", "average habitable", "over habitable",
-     kAverageHabitable, kAverageForm, kHeadline, averageHabitableMeaning},
-    {"marginal", "marginal_percent", "marginal", "", kMarginalShare, kShareForm, kBandShares,
+    {"Average(habitable)", "average_habitable", "average habitable", true, kAverageHabitable,
+     kAverageForm, kHeadline, averageHabitableMeaning},
+    {"marginal", "marginal_percent", "marginal", false, kMarginalShare, kShareForm, kBandShares,
      bandMeaning<0>},
-    {"useful", "useful_percent", "useful", "", kUsefulShare, kShareForm, kBandShares,
+    {"useful", "useful_percent", "useful", false, kUsefulShare, kShareForm, kBandShares,
      bandMeaning<1>},
-    {"fine", "fine_percent", "fine", "", kFineShare, kShareForm, kBandShares, bandMeaning<2>},
-    {"good", "good_percent", "good", "", kGoodShare, kShareForm, kBandShares, bandMeaning<3>},
-    {"purrfect :)", "purrfect_percent", "purrfect", "", kPurrfectShare, kShareForm, kBandShares,
+    {"fine", "fine_percent", "fine", false, kFineShare, kShareForm, kBandShares, bandMeaning<2>},
+    {"good", "good_percent", "good", false, kGoodShare, kShareForm, kBandShares, bandMeaning<3>},
+    {"purrfect :)", "purrfect_percent", "purrfect", false, kPurrfectShare, kShareForm, kBandShares,
      bandMeaning<4>},
-    {"0% to 10%", "tenth_1", "deciles", "", kTenth1, kDecileForm, kDecileAverages, noMeaning},
-    {"10% to 20%", "tenth_2", "deciles", "", kTenth2, kDecileForm, kDecileAverages, noMeaning},
-    {"20% to 30%", "tenth_3", "deciles", "", kTenth3, kDecileForm, kDecileAverages, noMeaning},
-    {"30% to 40%", "tenth_4", "deciles", "", kTenth4, kDecileForm, kDecileAverages, noMeaning},
-    {"40% to 50%", "tenth_5", "deciles", "", kTenth5, kDecileForm, kDecileAverages, noMeaning},
-    {"50% to 60%", "tenth_6", "deciles", "", kTenth6, kDecileForm, kDecileAverages, noMeaning},
-    {"60% to 70%", "tenth_7", "deciles", "", kTenth7, kDecileForm, kDecileAverages, noMeaning},
-    {"70% to 80%", "tenth_8", "deciles", "", kTenth8, kDecileForm, kDecileAverages, noMeaning},
-    {"80% to 90%", "tenth_9", "deciles", "", kTenth9, kDecileForm, kDecileAverages, noMeaning},
-    {"90% to 100%", "tenth_10", "deciles", "", kTenth10, kDecileForm, kDecileAverages, noMeaning},
+    {"0% to 10%", "tenth_1", "tenths", false, kTenth1, kDecileForm, kDecileAverages, noMeaning},
+    {"10% to 20%", "tenth_2", "tenths", false, kTenth2, kDecileForm, kDecileAverages, noMeaning},
+    {"20% to 30%", "tenth_3", "tenths", false, kTenth3, kDecileForm, kDecileAverages, noMeaning},
+    {"30% to 40%", "tenth_4", "tenths", false, kTenth4, kDecileForm, kDecileAverages, noMeaning},
+    {"40% to 50%", "tenth_5", "tenths", false, kTenth5, kDecileForm, kDecileAverages, noMeaning},
+    {"50% to 60%", "tenth_6", "tenths", false, kTenth6, kDecileForm, kDecileAverages, noMeaning},
+    {"60% to 70%", "tenth_7", "tenths", false, kTenth7, kDecileForm, kDecileAverages, noMeaning},
+    {"70% to 80%", "tenth_8", "tenths", false, kTenth8, kDecileForm, kDecileAverages, noMeaning},
+    {"80% to 90%", "tenth_9", "tenths", false, kTenth9, kDecileForm, kDecileAverages, noMeaning},
+    {"90% to 100%", "tenth_10", "tenths", false, kTenth10, kDecileForm, kDecileAverages, noMeaning},
 }};
 
 constexpr std::size_t countIn(LineGroup group) {
@@ -192,7 +194,13 @@ std::vector<const Figure*> recordedFigures() {
 }
 
 std::vector<const Figure*> chartFigures() {
-    return figuresWith(&Figure::chartWord);
+    std::vector<const Figure*> figures;
+    for (const Figure& figure : kFigures) {
+        if (figure.charted) {
+            figures.push_back(&figure);
+        }
+    }
+    return figures;
 }
 
 const Figure* figureWithColumn(std::string_view column) {
@@ -224,9 +232,14 @@ std::vector<std::string_view> figureNames() {
 
 std::string figureWords(const Figure& figure) {
     if (figure.lineGroup == LineGroup::kDecileAverages) {
-        return joined({"decile ", figure.label});
+        const auto place = static_cast<int>(figure.id) - static_cast<int>(SummaryFigure::kTenth1);
+        return joined({"tenth ", std::to_string(place + 1), " (", figure.label, ")"});
     }
     return std::string(figure.word.empty() ? figure.label : figure.word);
+}
+
+const Figure* shareAveragedOver(const Figure& figure) {
+    return figure.id == SummaryFigure::kAverageHabitable ? &habitableShareFigure() : nullptr;
 }
 
 const Figure& habitableShareFigure() {
@@ -251,9 +264,44 @@ std::string consoleText(const Figure& figure, double value) {
 }
 
 std::string roundedText(const Figure& figure, double value) {
-    std::string text = formatFixed(value, kRoundedDecimals);
+    return roundedText(figure, value, kRoundedDecimals);
+}
+
+std::string roundedText(const Figure& figure, double value, int decimals) {
+    std::string text = formatFixed(value, decimals);
     text += figure.form.unit;
     return text;
+}
+
+int decimalsTellingApart(std::span<const double> values) {
+    std::vector<double> sorted;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(sorted),
+                 [](double value) { return !std::isnan(value); });
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    // Rounding keeps the order, so values apart from their neighbours are apart from all; but a
+    // pair apart in some decimals can meet again in more (0.0496 and 0.0504 are 0.0 and 0.1, then
+    // 0.05 and 0.05), so every pair is tried again in each number of decimals.
+    const auto apartIn = [&sorted](int decimals) {
+        return std::adjacent_find(sorted.begin(), sorted.end(), [decimals](double a, double b) {
+                   return formatFixed(a, decimals) == formatFixed(b, decimals);
+               }) == sorted.end();
+    };
+    int decimals = kRoundedDecimals;
+    while (decimals < kMostDecimals && !apartIn(decimals)) {
+        ++decimals;
+    }
+    return decimals;
+}
+
+std::vector<std::string> textsTellingApart(const Figure& figure, std::span<const double> values) {
+    const int decimals = decimalsTellingApart(values);
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const double value : values) {
+        texts.push_back(roundedText(figure, value, decimals));
+    }
+    return texts;
 }
 
 std::string differenceText(const Figure& figure, double current, double baseline) {

@@ -14,8 +14,8 @@ namespace habcalc {
 // needs to show one. Every
 // text of the figures takes them from here: the console's summary lines and the page's rows show
 // them in console order (see figuresInConsoleOrder); a design's record and its one-line summary
-// carry those with a column, in the table's order; the chart's legend shows those with a chart
-// word.
+// carry those with a column, in the table's order; the chart's legend shows those charted, by
+// their one name (figureWords).
 
 // The part of the console's summary a figure stands in.
 enum class FigureSection { kAverages, kBanded, kPercentiles };
@@ -46,6 +46,11 @@ inline constexpr int kSignificantDigits = -1;
 // The one-line summary and the chart round every figure they show to two decimals.
 inline constexpr int kRoundedDecimals = 2;
 
+// The most decimals a list of designs shows a figure in: enough to tell apart any two values of a
+// figure, since the finest, the average over habitable planets, are ratios of weights of the
+// grid (below 10^8), which differ by more than 10^-16 when they differ.
+inline constexpr int kMostDecimals = 17;
+
 // How a figure is written, which figures of one kind share.
 struct FigureForm {
     std::string_view unit;         // "%" for a share of the grid, "" for a value or a weight
@@ -57,12 +62,12 @@ struct FigureForm {
 };
 
 struct Figure {
-    std::string_view label;      // on the console and the page: "Average(habitable)", "livable"
-    std::string_view column;     // in records: "average_habitable"; empty for none
-    std::string_view word;       // in the one-line summary; figures in a row with one word are
-                                 // listed after it once: "deciles 0.00 0.00 ..."
-    std::string_view chartWord;  // in the chart's legend; empty: not in the legend
-    SummaryFigure id;            // its value, and which way is better
+    std::string_view label;   // on the console: "Average(habitable)", "livable"
+    std::string_view column;  // in records: "average_habitable"; empty for none
+    std::string_view word;    // in the one-line summary; figures in a row with one word are
+                              // listed after it once: "tenths 0.00 0.00 ..."
+    bool charted;             // whether the charts' legends and the sweep's chart show it
+    SummaryFigure id;         // its value, and which way is better
     FigureForm form;
     LineGroup lineGroup;
     // What the figure counts, in a player's words: "the average value of the habitable planets
@@ -87,7 +92,7 @@ std::vector<const Figure*> figuresInConsoleOrder();
 // Allocates.
 std::vector<const Figure*> recordedFigures();
 
-// The figures with a chart word, in table order: those the charts show by default. Allocates.
+// The figures charted, in table order: those the charts show by default. Allocates.
 std::vector<const Figure*> chartFigures();
 
 // The figure with the record column `column` ("habitable_percent", "tenth_3"): how a figure is
@@ -103,10 +108,16 @@ const Figure* figureNamed(std::string_view name);
 // then each column. Allocates.
 std::vector<std::string_view> figureNames();
 
-// The figure in a player's words, as the one-line summary and the page name it: its word
-// ("habitable", "average habitable"), or for a decile "decile " and its label ("decile 90% to
-// 100%"). Allocates.
+// The figure's one name in a player's words, wherever a text names it alone (the search's and
+// the sensitivity's texts, the page's labels and lists): its word ("habitable", "average
+// habitable"), or for a tenth "tenth", its place and its label ("tenth 10 (90% to 100%)"); its
+// label for a figure without a word ("Total(habitable)"). Allocates.
 std::string figureWords(const Figure& figure);
+
+// The share of the grid whose planets a figure averages over when it is an average over a part
+// of the grid alone: the habitable share for the average over habitable planets, which rests on
+// few planets when that share is small. Null for the others.
+const Figure* shareAveragedOver(const Figure& figure);
 
 // The figure a design is judged by when none is named: the habitable share.
 const Figure& habitableShareFigure();
@@ -123,6 +134,18 @@ std::string consoleText(const Figure& figure, double value);
 // `value` of `figure` as the one-line summary and the page's key figures show it: rounded to
 // kRoundedDecimals, followed by its unit: "8.58%", "3.28". Allocates.
 std::string roundedText(const Figure& figure, double value);
+
+// `value` of `figure` rounded to `decimals`, followed by its unit: "59.914%". Allocates.
+std::string roundedText(const Figure& figure, double value, int decimals);
+
+// The fewest decimals, kRoundedDecimals at least and kMostDecimals at most, in which any two of
+// `values` that differ are written differently (those that are not a number left out), so that
+// the rows of a list of designs read apart unless their figures are equal.
+int decimalsTellingApart(std::span<const double> values);
+
+// Each of `values` of `figure` as roundedText writes it in the decimals that tell them apart:
+// "59.914%", "59.912%", "59.910%". Allocates.
+std::vector<std::string> textsTellingApart(const Figure& figure, std::span<const double> values);
 
 // The difference `current` - `baseline` of `figure`, signed as formatSignedFixed signs it, in
 // the figure's decimals where they are fixed and in kRoundedDecimals otherwise, followed by its

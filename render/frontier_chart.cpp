@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "render/chart_geometry.h"
 #include "render/design_text.h"
@@ -103,14 +104,18 @@ void writeSteps(std::ostream& out, const std::vector<CostedDesign>& designs, con
 void writePoints(std::ostream& out, const std::vector<CostedDesign>& designs, const Figure& figure,
                  const CostAxis& axis, const Scale& scale) {
     const bool labelled = designs.size() <= kMostLabelledPoints;
+    std::vector<double> values;
+    for (const CostedDesign& design : designs) {
+        values.push_back(figureValue(figure, design.design.summary));
+    }
+    const std::vector<std::string> figureTexts = textsTellingApart(figure, values);
     out << svgStartTag("g", {{"fill", kLineColour}}) << '\n';
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const CostedDesign& design = designs[i];
         const SvgPoint at = pointOf(design, figure, axis, scale);
         const std::string numbers = describeNumbers(design.design.design.numbers);
-        const std::string title =
-            joined({"cost ", costText(design.cost), ": ", numbers, "; ", figureWords(figure), " ",
-                    roundedText(figure, figureValue(figure, design.design.summary))});
+        const std::string title = joined({"cost ", costText(design.cost), ": ", numbers, "; ",
+                                          figureWords(figure), " ", figureTexts[i]});
         out << svgStartTag("circle", {{"cx", at.x},
                                       {"cy", at.y},
                                       {"r", kPointRadius},

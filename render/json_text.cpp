@@ -69,4 +69,8 @@ std::string jsonNumber(double value) {
     return std::isfinite(value) ? formatGeneral(value) : std::string("null");
 }
 
+std::string jsonExactNumber(double value) {
+    return std::isfinite(value) ? formatExact(value) : std::string("null");
+}
+
 }  // namespace habcalc

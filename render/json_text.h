@@ -14,4 +14,8 @@ std::string jsonString(std::string_view text);
 // for a value that is not a number or not finite. Allocates the text.
 std::string jsonNumber(double value);
 
+// `value` as a JSON number that reads back as the very same double (formatExact), null as above:
+// for a value the page works on further. Allocates the text.
+std::string jsonExactNumber(double value);
+
 }  // namespace habcalc

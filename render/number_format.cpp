@@ -11,6 +11,8 @@ namespace habcalc {
 namespace {
 
 constexpr int kGeneralDigits = 6;
+// As many as tell any two doubles apart.
+constexpr int kExactDigits = 17;
 
 // Room for any double in fixed notation (up to 309 integer digits) with a few decimals; both
 // ways report, rather than overrun, a buffer that is too small.
@@ -88,6 +90,10 @@ std::string formatFixedWithPrintf(double value, int digits) {
     return formatWithPrintf(value, Notation::kFixed, digits);
 }
 
+std::string formatExactWithPrintf(double value) {
+    return formatWithPrintf(value, Notation::kGeneral, kExactDigits);
+}
+
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
 std::string formatGeneral(double value) {
     return format(value, std::chars_format::general, kGeneralDigits);
@@ -96,6 +102,10 @@ std::string formatGeneral(double value) {
 std::string formatFixed(double value, int digits) {
     return format(value, std::chars_format::fixed, digits);
 }
+
+std::string formatExact(double value) {
+    return format(value, std::chars_format::general, kExactDigits);
+}
 #else
 std::string formatGeneral(double value) {
     return formatGeneralWithPrintf(value);
@@ -103,6 +113,10 @@ std::string formatGeneral(double value) {
 
 std::string formatFixed(double value, int digits) {
     return formatFixedWithPrintf(value, digits);
+}
+
+std::string formatExact(double value) {
+    return formatExactWithPrintf(value);
 }
 #endif
 

@@ -12,6 +12,11 @@ std::string formatGeneral(double value);
 // `digits` decimals in fixed notation, as printf's %.Nf: 8.58, 0.00. "NaN" as above.
 std::string formatFixed(double value, int digits);
 
+// All seventeen significant digits in the general notation, which read back as the very same
+// double: for a value that crosses to another reader (the page's scripts) to be worked on
+// further. "NaN" as above. Allocates the string.
+std::string formatExact(double value);
+
 // A difference in `digits` decimals with its sign: "+1.25", "-0.50"; one that rounds to zero
 // reads "+0.00" (as many zeros as `digits` gives), whichever side of zero it lies. "NaN" as above.
 std::string formatSignedFixed(double difference, int digits);
@@ -22,5 +27,6 @@ std::string formatSignedFixed(double difference, int digits);
 // held to the same text wherever both exist.
 std::string formatGeneralWithPrintf(double value);
 std::string formatFixedWithPrintf(double value, int digits);
+std::string formatExactWithPrintf(double value);
 
 }  // namespace habcalc

@@ -8,6 +8,7 @@
 #include "render/design_line.h"
 #include "render/design_text.h"
 #include "render/figures.h"
+#include "render/number_format.h"
 #include "render/text_join.h"
 
 namespace habcalc {
@@ -23,6 +24,27 @@ std::string_view provedText(bool proved) {
 
 std::string padLeft(std::string_view text, std::size_t width) {
     return std::string(width - std::min(width, text.size()), ' ') + std::string(text);
+}
+
+// An average over less than this share of the grid (in percent) rests on few planets: a narrow
+// design can top it with a handful of planets that suit it.
+constexpr double kFewPlanetsPercent = 1;
+
+// Where the figure averages over a part of the grid that is small in `summary`, says so: " The
+// answer rests on few planets: average habitable averages the habitable planets alone, here
+// 0.000124704% of the grid." Empty otherwise.
+std::string fewPlanetsWords(const Figure& figure, const SurveySummary& summary) {
+    const Figure* share = shareAveragedOver(figure);
+    if (share == nullptr) {
+        return "";
+    }
+    const double percent = figureValue(*share, summary);
+    if (!(percent < kFewPlanetsPercent)) {
+        return "";
+    }
+    return joined({" The answer rests on few planets: ", figureWords(figure), " averages the ",
+                   figureWords(*share), " planets alone, here ", formatGeneral(percent),
+                   share->form.unit, " of the grid."});
 }
 
 std::string costComparison(Cost cost, const CurrentDesign* current) {
@@ -75,24 +97,57 @@ std::string noDesignWithin(Cost budget, std::optional<Cost> cheapest, const Cost
 
 std::string costedDesignRows(const Objective& objective, const std::vector<CostedDesign>& designs) {
     const Figure& figure = figureRow(objective.figure);
+    std::vector<double> values;
+    for (const CostedDesign& design : designs) {
+        values.push_back(figureValue(figure, design.design.summary));
+    }
+    const std::vector<std::string> figureTexts = textsTellingApart(figure, values);
     const std::string costHeading = "cost";
     const std::string figureHeading = figureWords(figure);
     std::size_t costWidth = costHeading.size();
     std::size_t figureWidth = figureHeading.size();
-    for (const CostedDesign& design : designs) {
-        costWidth = std::max(costWidth, costText(design.cost).size());
-        figureWidth = std::max(
-            figureWidth, roundedText(figure, figureValue(figure, design.design.summary)).size());
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        costWidth = std::max(costWidth, costText(designs[i].cost).size());
+        figureWidth = std::max(figureWidth, figureTexts[i].size());
     }
     std::string text = joined(
         {padLeft(costHeading, costWidth), "  ", padLeft(figureHeading, figureWidth), "  design\n"});
-    for (const CostedDesign& design : designs) {
-        text += joined(
-            {padLeft(costText(design.cost), costWidth), "  ",
-             padLeft(roundedText(figure, figureValue(figure, design.design.summary)), figureWidth),
-             "  ", describeNumbers(design.design.design.numbers), "\n"});
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        text += joined({padLeft(costText(designs[i].cost), costWidth), "  ",
+                        padLeft(figureTexts[i], figureWidth), "  ",
+                        describeNumbers(designs[i].design.design.numbers), "\n"});
     }
     return text;
+}
+
+std::string provedMeaning(const SearchQuestion& question, SearchKind kind, bool allAlike,
+                          double bestValue) {
+    const Figure& figure = figureRow(question.objective.figure);
+    const std::string within = joined({"within ", pointsText(question.budget)});
+    if (allAlike) {
+        return joined({"Proved best: every design the costs allow ", within, " gives ",
+                       figureWords(figure), " ", roundedText(figure, bestValue),
+                       ", the lowest it can be, so none does better and the cheapest is shown."});
+    }
+    const std::string allowed = kind == SearchKind::kBest
+                                    ? joined({"no design the costs allow ", within})
+                                    : "for each budget, no design the costs allow within it";
+    return joined({"Proved best: ", allowed, " does better in ", figureWords(figure),
+                   ", and none that does as well costs less."});
+}
+
+std::string answerMeaning(const SearchQuestion& question, SearchKind kind,
+                          const SearchAnswer& found) {
+    const Figure& figure = figureRow(question.objective.figure);
+    const SurveySummary& best =
+        (kind == SearchKind::kBest ? found.designs.front() : found.designs.back()).design.summary;
+    const std::string meaning =
+        found.proved
+            ? provedMeaning(question, kind, found.allAlike, figureValue(figure, best))
+            : joined({"The best found: no bound holds for ", figureWords(figure),
+                      ", so this is the best that a climb from proved best designs found; a "
+                      "design it did not reach may do better."});
+    return meaning + fewPlanetsWords(figure, best);
 }
 
 std::string searchResultText(const SearchQuestion& question, const SearchAnswer& found,
@@ -106,10 +161,12 @@ std::string searchResultText(const SearchQuestion& question, const SearchAnswer&
     text += '\n';
     text += costComparison(best.cost, current);
     text += joined({"Batch line: ", batchLineOf(best.design.design)});
+    text += joined({answerMeaning(question, SearchKind::kBest, found), "\n"});
     if (found.designs.size() > 1) {
-        text += "\nThe designs that come closest, each the best for less:\n";
         text +=
-            costedDesignRows(question.objective, {found.designs.begin() + 1, found.designs.end()});
+            "\nThe best and the designs that come closest, each the best for less than the one "
+            "above it:\n";
+        text += costedDesignRows(question.objective, found.designs);
     }
     return text;
 }
@@ -134,11 +191,12 @@ std::string searchStatusText(const SearchStatus& status) {
 }
 
 std::string frontierTable(const SearchQuestion& question, Cost lowest, Cost highest,
-                          const std::vector<CostedDesign>& designs) {
+                          const SearchAnswer& found) {
     const Figure& figure = figureRow(question.objective.figure);
     return joined({"The best ", figureWords(figure), " for each budget from ", costText(lowest),
                    " to ", pointsText(highest), " (costs: ", question.costsName,
-                   "), proved best:\n", costedDesignRows(question.objective, designs)});
+                   "), proved best:\n", costedDesignRows(question.objective, found.designs),
+                   answerMeaning(question, SearchKind::kFrontier, found), "\n"});
 }
 
 std::vector<std::string> foundDesignColumns() {

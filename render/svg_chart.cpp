@@ -113,17 +113,17 @@ std::string outlinedRect(const SvgBox& box, std::optional<std::string_view> titl
     return title ? svgTitledRect(box, outline, *title) : svgRect(box, outline);
 }
 
-// The figures with a chart word: "habitable 8.58%, average 3.28, over habitable 38.17". A figure
-// that is not a number (the average over no habitable planet) is left out.
+// The figures charted: "habitable 8.58%, average 3.28, average habitable 38.17". A figure that is
+// not a number (the average over no habitable planet) is left out.
 std::string legendFigures(const SurveySummary& summary) {
     std::string text;
     for (const Figure& figure : figureTable()) {
         const double value = figureValue(figure, summary);
-        if (figure.chartWord.empty() || std::isnan(value)) {
+        if (!figure.charted || std::isnan(value)) {
             continue;
         }
         text += text.empty() ? "" : ", ";
-        text += figure.chartWord;
+        text += figureWords(figure);
         text += ' ';
         text += legendText(figure, value);
     }

@@ -64,10 +64,6 @@ double yOf(double value, const Scale& scale) {
     return plotY(kPlot, value, scale.top);
 }
 
-std::string figureName(const Figure& figure) {
-    return figure.chartWord.empty() ? figureWords(figure) : std::string(figure.chartWord);
-}
-
 std::string figureText(const Figure& figure, double value) {
     return joined({formatFixed(value, kRoundedDecimals), figure.form.unit});
 }
@@ -100,8 +96,8 @@ void writeLegend(std::ostream& out, std::span<const Figure* const> figures) {
                        {{"stroke", style.colour},
                         {"stroke-width", 2},
                         {"stroke-dasharray", style.dashes.empty() ? "none" : style.dashes}})
-            << svgText({x + 30, kY}, {{"font-size", 13}}, figureName(*figures[i])) << '\n';
-        x += 54 + 8.0 * static_cast<double>(figureName(*figures[i]).size());
+            << svgText({x + 30, kY}, {{"font-size", 13}}, figureWords(*figures[i])) << '\n';
+        x += 54 + 8.0 * static_cast<double>(figureWords(*figures[i]).size());
     }
 }
 
@@ -223,7 +219,7 @@ std::string sweepValueTitle(const SweepRange& range, const SweepRow& row,
     std::string title =
         joined({kInputNumberNames[range.number].meaning, " ", std::to_string(row.value), ": "});
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        title += joined({i == 0 ? "" : ", ", figureName(*figures[i]), " ",
+        title += joined({i == 0 ? "" : ", ", figureWords(*figures[i]), " ",
                          figureText(*figures[i], figureValue(*figures[i], row.design.summary))});
     }
     return title;

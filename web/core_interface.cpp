@@ -478,6 +478,13 @@ char* habcalc_search_answer(const habcalc_search* search) {
                                     cheapestDesignCost(search->space->space)));
 }
 
+char* habcalc_frontier_words(const double* values, int32_t count, const char* figure,
+                             double highest, int32_t allAlike) {
+    const std::span<const double> figures(values, static_cast<std::size_t>(std::max(count, 0)));
+    return copyOut(frontierWordsJson(figureNamed(figure), figures,
+                                     costOfPoints(highest).value_or(0), allAlike != 0));
+}
+
 char* habcalc_frontier_svg(const int16_t* numbers, const double* costs, int32_t count,
                            double lowest, double highest, const char* figure, const char* costsName,
                            int32_t costsNameLength) {

@@ -25,13 +25,13 @@ extern "C" {
 void habcalc_survey(const int16_t* numbers, int32_t* histogram);
 
 // The statistics as a JSON array of rows, one per figure in console order: "section" (the
-// console's heading), "label", "value", "baseline" and "difference" (the texts the console prints
-// for each figure, and with a baseline design, `baseline` not null, its texts and the signed
-// differences; without one those two are ""), then what the page explains and shows large:
-// "about" (the section in words), "meaning" (the figure in words), "better" ("higher", "lower" or
-// "" for neither), "keyOrder" (0, 1, 2 for the figures shown large, in that order; -1 for the
-// others), "word", "rounded" and
-// "roundedBaseline" (as the one-line summary names and rounds them). See web/statistic_rows.h.
+// console's heading), "label" (the console's), "value", "baseline" and "difference" (the texts the
+// console prints for each figure, and with a baseline design, `baseline` not null, its texts and
+// the signed differences; without one those two are ""), then what the page explains and shows
+// large: "about" (the section in words), "meaning" (the figure in words), "better" ("higher",
+// "lower" or "" for neither), "keyOrder" (0, 1, 2 for the figures shown large, in that order; -1
+// for the others), "name" (the figure's one name), "rounded" and "roundedBaseline" (as the
+// one-line summary rounds them). See web/statistic_rows.h.
 char* habcalc_statistics_json(const int16_t* numbers, const int16_t* baseline);
 
 // The histogram chart (SVG) of the design, captioned with its numbers and `name` (may be
@@ -124,9 +124,9 @@ void habcalc_profile_of(const int16_t* numbers, int32_t* profileOut);
 // ("habitable_percent", "tenth_3"); null, or a column no figure has, names the habitable share.
 
 // The figures a design can be weighed by, those with a column, in the records' order, as JSON:
-// [{"column", "label" (the console's), "word" (the one-line summary's), "chartWord" (the chart
-// legend's; "" for a figure not among the key figures), "better" ("higher", "lower" or ""),
-// "meaning"}].
+// [{"column", "label" (the console's), "name" (its one name in words: "habitable", "tenth 5 (40%
+// to 50%)"), "charted" (whether it is among the key figures, those of the chart's legend),
+// "better" ("higher", "lower" or ""), "meaning"}].
 char* habcalc_figures_json(void);
 
 // The nine numbers, as JSON: [{"column" ("grav_bound_1"), "meaning" ("Grav lower bound"),
@@ -279,8 +279,19 @@ char* habcalc_advance_search(habcalc_search* search, int32_t families);
 // families of designs it bounded)}. For a part of the frontier: {"figure", "provable",
 // "designs": [found designs, cheapest first]}. A found design is {"numbers", "cost" (points),
 // "hundredths" (the cost in hundredths of a point), "costText", "caption", "figures": {column:
-// text} as habcalc_shelf_json gives them, "value" (the figure's value) and "valueText"}.
+// text} as habcalc_shelf_json gives them, "value" (the figure's value) and "valueText" (in the
+// decimals that tell the answer's designs apart)}. The best design's answer also has "meaning"
+// (what the answer is, in the words of the line the command line prints under it), and both
+// "allAlike" (every design within the highest budget gives the figure alike).
 char* habcalc_search_answer(const habcalc_search* search);
+
+// The words of a frontier put together from the parts' answers, known by the figure `figure` of
+// its `count` designs, cheapest first (`values`), its highest budget in points and the last
+// part's "allAlike" (1 or 0), as JSON: {"texts": each value in the decimals that tell them
+// apart, "meaning": what the answer is, as the command line says it under the frontier ("" for
+// no designs)}.
+char* habcalc_frontier_words(const double* values, int32_t count, const char* figure,
+                             double highest, int32_t allAlike);
 
 // The frontier (SVG) of `count` designs (at least one), those habcalc_search_frontier gives for
 // `figure` from `lowest` to `highest` points, put together: their nine numbers one after the

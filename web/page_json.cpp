@@ -48,7 +48,7 @@ std::string statisticRowJson(const StatisticRow& row) {
         {"meaning", jsonString(row.meaning)},
         {"better", jsonString(betterWord(row.better))},
         {"keyOrder", jsonInteger(row.keyOrder)},
-        {"word", jsonString(row.word)},
+        {"name", jsonString(row.name)},
         {"rounded", jsonString(row.rounded)},
         {"roundedBaseline", jsonString(row.roundedBaseline)},
     });
@@ -142,23 +142,39 @@ std::string pointsJson(std::optional<Cost> cost) {
 }
 
 // A design a search found, surveyed: its numbers, cost (in points, in hundredths and as text),
-// caption, every figure as the one-line summary writes it, and the figure searched's value.
-std::string foundDesignJson(const CostedDesign& found, const Figure& figure) {
+// caption, every figure as the one-line summary writes it, and the figure searched's value (exact,
+// so that the page can tell a frontier's designs apart once its parts are put together) and
+// `valueText`.
+std::string foundDesignJson(const CostedDesign& found, const Figure& figure,
+                            const std::string& valueText) {
     const SurveyedDesign& design = found.design;
-    const double value = figureValue(figure, design.summary);
     return jsonObject({{"numbers", numbersArrayJson(design.design.numbers)},
                        {"cost", pointsJson(found.cost)},
                        {"hundredths", jsonInteger(found.cost)},
                        {"costText", jsonString(costText(found.cost))},
                        {"caption", jsonString(designCaption({"", design.design.numbers}))},
                        {"figures", shelfFiguresJson(design.summary, nullptr)},
-                       {"value", jsonNumber(value)},
-                       {"valueText", jsonString(roundedText(figure, value))}});
+                       {"value", jsonExactNumber(figureValue(figure, design.summary))},
+                       {"valueText", jsonString(valueText)}});
 }
 
-std::string foundDesignsJson(std::span<const CostedDesign> designs, const Figure& figure) {
-    return jsonArrayOf(designs,
-                       [&figure](const CostedDesign& d) { return foundDesignJson(d, figure); });
+std::vector<double> valuesOf(std::span<const CostedDesign> designs, const Figure& figure) {
+    std::vector<double> values;
+    for (const CostedDesign& design : designs) {
+        values.push_back(figureValue(figure, design.design.summary));
+    }
+    return values;
+}
+
+// Each of `designs` as foundDesignJson writes it, the figure in the decimals that tell them apart.
+std::vector<std::string> foundDesignsJson(std::span<const CostedDesign> designs,
+                                          const Figure& figure) {
+    const std::vector<std::string> texts = textsTellingApart(figure, valuesOf(designs, figure));
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        found.push_back(foundDesignJson(designs[i], figure, texts[i]));
+    }
+    return found;
 }
 
 std::string_view kindWord(SearchKind kind) {
@@ -268,8 +284,8 @@ std::string figuresJson() {
         return jsonObject({
             {"column", jsonString(figure->column)},
             {"label", jsonString(figure->label)},
-            {"word", jsonString(figure->word)},
-            {"chartWord", jsonString(figure->chartWord)},
+            {"name", jsonString(figureWords(*figure))},
+            {"charted", jsonBool(figure->charted)},
             {"better", jsonString(betterWord(betterWay(figure->id)))},
             {"meaning", jsonString(figure->meaning())},
         });
@@ -443,28 +459,47 @@ std::string searchStatusJson(bool done, const SearchStatus& status) {
 
 std::string searchAnswerJson(const SearchAsk& ask, const SearchAnswer& answer, const Figure& figure,
                              const CostModel& model, std::optional<Cost> cheapest) {
+    std::vector<std::string> designs = foundDesignsJson(answer.designs, figure);
     if (ask.kind == SearchKind::kFrontier) {
         return jsonObject({{"figure", jsonString(figure.column)},
                            {"provable", jsonBool(answer.provable)},
-                           {"designs", foundDesignsJson(answer.designs, figure)}});
+                           {"allAlike", jsonBool(answer.allAlike)},
+                           {"designs", jsonArray(designs)}});
     }
-    const bool found = !answer.designs.empty();
-    const std::span<const CostedDesign> closest =
-        found ? std::span(answer.designs).subspan(1) : std::span<const CostedDesign>{};
+    const bool found = !designs.empty();
+    const std::string best = found ? designs.front() : std::string("null");
+    const std::string meaning =
+        found ? answerMeaning({raising(figure.id), ask.highest, ""}, SearchKind::kBest, answer)
+              : "";
+    if (found) {
+        designs.erase(designs.begin());
+    }
     return jsonObject(
         {{"figure", jsonString(figure.column)},
          {"budget", pointsJson(ask.highest)},
          {"budgetText", jsonString(costText(ask.highest))},
-         {"best", found ? foundDesignJson(answer.designs.front(), figure) : std::string("null")},
-         {"closest", foundDesignsJson(closest, figure)},
+         {"best", best},
+         {"closest", jsonArray(designs)},
+         {"meaning", jsonString(meaning)},
          {"proved", jsonBool(answer.proved)},
          {"provable", jsonBool(answer.provable)},
+         {"allAlike", jsonBool(answer.allAlike)},
          {"cheapest", pointsJson(cheapest)},
          {"cheapestText", jsonString(cheapest ? costText(*cheapest) : "")},
          {"noDesign",
           jsonString(
               found ? "" : noDesignWithin(ask.highest, cheapest, model, whyNothingForSale(model)))},
          {"families", jsonInteger(static_cast<std::int64_t>(answer.counts.familiesBounded))}});
+}
+
+std::string frontierWordsJson(const Figure& figure, std::span<const double> values, Cost highest,
+                              bool allAlike) {
+    const std::string meaning = values.empty()
+                                    ? ""
+                                    : provedMeaning({raising(figure.id), highest, ""},
+                                                    SearchKind::kFrontier, allAlike, values.back());
+    return jsonObject({{"texts", jsonArrayOf(textsTellingApart(figure, values), jsonString)},
+                       {"meaning", jsonString(meaning)}});
 }
 
 }  // namespace habcalc

@@ -77,11 +77,20 @@ std::string searchStatusJson(bool done, const SearchStatus& status);
 
 // A search's answer for `figure` (raised): for the best design {"figure", "budget",
 // "budgetText", "best" (a found design or null), "closest" (the found designs below it, dearest
-// first), "proved", "provable", "cheapest", "cheapestText", "noDesign" (why there is none, in the
+// first), "meaning" (what the answer is, answerMeaning's line; "" without a design), "proved",
+// "provable", "allAlike", "cheapest", "cheapestText", "noDesign" (why there is none, in the
 // command line's words, with why the costs sell nothing when they do not; "" when there is one),
-// "families"}; for the frontier {"figure",
-// "provable", "designs": [found designs, cheapest first]}.
+// "families"}; for the frontier {"figure", "provable", "allAlike", "designs": [found designs,
+// cheapest first]}. Each found design's "valueText" is in the decimals that tell the answer's
+// designs apart.
 std::string searchAnswerJson(const SearchAsk& ask, const SearchAnswer& answer, const Figure& figure,
                              const CostModel& model, std::optional<Cost> cheapest);
+
+// A frontier put together from parts, known by its designs' `values` of `figure` (cheapest
+// first), its highest budget and whether every design within it is alike (the last part's
+// "allAlike"): {"texts": each value in the decimals that tell them apart, "meaning" (what the
+// answer is, as the command line says it under the frontier; "" without a design)}.
+std::string frontierWordsJson(const Figure& figure, std::span<const double> values, Cost highest,
+                              bool allAlike);
 
 }  // namespace habcalc

@@ -3,9 +3,9 @@
 namespace habcalc {
 namespace {
 
-// The place of `figure` among those with a chart word, in table order; -1 when it has none.
+// The place of `figure` among those charted, in table order; -1 when it is not charted.
 int keyOrderOf(const Figure& figure) {
-    if (figure.chartWord.empty()) {
+    if (!figure.charted) {
         return -1;
     }
     int order = 0;
@@ -13,7 +13,7 @@ int keyOrderOf(const Figure& figure) {
         if (&other == &figure) {
             break;
         }
-        order += other.chartWord.empty() ? 0 : 1;
+        order += other.charted ? 1 : 0;
     }
     return order;
 }
@@ -30,7 +30,7 @@ StatisticRow rowOf(const Figure& figure, const SurveySummary& current,
                      figure.meaning(),
                      betterWay(figure.id),
                      keyOrderOf(figure),
-                     figure.word,
+                     figureWords(figure),
                      roundedText(figure, value),
                      {}};
     if (baseline == nullptr) {

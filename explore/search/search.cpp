@@ -72,10 +72,12 @@ class DesignSearch::Work {
     }
 
     SearchAnswer answer(const std::string& name) const {
-        SearchAnswer answer{{}, provable_.has_value(), provable_.has_value(), counts()};
+        SearchAnswer answer{{}, provable_.has_value(), provable_.has_value(), false, counts()};
         std::vector<FoundDesign> found;
         if (provable_ && proved_) {
             found = proved_->designs();
+            // The staircase's last step is the best within the highest budget.
+            answer.allAlike = !found.empty() && found.back().score == 0;
             if (ask_.kind == SearchKind::kBest) {
                 std::reverse(found.begin(), found.end());  // the best first
             } else if (ask_.continues && !found.empty() && found.front().cost < ask_.lowest) {

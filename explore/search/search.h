@@ -77,11 +77,15 @@ struct CostedDesign {
 // What a search answers: for kBest the best design first, then the closest below it, dearest
 // first; for kFrontier the frontier, cheapest first. Empty when no design costs as little as the
 // highest budget. `proved`: each design is proved the first within its cost (only the best found,
-// for a figure no bound holds for); `provable`: whether the figure's best can be proved.
+// for a figure no bound holds for); `provable`: whether the figure's best can be proved;
+// `allAlike`: proved, and every design within the highest budget gives the figure alike, since
+// the best gives the lowest it can be (its exact number 0, which no design goes below), so the
+// answer's dearest design is the cheapest of all.
 struct SearchAnswer {
     std::vector<CostedDesign> designs;
     bool proved = false;
     bool provable = false;
+    bool allAlike = false;
     SearchCounts counts;
 };
 

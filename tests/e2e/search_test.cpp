@@ -86,6 +86,65 @@ TEST(Frontier, PrintsATableRecordsAndAChart) {
     }
 }
 
+// The shipped costs of designs/player-costs.txt in the work directory's designs/, so that the runs
+// search the file a player finds.
+void copyPlayerCosts(const fs::path& work) {
+    const fs::path shipped =
+        casesPath().parent_path().parent_path().parent_path() / "designs" / "player-costs.txt";
+    fs::create_directory(work / "designs");
+    fs::copy_file(shipped, work / "designs" / "player-costs.txt");
+}
+
+// Under the player's costs the best designs of nearby budgets differ past two decimals (at 120
+// points in the third, at 250 points in the fifth and beyond, next to 100%): each list shows the
+// figure in as many decimals as tell its rows apart (the best in the list of the closest too, and
+// the frontier's points in their titles).
+TEST(Search, TellsApartRowsThatDifferPastTwoDecimals) {
+    const std::vector<std::string> files{"designs", "designs/player-costs.txt"};
+    const GoldenRun cases[] = {
+        {.fixture = "no_input",
+         .golden = "search_rows_told_apart",
+         .arguments = {"--costs", "designs/player-costs.txt", "--best", "--budget", "120"},
+         .prepare = copyPlayerCosts,
+         .checkDisk = leavesOnly(files)},
+        {.fixture = "no_input",
+         .golden = "search_rows_near_the_top",
+         .arguments = {"--costs", "designs/player-costs.txt", "--best", "--budget", "250"},
+         .prepare = copyPlayerCosts,
+         .checkDisk = leavesOnly(files)},
+        {.fixture = "no_input",
+         .golden = "frontier_rows_told_apart",
+         .arguments = {"--costs", "designs/player-costs.txt", "--frontier", "110:120", "--svg",
+                       "frontier.svg"},
+         .prepare = copyPlayerCosts,
+         .checkDisk = leavesOnly({"designs", "designs/player-costs.txt", "frontier.svg"}),
+         .writtenFiles = {{"frontier.svg", "frontier.svg"}}},
+    };
+    for (const GoldenRun& c : cases) {
+        runGolden(c);
+    }
+}
+
+// Under every answer a line says what it is: proved best, or every design within the budget alike
+// when the best gives the lowest the figure can be (the cheapest shown); the best found for a
+// figure no bound holds for, resting on few planets when it averages the habitable planets alone
+// and few are habitable.
+TEST(Search, SaysWhatTheAnswerIs) {
+    const GoldenRun cases[] = {
+        {.fixture = "no_input",
+         .golden = "search_all_alike",
+         .arguments = {"--best", "tenth_5", "--budget", "100"},
+         .checkDisk = leavesOnly({})},
+        {.fixture = "no_input",
+         .golden = "search_few_planets",
+         .arguments = {"--best", "average_habitable", "--budget", "100"},
+         .checkDisk = leavesOnly({})},
+    };
+    for (const GoldenRun& c : cases) {
+        runGolden(c);
+    }
+}
+
 // With costs each listed change says what it costs or saves and its worth per point.
 TEST(Sensitivity, WeighsTheKeyChangesByTheirCost) {
     runGolden(

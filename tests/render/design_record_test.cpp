@@ -184,15 +184,15 @@ TEST(DesignLine, ShowsTheDesignAndItsFiguresRounded) {
         {"defaults without a name", defaultDesign(), std::nullopt,
          "Grav 30:70, Temp 30:70, Rad 30:70, Terra 0,0,0: habitable 8.58%, average 3.28, "
          "average habitable 38.17; marginal 2.80%, useful 3.42%, fine 1.76%, good 0.61%, "
-         "purrfect 0.00%; deciles 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 32.77"},
+         "purrfect 0.00%; tenths 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 32.77"},
         {"a named batch line", defaultDesign("d"), 4,
          "line 4, d (Grav 30:70, Temp 30:70, Rad 30:70, Terra 0,0,0): habitable 8.58%, average "
          "3.28, average habitable 38.17; marginal 2.80%, useful 3.42%, fine 1.76%, good 0.61%, "
-         "purrfect 0.00%; deciles 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 32.77"},
+         "purrfect 0.00%; tenths 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 32.77"},
         {"nothing habitable", nothingHabitable(), std::nullopt,
          "outside (Grav 0:1, Temp 0:1, Rad 0:1, Terra 0,0,0): habitable 0.00%, average 0.00, "
          "average habitable NaN; marginal 0.00%, useful 0.00%, fine 0.00%, good 0.00%, "
-         "purrfect 0.00%; deciles 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00"},
+         "purrfect 0.00%; tenths 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(designLine(row.design, row.batchLine, nullptr), row.line) << row.what;
@@ -207,7 +207,7 @@ TEST(DesignLine, ComparesEachFigureWithTheBaseline) {
               "Rad 0:1, Terra 0,0,0): habitable 8.58% vs 0.00% (+8.58), average 3.28 vs 0.00 "
               "(+3.28), average habitable 38.17 vs NaN (NaN); marginal 2.80% vs 0.00% (+2.80), "
               "useful 3.42% vs 0.00% (+3.42), fine 1.76% vs 0.00% (+1.76), good 0.61% vs 0.00% "
-              "(+0.61), purrfect 0.00% vs 0.00% (+0.00); deciles 0.00 0.00 0.00 0.00 0.00 0.00 "
+              "(+0.61), purrfect 0.00% vs 0.00% (+0.00); tenths 0.00 0.00 0.00 0.00 0.00 0.00 "
               "0.00 0.00 0.00 32.77 vs 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 (+0.00 "
               "+0.00 +0.00 +0.00 +0.00 +0.00 +0.00 +0.00 +0.00 +32.77)");
     const std::string reversed = designLine(outside, std::nullopt, &defaults);

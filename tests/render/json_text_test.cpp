@@ -186,5 +186,13 @@ TEST(JsonNumber, WritesFiguresAsPrintedAndNullForWhatIsNoNumber) {
     }
 }
 
+// A value the page works on further crosses whole: it reads back as the same double.
+TEST(JsonExactNumber, WritesAValueThatReadsBackWholeAndNullForWhatIsNoNumber) {
+    EXPECT_EQ(jsonExactNumber(50.0), "50");
+    EXPECT_EQ(jsonExactNumber(99.99999875), "99.999998750000003");
+    EXPECT_EQ(jsonExactNumber(std::numeric_limits<double>::quiet_NaN()), "null");
+    EXPECT_EQ(jsonExactNumber(std::numeric_limits<double>::infinity()), "null");
+}
+
 }  // namespace
 }  // namespace habcalc

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <vector>
@@ -91,14 +92,42 @@ TEST(FormatWithPrintf, GivesTheSameTextAsToChars) {
     for (int i = 0; i < 30000; ++i) {
         values.push_back(mantissa(generator) * std::pow(10.0, exponent(generator)));
     }
-    for (const double value : values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double value = values[i];
         ASSERT_EQ(formatGeneral(value), formatGeneralWithPrintf(value))
             << "general, value " << std::hexfloat << value;
-        for (int digits = 0; digits <= 6; ++digits) {
+        ASSERT_EQ(formatExact(value), formatExactWithPrintf(value))
+            << "exact, value " << std::hexfloat << value;
+        // Lists of designs show up to kMostDecimals (render/figures.h) decimals; every tenth
+        // value is tried in all of them, the rest in the usual few.
+        const int most = i % 10 == 0 ? 17 : 6;
+        for (int digits = 0; digits <= most; ++digits) {
             ASSERT_EQ(formatFixed(value, digits), formatFixedWithPrintf(value, digits))
                 << "fixed with " << digits << " decimals, value " << std::hexfloat << value;
         }
     }
+}
+
+// The exact text reads back as the very same double, whichever it is.
+TEST(FormatExact, ReadsBackAsTheSameDouble) {
+    const double values[] = {0.0,
+                             1.0 / 3,
+                             59.914325174,
+                             100 - 100.0 / 80190000,
+                             1e-300,
+                             1e300,
+                             5e-324,
+                             -2.5,
+                             0.1 + 0.2,
+                             1234.5678,
+                             99.999998752961716,
+                             38.166666666666664};
+    for (const double value : values) {
+        EXPECT_EQ(std::strtod(formatExact(value).c_str(), nullptr), value) << formatExact(value);
+    }
+    EXPECT_EQ(formatExact(0.5), "0.5");
+    EXPECT_EQ(formatExact(1.0 / 3), "0.33333333333333331");
+    EXPECT_EQ(formatExact(std::numeric_limits<double>::quiet_NaN()), "NaN");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(SweepChart, HasAColumnPerValueTitledWithItsFigures) {
         const std::string title = joined(
             {"<title>Grav upper bound ", std::to_string(values[i]), ": habitable ",
              formatFixed(summary.habitableShare, 2), "%, average ", formatFixed(summary.average, 2),
-             ", over habitable ", formatFixed(summary.averageHabitable, 2)});
+             ", average habitable ", formatFixed(summary.averageHabitable, 2)});
         EXPECT_NE(chart.document.find(title), std::string::npos) << title;
     }
     EXPECT_NE(chart.document.find(">Figures as the Grav upper bound runs from 50 to 80<"),
@@ -150,7 +150,8 @@ TEST(SweepChart, TakesAFixedTopAndTheFiguresAskedFor) {
     expectWellFormedXml(chart.document, "a chart of one figure");
     EXPECT_EQ(valueAxisOf(chart.document).top, 2.5);
     EXPECT_EQ(openingTags(chart.document, "path").size(), 1u);
-    EXPECT_NE(chart.document.find(">decile 90% to 100%<"), std::string::npos) << "named in words";
+    EXPECT_NE(chart.document.find(">tenth 10 (90% to 100%)<"), std::string::npos)
+        << "named in words";
     EXPECT_NE(chart.document.find(">a &amp; b: Grav 40 60,"), std::string::npos);
     EXPECT_NE(chart.document.find("clip-path=\"url(#plot-area)\""), std::string::npos)
         << "lines above the top are cut";

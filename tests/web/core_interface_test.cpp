@@ -162,7 +162,7 @@ TEST(CoreInterface, GivesThePageTheChartAndTheMapItDraws) {
     for (const char* part :
          {"\"caption\":\"s: Grav 15 85, Temp immune, Rad 10 90, Terra 5 0 0\"",
           "\"caption\":\"d: Grav 30 70, Temp 30 70, Rad 30 70, Terra 0 0 0\"",
-          "\"figures\":\"habitable 73.64%, average 44.08, over habitable 59.86\"",
+          "\"figures\":\"habitable 73.64%, average 44.08, average habitable 59.86\"",
           "\"shares\":[26.3636,0,", "\"barColour\":\"#3a7ca5\""}) {
         EXPECT_NE(chart.find(part), std::string::npos) << part << " in " << chart.substr(0, 400);
     }
@@ -223,7 +223,7 @@ TEST(CoreInterface, GivesEachFigureWithItsBaseline) {
         compared.starts_with("[{\"section\":\"\",\"label\":\"Average\",\"value\":\"44.0752%\","
                              "\"baseline\":\"3.27658%\",\"difference\":\"+40.80\","))
         << compared;
-    EXPECT_NE(compared.find("\"better\":\"higher\",\"keyOrder\":1,\"word\":\"average\","
+    EXPECT_NE(compared.find("\"better\":\"higher\",\"keyOrder\":1,\"name\":\"average\","
                             "\"rounded\":\"44.08\",\"roundedBaseline\":\"3.28\"}"),
               std::string::npos)
         << compared;
@@ -304,7 +304,8 @@ TEST(CoreInterface, SaysHowCommonAPlanetIs) {
               "Weight: 0 (Grav 0 x Temp 10 x Rad 0) of the grid's 80190000\n");
 }
 
-// The figures and numbers the page offers to weigh and sweep are the records' and the reader's.
+// The figures and numbers the page offers to weigh and sweep are the records' and the reader's,
+// each figure by its one name.
 TEST(CoreInterface, NamesTheFiguresAndTheNumbers) {
     const std::string figures = take(habcalc_figures_json());
     std::size_t at = 0;
@@ -313,8 +314,12 @@ TEST(CoreInterface, NamesTheFiguresAndTheNumbers) {
         ASSERT_NE(at, std::string::npos) << figure->column << " in order in " << figures;
     }
     EXPECT_TRUE(figures.starts_with(
-        "[{\"column\":\"habitable_percent\",\"label\":\"livable\",\"word\":\"habitable\","
-        "\"chartWord\":\"habitable\",\"better\":\"higher\",\"meaning\":"))
+        "[{\"column\":\"habitable_percent\",\"label\":\"livable\",\"name\":\"habitable\","
+        "\"charted\":true,\"better\":\"higher\",\"meaning\":"))
+        << figures;
+    EXPECT_NE(figures.find("{\"column\":\"tenth_5\",\"label\":\"40% to 50%\",\"name\":\"tenth 5 "
+                           "(40% to 50%)\",\"charted\":false,"),
+              std::string::npos)
         << figures;
     const std::string numbers = take(habcalc_numbers_json());
     EXPECT_TRUE(

@@ -125,12 +125,43 @@ std::string answerOf(const habcalc_search_space* space, const Part& part, const 
 
 std::vector<Part> partsOf(std::string_view costs, double budget, double lowest, double highest,
                           const char* column, std::int32_t workers) {
-    return partsIn(take(habcalc_search_parts(costs.data(), lengthOf(costs), budget, lowest,
-                                             highest, column, workers)));
+    return partsIn(take(habcalc_search_parts(costs.data(), lengthOf(costs), budget, lowest, highest,
+                                             column, workers)));
 }
 
 double pointsOf(Cost cost) {
     return static_cast<double>(cost) / kHundredthsPerPoint;
+}
+
+Cost centsOf(double points) {
+    return static_cast<Cost>(std::llround(points * kHundredthsPerPoint));
+}
+
+// The "valueText" of each found design of a JSON answer, in order.
+std::vector<std::string> valueTextsIn(const std::string& json) {
+    static const std::regex kValueText(R"re("valueText":"([^"]*)")re");
+    std::vector<std::string> texts;
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), kValueText);
+         it != std::sregex_iterator(); ++it) {
+        texts.push_back((*it)[1].str());
+    }
+    return texts;
+}
+
+std::vector<double> valuesOf(const std::vector<CostedDesign>& designs, const Figure& figure) {
+    std::vector<double> values;
+    for (const CostedDesign& design : designs) {
+        values.push_back(figureValue(figure, design.design.summary));
+    }
+    return values;
+}
+
+// The figure of each design in the decimals that tell them apart, as the command line's lists
+// show it.
+std::vector<std::string> valueTextsOf(const std::vector<CostedDesign>& designs,
+                                      const char* column) {
+    const Figure& figure = *figureWithColumn(column);
+    return textsTellingApart(figure, valuesOf(designs, figure));
 }
 
 // The reader's own words, line-numbered, for what it notes and what stops it; a NUL is a byte
@@ -206,8 +237,8 @@ TEST(SearchInterface, SearchesAsTheLibraryDoes) {
     for (const char* column : figures) {
         const Objective objective = raising(figureWithColumn(column)->id);
         for (const double budget : budgets) {
-            const SearchAnswer expected = searchDesigns(
-                library, bestAsk(objective, static_cast<Cost>(std::llround(budget * 100))), "");
+            const SearchAnswer expected =
+                searchDesigns(library, bestAsk(objective, centsOf(budget)), "");
             const std::vector<Part> parts = partsOf(kWidening, budget, 0, budget, column, 1);
             ASSERT_FALSE(parts.empty());
             ASSERT_TRUE(parts.front().best);
@@ -216,6 +247,10 @@ TEST(SearchInterface, SearchesAsTheLibraryDoes) {
             EXPECT_EQ(foundIn(json), foundOf(expected.designs)) << column << budget;
             EXPECT_NE(json.find(expected.proved ? R"("proved":true)" : R"("proved":false)"),
                       std::string::npos);
+            const SearchQuestion question{objective, centsOf(budget), ""};
+            const std::string meaning = answerMeaning(question, SearchKind::kBest, expected);
+            EXPECT_NE(json.find("\"meaning\":" + jsonString(meaning)), std::string::npos) << json;
+            EXPECT_EQ(valueTextsIn(json), valueTextsOf(expected.designs, column)) << json;
         }
     }
     const auto bestFor = [&space](double budget) {
@@ -262,6 +297,38 @@ TEST(SearchInterface, GivesTheFrontierInParts) {
     const std::string unread = "budget 10\n";
     EXPECT_EQ(take(habcalc_search_parts(unread.data(), lengthOf(unread), 10, 0, 10, "average", 1)),
               R"({"parts":[]})");
+}
+
+// A frontier put together from parts is told in the command line's words: each design's figure
+// in the decimals that tell the whole frontier's rows apart, not a part's alone, and the line the
+// command line prints under it, every design alike where the best gives the lowest the figure
+// can be.
+TEST(SearchInterface, TellsAFrontierPutTogetherAsTheCommandLineDoes) {
+    const SearchSpace library = prepareSearchSpace(readCostModel(kWidening).model);
+    const struct {
+        const char* column;
+        Cost lowest;
+        Cost highest;
+    } cases[] = {{"habitable_percent", 15000, 20000}, {"tenth_5", 15000, 17000}};
+    for (const auto& c : cases) {
+        const Figure& figure = *figureWithColumn(c.column);
+        const SearchQuestion question{raising(figure.id), c.highest, ""};
+        const SearchAnswer expected =
+            searchDesigns(library, frontierAsk(question.objective, c.lowest, c.highest), "");
+        const std::vector<double> values = valuesOf(expected.designs, figure);
+        const std::string json =
+            take(habcalc_frontier_words(values.data(), static_cast<std::int32_t>(values.size()),
+                                        c.column, pointsOf(c.highest), expected.allAlike ? 1 : 0));
+        std::string texts;
+        for (const std::string& text : valueTextsOf(expected.designs, c.column)) {
+            texts += (texts.empty() ? "" : ",") + jsonString(text);
+        }
+        EXPECT_EQ(json, "{\"texts\":[" + texts + "],\"meaning\":" +
+                            jsonString(answerMeaning(question, SearchKind::kFrontier, expected)) +
+                            "}");
+    }
+    EXPECT_EQ(take(habcalc_frontier_words(nullptr, 0, "average", 200, 0)),
+              R"({"texts":[],"meaning":""})");
 }
 
 // The frontier's picture, drawn from the designs the search gives the page, is the one the

@@ -136,8 +136,9 @@ TEST(StatisticRows, SignEveryDifference) {
     }
 }
 
-// Each row says which way is better for its figure and what it counts, and the figures of the
-// chart's legend are the key ones, rounded as the one-line summary rounds them.
+// Each row names its figure by its one name and says which way is better for it and what it
+// counts, and the figures of the chart's legend are the key ones, rounded as the one-line summary
+// rounds them.
 TEST(StatisticRows, SayWhatEachFigureMeansAndWhichWayIsBetter) {
     const SurveySummary current = summaryOf(59049000, 10.004, 50.126);
     const SurveySummary baseline = summaryOf(6883300, 8.5833, 3.27658);
@@ -153,20 +154,25 @@ TEST(StatisticRows, SayWhatEachFigureMeansAndWhichWayIsBetter) {
     };
     const struct {
         const char* label;
+        const char* name;
         Better better;
         const char* meaning;
     } cases[] = {
-        {"livable", Better::kHigher, "planets of value 1 to 100: every habitable planet"},
-        {"marginal", Better::kLower, "planets of value 1 to 25"},
-        {"useful", Better::kNeither, "planets of value 26 to 50"},
-        {"fine", Better::kNeither, "planets of value 51 to 75"},
-        {"good", Better::kHigher, "planets of value 76 to 99"},
-        {"purrfect :)", Better::kHigher, "planets of value 100"},
-        {"Average", Better::kHigher, "the average planet value over the whole grid"},
-        {"Total(habitable) share", Better::kHigher, "in whole percent, rounded down"},
-        {"90% to 100%", Better::kHigher, ""},
+        {"livable", "habitable", Better::kHigher,
+         "planets of value 1 to 100: every habitable planet"},
+        {"marginal", "marginal", Better::kLower, "planets of value 1 to 25"},
+        {"useful", "useful", Better::kNeither, "planets of value 26 to 50"},
+        {"fine", "fine", Better::kNeither, "planets of value 51 to 75"},
+        {"good", "good", Better::kHigher, "planets of value 76 to 99"},
+        {"purrfect :)", "purrfect", Better::kHigher, "planets of value 100"},
+        {"Average", "average", Better::kHigher, "the average planet value over the whole grid"},
+        {"Average(habitable)", "average habitable", Better::kHigher, "the habitable planets alone"},
+        {"Total(habitable) share", "Total(habitable) share", Better::kHigher,
+         "in whole percent, rounded down"},
+        {"90% to 100%", "tenth 10 (90% to 100%)", Better::kHigher, ""},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(row(c.label).name, c.name) << c.label;
         EXPECT_EQ(row(c.label).better, c.better) << c.label;
         EXPECT_TRUE(row(c.label).meaning.find(c.meaning) != std::string::npos)
             << c.label << ": " << row(c.label).meaning;
@@ -175,8 +181,8 @@ TEST(StatisticRows, SayWhatEachFigureMeansAndWhichWayIsBetter) {
     for (const StatisticRow& r : rows) {
         EXPECT_FALSE(r.about.empty()) << r.label;
         if (r.keyOrder >= 0) {
-            keys.push_back(std::to_string(r.keyOrder) + " " + std::string(r.word) + " " +
-                           r.rounded + " " + r.roundedBaseline);
+            keys.push_back(std::to_string(r.keyOrder) + " " + r.name + " " + r.rounded + " " +
+                           r.roundedBaseline);
         }
     }
     EXPECT_EQ(keys,

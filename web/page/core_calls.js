@@ -29,10 +29,9 @@
         },
     };
 
-    // How the page names a figure of facts.figures: the one-line summary's word ("habitable",
-    // "average habitable"), a decile by its range ("decile 0% to 10%").
-    studio.figureName = (figure) =>
-        (figure.word === 'deciles' ? `decile ${figure.label}` : figure.word);
+    // How the page names a figure of facts.figures: by its one name, the core's ("habitable",
+    // "average habitable", "tenth 1 (0% to 10%)").
+    studio.figureName = (figure) => figure.name;
 
     studio.coreCalls = function coreCalls(core) {
         const { withBytes, withText, withCText, takeText } = studio.coreTexts(core);
@@ -121,7 +120,7 @@
             scaleMax: core._habcalc_scale_max(),
             largestNumber: core._habcalc_largest_number(),
             defaultMapRad: core._habcalc_default_map_rad(),
-            // [{column, label, word, chartWord, better, meaning}]
+            // [{column, label, name, charted, better, meaning}]
             figures: JSON.parse(takeText(core._habcalc_figures_json())),
             // [{column, meaning, lowest, highest}], one per number of the nine
             numbers: JSON.parse(takeText(core._habcalc_numbers_json())),
@@ -315,6 +314,21 @@
                                 f, c, length)))));
                 } finally {
                     core._free(costs);
+                }
+            },
+            // A frontier put together from the search's parts, its designs' `values` of `figure`
+            // cheapest first, up to `highest` points, every design alike or not (the last part's
+            // allAlike): {texts (each value in the decimals that tell them apart), meaning (what
+            // the answer is, in the command line's words)}.
+            frontierWords(values, figure, highest, allAlike) {
+                const at = core._malloc(Math.max(1, values.length) * 8);
+                try {
+                    core.HEAPF64.set(values, at >> 3);
+                    return JSON.parse(withCText(figure, (f) => takeText(
+                        core._habcalc_frontier_words(at, values.length, f, highest,
+                            allAlike ? 1 : 0))));
+                } finally {
+                    core._free(at);
                 }
             },
             // The search's calls on this core, for where no worker starts (studio.searchCalls).

@@ -319,9 +319,11 @@
                 byId('frontier-chart-box').hidden = designs.length === 0;
                 byId('frontier-scale').hidden = designs.length === 0;
                 redraw();
-                // Each design's cost and numbers, for tests.
+                // Each design's cost and numbers, and its figure as the readout tells it, for
+                // tests.
                 canvas.dataset.designs = designs.map((design) =>
                     `${design.costText} ${design.numbers.join(',')}`).join('\n');
+                canvas.dataset.values = designs.map((design) => design.valueText).join('\n');
             },
             hide() {
                 box.hidden = true;

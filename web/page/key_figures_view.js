@@ -10,7 +10,7 @@
         item.className = 'key';
         item.dataset.label = row.label;
         const term = document.createElement('dt');
-        term.textContent = row.word;
+        term.textContent = row.name;
         const value = document.createElement('dd');
         value.className = 'key-value';
         const compare = document.createElement('dd');

@@ -1,12 +1,13 @@
 // "Find the best design": the player's costs (the default costs, a shipped example, or a costs
 // file opened or dropped on the panel, read by the search's own reader) and a budget; the figure
-// to make best; the best design within the budget, whether it is proved best, and the designs
-// that come closest to it, each to load into the controls or to put on the shelf; and the
-// frontier (studio.frontierView). The fields are read as the command line reads the options
-// that take the same values, and refused in its words. The search runs off the page's thread
-// (studio.searchRunner) with a progress bar and Cancel; a change of the fields stops it, so an
-// answer is only ever shown with the costs it was searched under. The design shown is priced
-// under the costs too.
+// to make best, the one chosen under "Weigh by"; the best design within the budget, what it is
+// (proved best, every design alike, or the best found) in the command line's words, and the
+// designs that come closest to it, each to load into the controls or to put on the shelf, each
+// figure in the decimals that tell them apart; and the frontier (studio.frontierView). The
+// fields are read as the command line reads the options that take the same values, and refused
+// in its words. The search runs off the page's thread (studio.searchRunner) with a progress bar
+// and Cancel; a change of the fields stops it, so an answer is only ever shown with the costs it
+// was searched under. The design shown is priced under the costs too.
 'use strict';
 
 (() => {
@@ -24,14 +25,14 @@
     const sentence = (text) => `${text.charAt(0).toUpperCase()}${text.slice(1)}.`;
 
     // `calls` are the core's; `runner` a studio.searchRunner; `hooks`: {current() (the design
-    // shown, {numbers, name}), onLoad({numbers, name}), onSave({numbers, name}), onChange() (the
-    // costs or the budget changed), onFigureChange()}.
+    // shown, {numbers, name}), figure() (the column of the figure weighed by, which the search
+    // makes best), onLoad({numbers, name}), onSave({numbers, name}), onChange() (the costs or the
+    // budget changed)}.
     studio.searchView = function searchView(calls, runner, hooks) {
         const { facts } = calls;
         const panel = byId('search-panel');
         const costsChoice = byId('search-costs');
         const budgetBox = byId('search-budget');
-        const figureChoice = byId('search-figure');
         const fromBox = byId('frontier-from');
         const toBox = byId('frontier-to');
         const find = byId('search-find');
@@ -71,12 +72,12 @@
             sight.observe(panel);
         }
 
-        figureChoice.replaceChildren(...facts.figures.map((figure) =>
-            new Option(studio.figureName(figure), figure.column)));
-        // The figure made best unless the player or the address chooses another.
-        const DEFAULT_FIGURE = facts.figures[0].column;
         const figureNamed = (column) => studio.figureName(
             facts.figures.find((figure) => figure.column === column) ?? facts.figures[0]);
+
+        function showFigure() {
+            byId('search-figure-name').textContent = figureNamed(hooks.figure());
+        }
 
         const frontier = studio.frontierView(calls, {
             onLoad: (design, kind) => load(design, kind),
@@ -204,7 +205,7 @@
                 return null;
             }
             return { budget, lowest: range.lowest, lowestGiven: fromBox.value.trim() !== '',
-                highest: range.highest, figure: figureChoice.value };
+                highest: range.highest, figure: hooks.figure() };
         }
 
         function designName(kind, design) {
@@ -282,6 +283,7 @@
             byId('search-result').hidden = false;
             const figureName = figureNamed(answer.figure);
             if (answer.best === null) {
+                byId('best-meaning').textContent = '';
                 byId('best-words').textContent = answer.noBudget
                     ? 'No budget: give one, or choose costs that set one.'
                     : `Under ${asked.costsName}: ${answer.noDesign}.`;
@@ -293,9 +295,8 @@
             byId('best-words').textContent = `${answer.proved ? 'Proved best' : 'Best found'} ` +
                 `for ${figureName} within ${points(answer.budgetText)} of ${asked.costsName}: ` +
                 `${calls.designInWords(best.numbers, '')}. It costs ${points(best.costText)}; ` +
-                `${figureName} ${best.valueText}.` + (answer.proved ? '' : ' No bound holds ' +
-                    'for this figure, so it is the best a search from the proved designs found, ' +
-                    'not proved best.');
+                `${figureName} ${best.valueText}.`;
+            byId('best-meaning').textContent = answer.meaning;
             byId('best-actions').hidden = false;
             showClosest(closest, figureName);
         }
@@ -311,12 +312,18 @@
             byId('result-heading').focus({ preventScroll: true });
         }
 
+        // The frontier put together from its parts: each figure in the decimals that tell the
+        // whole frontier's designs apart, and what the answer is under it, as the command line
+        // says them.
         function showFrontier(answer, designs) {
+            const words = calls.frontierWords(designs.map((design) => design.value), asked.figure,
+                asked.highest, answer.allAlike);
+            const told = designs.map((design, i) => ({ ...design, valueText: words.texts[i] }));
             frontier.show({ figure: asked.figure, figureName: figureNamed(asked.figure),
                 lowest: asked.lowest, lowestGiven: asked.lowestGiven, highest: asked.highest,
                 costsName: asked.costsName },
-            designs, answer.provable ? (designs.length === 0
-                ? 'No design within the frontier\'s budgets.' : '')
+            told, answer.provable ? (designs.length === 0
+                ? 'No design within the frontier\'s budgets.' : words.meaning)
                 : `The frontier is drawn only for a figure whose best can be proved, not for ` +
                     `${figureNamed(answer.figure)}.`);
             document.body.dataset.frontier = String(designs.length);
@@ -408,11 +415,11 @@
             box.addEventListener('input', () => stopFor('frontier\'s budgets'));
             box.addEventListener('change', () => check());
         }
-        figureChoice.value = DEFAULT_FIGURE;
-        figureChoice.addEventListener('change', () => {
-            stopFor('figure');
-            addressMessages.replaceChildren();
-            hooks.onFigureChange();
+        // The figure is chosen under "Weigh by", with the controls: the link leads there.
+        byId('to-weigh').addEventListener('click', (event) => {
+            event.preventDefault();
+            byId('weigh-figure').scrollIntoView({ block: 'center' });
+            byId('weigh-figure').focus({ preventScroll: true });
         });
         byId('open-costs').addEventListener('change', (event) => {
             const [file] = event.target.files;
@@ -439,11 +446,16 @@
         byId('best-save').addEventListener('click', () => save(found.best, 'best'));
 
         showChoices();
+        showFigure();
         return {
             paintCost,
-            // The costs, the budget and the figure as the address keeps them: a shipped example by
-            // its name, a file opened by its text while it is short; a figure other than the
-            // default.
+            // The figure weighed by changed: a search running for the one before is stopped.
+            figureChanged() {
+                stopFor('figure');
+                showFigure();
+            },
+            // The costs and the budget as the address keeps them: a shipped example by its name,
+            // a file opened by its text while it is short.
             get addressParts() {
                 const parts = [];
                 if (costs.key.startsWith('example:')) {
@@ -461,29 +473,15 @@
                 if (budget !== '' && budget !== budgetOfCosts) {
                     parts.push(`budget=${encodeURIComponent(budget)}`);
                 }
-                if (figureChoice.value !== DEFAULT_FIGURE) {
-                    parts.push(`search-figure=${encodeURIComponent(figureChoice.value)}`);
-                }
                 return parts;
             },
-            // Shows the costs, the budget and the figure of an address's fields, each read as the
-            // command line reads it; one it cannot take is said so in its words, and left at its
-            // default.
+            // Shows the costs and the budget of an address's fields, each read as the command
+            // line reads it; one it cannot take is said so in its words, and left at its default.
+            // The figure is the page's (figure=), already chosen.
             showAddress(fields) {
                 stopFor('address');
+                showFigure();
                 const messages = [];
-                const figureText = fields.get('search-figure');
-                let figure = DEFAULT_FIGURE;
-                if (figureText !== undefined) {
-                    const read = calls.readBestFigure(figureText);
-                    if (read.message === '') {
-                        figure = read.column;
-                    } else {
-                        messages.push('The address\'s search-figure is not taken, so the search ' +
-                            `makes ${figureNamed(DEFAULT_FIGURE)} best: ${read.message}`);
-                    }
-                }
-                figureChoice.value = figure;
                 let given = fields.get('budget');
                 if (given !== undefined && given.trim() !== '') {
                     const read = calls.readBudget(given.trim());

@@ -179,7 +179,7 @@
         // The figures shown: the key figures, and the one sorted by.
         function columns() {
             return facts.figures.filter((figure) =>
-                figure.chartWord !== '' || figure.column === sort.value);
+                figure.charted || figure.column === sort.value);
         }
 
         function headRow() {

@@ -62,7 +62,7 @@
     function rowHeader(row) {
         const label = document.createElement('th');
         label.scope = 'row';
-        label.textContent = row.label;
+        label.textContent = row.name;
         if (row.note) {
             const note = document.createElement('span');
             note.className = 'about';

@@ -75,6 +75,7 @@
         search = studio.searchView(calls, studio.searchRunner(() =>
             (searchOnPage ??= calls.searchCalls())), {
             current: () => ({ numbers: design.numbers(), name }),
+            figure,
             onLoad: (found) => changeAll(() => {
                 design.show(found.numbers);
                 showName(found.name);
@@ -85,7 +86,6 @@
                 shelf.paint();
                 addressHistory.show();
             },
-            onFigureChange: () => addressHistory.show(),
         });
         const addressHistory = studio.designHistory({
             restore: (address) => changeAll(() => showDesignOf(studio.address.parse(address))),
@@ -271,6 +271,25 @@
             return [2, undefined];
         }
 
+        // The figure of an address (figure=, or search-figure= of a link from before the search
+        // took the figure weighed by), read as --best reads a figure; one it cannot take is said
+        // so in its words, and the habitable share weighed instead.
+        function showFigureOf(fields) {
+            const given = fields.get('figure') ?? fields.get('search-figure');
+            const read = given === undefined ? { column: null, message: '' }
+                : calls.readBestFigure(given);
+            weighed.value = read.column ?? facts.figures[0].column;
+            const lines = [];
+            if (read.message !== '') {
+                const line = document.createElement('p');
+                line.className = 'warning';
+                line.textContent = 'The address\'s figure is not taken, so the page weighs by ' +
+                    `${studio.figureName(facts.figures[0])} and makes it best: ${read.message}`;
+                lines.push(line);
+            }
+            byId('figure-messages').replaceChildren(...lines);
+        }
+
         function loadAddress() {
             const fields = studio.address.parse(location.hash);
             changeAll(() => {
@@ -280,8 +299,7 @@
                 const read = baselineOf(fields);
                 baseline = read.pinned;
                 showBaseline(read.messages);
-                weighed.value = facts.figures.some((f) => f.column === fields.get('figure'))
-                    ? fields.get('figure') : facts.figures[0].column;
+                showFigureOf(fields);
                 sweep.show(fields.get('sweep') ?? null);
                 search.showAddress(fields);
                 if (fields.has('shelf')) {
@@ -303,7 +321,11 @@
         });
         nameBox.addEventListener('change', takeName);
         chartTop.addEventListener('input', () => repaint());
-        weighed.addEventListener('change', () => repaint());
+        weighed.addEventListener('change', () => {
+            byId('figure-messages').replaceChildren();
+            search.figureChanged();
+            repaint();
+        });
 
         byId('pin-baseline').addEventListener('click', () =>
             pin({ numbers: design.numbers(), name }));

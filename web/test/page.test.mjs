@@ -81,6 +81,35 @@ describe('figures equal the console for the same profile', () => {
     }
 });
 
+describe('names', () => {
+    test('each figure goes by one name, the command line\'s, in the one list to weigh by and to ' +
+        'make best, in the search and in the table of figures', async () => {
+        await withPage(fileUrl(), async (page) => {
+            const options = await page.$$eval('#weigh-figure option', (list) =>
+                list.map((option) => [option.value, option.textContent]));
+            for (const [column, name] of options) {
+                const line = runNative(null, ['--defaults', '--sensitivity', column])
+                    .out.split('\n')[1];
+                assert.equal(name, /^The change in (.*) \(now /.exec(line)[1], column);
+            }
+            assert.deepEqual(await page.$$eval('select', (selects) => selects
+                .filter((select) => Array.from(select.options).some((o) => o.value === 'tenth_5'))
+                .map((select) => select.id)), ['weigh-figure', 'shelf-sort'],
+            'one list to weigh by and to make best, beside the shelf\'s order');
+            await page.selectOption('#weigh-figure', 'tenth_5');
+            assert.equal(await page.textContent('#search-figure-name'),
+                new Map(options).get('tenth_5'));
+
+            await pageFigures(page);
+            const rowNames = await page.$$eval('#statistics tr[data-label] th', (headers) =>
+                headers.map((header) => header.textContent));
+            for (const [column, name] of options) {
+                assert.equal(rowNames.filter((shown) => shown === name).length, 1, column);
+            }
+        });
+    });
+});
+
 describe('controls', () => {
     test('a bound moved by keyboard changes the chart and the figures', async () => {
         await withPage(fileUrl() + designHash(SAMPLE), async (page) => {

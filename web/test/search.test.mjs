@@ -19,6 +19,8 @@ import {
 const NARROW_TEMP = [20, 80, 35, 65, 15, 85, -1, -1, -1];
 const NARROW_TEMP_COSTS = resolve(dirname(fileURLToPath(import.meta.url)),
     '../../designs/narrow-temp-costs.txt');
+const PLAYER_COSTS = resolve(dirname(fileURLToPath(import.meta.url)),
+    '../../designs/player-costs.txt');
 
 // The designs of the command line's records (--format csv), each as "cost numbers".
 function nativeDesigns(args) {
@@ -66,11 +68,15 @@ function countWorkers() {
     };
 }
 
-// A browser of its own for each test, since the shelf lives in the browser's storage.
-async function withPage(url, use, viewport = undefined, device = {}) {
+// A browser of its own for each test, since the shelf lives in the browser's storage; `before`
+// runs in the page before any script of it.
+async function withPage(url, use, viewport = undefined, device = {}, before = null) {
     const browser = await launchBrowser(viewport, device);
     try {
         await browser.context.addInitScript(countWorkers);
+        if (before !== null) {
+            await browser.context.addInitScript(before);
+        }
         const page = await openPage(browser.context, url);
         await use(page);
         assert.deepEqual(page.errors, [], 'errors on the page');
@@ -168,7 +174,7 @@ describe('the search for the best design', () => {
             assert.equal(picture.status, 0, picture.err);
             await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&name=narrow&` +
                 'costs=narrow-temp-costs.txt', async (page) => {
-                    await page.selectOption('#search-figure', 'average');
+                    await page.selectOption('#weigh-figure', 'average');
                     await page.fill('#frontier-from', '165');
                     await startSearch(page);
                     await searchDone(page, 'the search for the best average');
@@ -187,6 +193,82 @@ describe('the search for the best design', () => {
                         { name: 'narrow-frontier.svg', text: picture.files['frontier.svg'] });
                 });
         });
+
+    test('under the answer and under the frontier a line says what they are, as the command ' +
+        'line says it under its own', async () => {
+        // The line the command line prints under its answer.
+        const lineUnder = (args) => {
+            const run = runNative(null, args);
+            assert.equal(run.status, 0, run.err);
+            return run.out.split('\n').find((line) => /^(Proved best|The best found): /.test(line));
+        };
+        const cases = [
+            // Proved best.
+            { hash: `${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
+                best: ['--costs', NARROW_TEMP_COSTS, '--best'],
+                frontier: ['--costs', NARROW_TEMP_COSTS, '--frontier', '0:180'] },
+            // Every design within the budget alike: the cheapest shown.
+            { hash: '#budget=100&figure=tenth_5', best: ['--best', 'tenth_5', '--budget', '100'],
+                frontier: ['--best', 'tenth_5', '--frontier', '0:100'] },
+            // The best found, resting on few planets; no frontier.
+            { hash: '#budget=100&figure=average_habitable',
+                best: ['--best', 'average_habitable', '--budget', '100'] },
+        ];
+        for (const c of cases) {
+            await withPage(`${fileUrl()}${c.hash}`, async (page) => {
+                await startSearch(page);
+                await searchDone(page, `the search of ${c.hash}`);
+                assert.equal(await page.textContent('#best-meaning'), lineUnder(c.best), c.hash);
+                if (c.frontier) {
+                    assert.equal(await page.textContent('#frontier-note'), lineUnder(c.frontier),
+                        c.hash);
+                }
+            });
+        }
+    });
+
+    test('designs close in cost show their figures in as many decimals as tell them apart, as ' +
+        'the command line lists them, the frontier\'s put together from its parts', async () => {
+        // The command line's rows of designs, each as "cost figure".
+        const rows = (args) => {
+            const run = runNative(null, ['--costs', PLAYER_COSTS, ...args]);
+            assert.equal(run.status, 0, run.err);
+            return run.out.split('\n').filter((line) => /^ *[0-9.]+ +[0-9.]+% /.test(line))
+                .map((line) => line.trim().split(/ +/).slice(0, 2).join(' '));
+        };
+        const listed = rows(['--best', '--budget', '120']);
+        // Its cheaper designs differ in the third decimal, its dearest past the fifth: a part of
+        // it alone would show fewer decimals than the whole.
+        const frontier = rows(['--frontier', '100:200']);
+        // Four cores: three workers, each with a part of the frontier.
+        const fourCores = () => Object.defineProperty(navigator, 'hardwareConcurrency',
+            { get: () => 4 });
+        await withPage(`${fileUrl()}#costs=player-costs.txt&budget=120`, async (page) => {
+            await page.fill('#frontier-from', '100');
+            await page.fill('#frontier-to', '200');
+            await startSearch(page);
+            await searchDone(page, 'the search under the player\'s costs');
+            const [, bestValue] = (await page.textContent('#best-words')).match(
+                /; habitable (\S+)\.$/);
+            const closest = await page.$$eval('#closest tbody tr', (lines) => lines.map((line) =>
+                `${line.cells[0].textContent} ${line.cells[1].textContent}`));
+            const cost = await page.evaluate(() => document.body.dataset.foundCost);
+            assert.deepEqual([`${cost} ${bestValue}`, ...closest], listed);
+
+            const shown = await page.$eval('#frontier-chart', (canvas) => ({
+                costs: canvas.dataset.designs.split('\n').map((line) => line.split(' ')[0]),
+                values: canvas.dataset.values.split('\n'),
+            }));
+            assert.deepEqual(shown.costs.map((c, i) => `${c} ${shown.values[i]}`), frontier);
+            assert.equal(new Set(shown.values).size, shown.values.length, 'no two points alike');
+            // The readout tells a point so, chosen from the keyboard.
+            await bringIntoView(page, '#frontier-chart');
+            await page.focus('#frontier-chart');
+            await page.keyboard.press('Home');
+            assert.match(await page.textContent('#frontier-readout'),
+                new RegExp(`^${shown.costs[0]} points?: habitable ${shown.values[0]} \\(`));
+        }, undefined, {}, fourCores);
+    });
 
     test('on a phone a touch on a point of the frontier loads its design', async () => {
         await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt`,
@@ -219,7 +301,7 @@ describe('the search for the best design', () => {
                             };
                         });
                     }
-                    await page.selectOption('#search-figure', 'average');
+                    await page.selectOption('#weigh-figure', 'average');
                     await startSearch(page);
                     await searchDone(page, `the search ${refused ? 'on the page' : 'on workers'}`);
                     answers.push(await page.evaluate(() => ({
@@ -237,7 +319,7 @@ describe('the search for the best design', () => {
 
     test('Cancel ends the workers of a running search at once', async () => {
         await withPage(`${fileUrl()}#budget=300`, async (page) => {
-            await page.selectOption('#search-figure', 'tenth_5');
+            await page.selectOption('#weigh-figure', 'tenth_5');
             await startSearch(page);
             await searchRunning(page, 'the search of every budget to 300 points');
             await page.click('#search-cancel');
@@ -255,7 +337,7 @@ describe('the search for the best design', () => {
 
     test('a change of the design is painted while a search runs', async () => {
         await withPage(`${fileUrl()}#budget=300`, async (page) => {
-            await page.selectOption('#search-figure', 'tenth_5');
+            await page.selectOption('#weigh-figure', 'tenth_5');
             await startSearch(page);
             await searchRunning(page, 'the long search');
             await enterNumber(page, '#grav-low', 25);
@@ -291,17 +373,18 @@ describe('the search for the best design', () => {
             await waitInPage(page, () => location.hash.includes(
                 '&costs=narrow-temp-costs.txt&budget=170.5'), null,
             'the costs and the budget in the address');
-            assert.doesNotMatch(await page.evaluate(() => location.hash), /search-figure=/,
+            assert.doesNotMatch(await page.evaluate(() => location.hash), /[#&]figure=/,
                 'the default figure is not written');
-            await page.selectOption('#search-figure', 'tenth_5');
-            await waitInPage(page, () => location.hash.includes('&search-figure=tenth_5'), null,
+            await page.selectOption('#weigh-figure', 'tenth_5');
+            await waitInPage(page, () => location.hash.includes('&figure=tenth_5'), null,
                 'the figure in the address');
             await page.reload();
             await waitInPage(page, () => document.body.dataset.ready === 'true', null,
                 'the page ready after the reload');
             assert.equal(await page.inputValue('#search-costs'), 'example:narrow-temp-costs.txt');
             assert.equal(await page.inputValue('#search-budget'), '170.5');
-            assert.equal(await page.inputValue('#search-figure'), 'tenth_5');
+            assert.equal(await page.inputValue('#weigh-figure'), 'tenth_5');
+            assert.equal(await page.textContent('#search-figure-name'), 'tenth 5 (40% to 50%)');
             assert.equal(await page.textContent('#design-cost'),
                 'Under narrow-temp-costs.txt this design costs 160 points.');
 
@@ -373,30 +456,38 @@ describe('the search for the best design', () => {
 
     test('the address is read as the command line reads the same values, and what it cannot ' +
         'take is said', async () => {
-        const hash = `${designHash(NARROW_TEMP)}&costs=..%2F..%2Fetc%2Fpasswd&budget=1e308&` +
-            'search-figure=habitible';
+        const hash = `${designHash(NARROW_TEMP)}&figure=habitible&` +
+            'costs=..%2F..%2Fetc%2Fpasswd&budget=1e308';
         await withPage(`${fileUrl()}${hash}`, async (page) => {
+            assert.deepEqual(await page.$$eval('#figure-messages p',
+                (lines) => lines.map((line) => line.textContent)), [
+                'The address\'s figure is not taken, so the page weighs by habitable and makes ' +
+                    `it best: ${nativeRefusal(['--best', 'habitible', '--budget', '1'])}`,
+            ]);
             assert.deepEqual(await page.$$eval('#search-address-messages p',
                 (lines) => lines.map((line) => line.textContent)), [
-                'The address\'s search-figure is not taken, so the search makes habitable best: ' +
-                    nativeRefusal(['--best', 'habitible', '--budget', '1']),
                 'The address\'s budget is not taken, so the budget is that of the costs, if ' +
                     `they set one: ${nativeRefusal(['--best', '--budget', '1e308'])}`,
                 'The address\'s costs, "../../etc/passwd", are none of the shipped costs files ' +
-                    '(costs.txt, narrow-temp-costs.txt), so the search uses the default costs.',
+                    '(costs.txt, narrow-temp-costs.txt, player-costs.txt), so the search uses ' +
+                    'the default costs.',
             ]);
             assert.equal(await page.inputValue('#search-costs'), 'default');
             assert.equal(await page.inputValue('#search-budget'), '');
-            assert.equal(await page.inputValue('#search-figure'), 'habitable_percent');
+            assert.equal(await page.inputValue('#weigh-figure'), 'habitable_percent');
+            assert.equal(await page.textContent('#search-figure-name'), 'habitable');
 
-            // Any word --best takes names the figure, as a column does.
-            for (const [given, column] of [['habitable', 'habitable_percent'],
-                ['average%20habitable', 'average_habitable'], ['tenth_5', 'tenth_5']]) {
+            // Any word --best takes names the figure, as a column does; a link from before the
+            // search made the figure weighed by best names it by search-figure=.
+            for (const [field, given, column] of [['figure', 'habitable', 'habitable_percent'],
+                ['figure', 'average%20habitable', 'average_habitable'],
+                ['search-figure', 'tenth_5', 'tenth_5']]) {
                 await page.evaluate((h) => {
                     location.hash = h;
-                }, `${designHash(NARROW_TEMP)}&search-figure=${given}`);
-                await waitInPage(page, (c) => document.getElementById('search-figure').value === c,
-                    column, `search-figure=${given} read`);
+                }, `${designHash(NARROW_TEMP)}&${field}=${given}`);
+                await waitInPage(page, (c) => document.getElementById('weigh-figure').value === c,
+                    column, `${field}=${given} read`);
+                assert.equal(await page.textContent('#figure-messages'), '');
                 assert.equal(await page.textContent('#search-address-messages'), '');
             }
 
@@ -471,12 +562,12 @@ describe('the search for the best design', () => {
         await withPage(`${fileUrl()}#budget=300`, async (page) => {
             const changes = [
                 ['budget', () => page.fill('#search-budget', '250')],
-                ['figure', () => page.selectOption('#search-figure', 'average')],
+                ['figure', () => page.selectOption('#weigh-figure', 'average')],
                 ['costs', () => page.selectOption('#search-costs',
                     'example:narrow-temp-costs.txt')],
             ];
             for (const [what, change] of changes) {
-                await page.selectOption('#search-figure', 'tenth_5');
+                await page.selectOption('#weigh-figure', 'tenth_5');
                 await page.fill('#search-budget', '300');
                 await startSearch(page);
                 await searchRunning(page, `the long search before the ${what} changes`);
@@ -493,14 +584,14 @@ describe('the search for the best design', () => {
                 assert.equal(await page.evaluate(() => document.body.dataset.found), undefined);
             }
             // Found again, the answer is the one of the costs now chosen, and named after them.
-            await page.selectOption('#search-figure', 'tenth_5');
+            await page.selectOption('#weigh-figure', 'tenth_5');
             await startSearch(page);
             await searchDone(page, 'the search under the costs chosen since');
             const [best] = nativeDesigns(['--best', 'tenth_5']);
             assert.equal(await page.evaluate(() =>
                 `${document.body.dataset.foundCost} ${document.body.dataset.found}`), best);
-            assert.match(await page.textContent('#best-words'),
-                /^Proved best for decile 40% to 50% within 180 points of narrow-temp-costs\.txt: /);
+            assert.ok((await page.textContent('#best-words')).startsWith('Proved best for ' +
+                'tenth 5 (40% to 50%) within 180 points of narrow-temp-costs.txt: '));
         });
     });
 

@@ -64,6 +64,26 @@ TEST(DesignSearch, AnswersTheBestDesignWithTheClosestBelowIt) {
     }
 }
 
+// When the best within the budget gives the lowest the figure can be, every design within it
+// gives the same, and the answer says so: for the best design and the frontier alike, the one
+// design answered is the cheapest there is. An answer whose best gives more does not say so.
+TEST(DesignSearch, SaysWhenEveryDesignWithinTheBudgetIsAlike) {
+    const SearchSpace space = prepareSearchSpace(smallAmounts());
+    const Objective objective = raising(SummaryFigure::kTenth5);
+    for (const SearchAsk& ask :
+         {bestAsk(objective, points(100)), frontierAsk(objective, 0, points(100))}) {
+        const SearchAnswer answer = searchDesigns(space, ask, "");
+        ASSERT_EQ(answer.designs.size(), 1u);
+        EXPECT_TRUE(answer.allAlike);
+        EXPECT_EQ(answer.designs.front().cost, cheapestDesignCost(space));
+        EXPECT_EQ(objectiveValue(objective, answer.designs.front().design.summary), 0.0);
+    }
+    for (const SearchAsk& ask : {bestAsk(raising(SummaryFigure::kTenth10), points(100)),
+                                 frontierAsk(raising(SummaryFigure::kTenth10), 0, points(100))}) {
+        EXPECT_FALSE(searchDesigns(space, ask, "").allAlike);
+    }
+}
+
 // The page cuts a search into parts for its workers: the best design's search whole, then the
 // frontier in ranges whose answers, put together in order, are the whole range's frontier.
 TEST(DesignSearch, CutsTheFrontierIntoPartsThatJoinInOrder) {
