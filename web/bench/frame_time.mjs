@@ -46,13 +46,20 @@ function summary(name, values) {
 
 // Starts the search of every budget to 300 points of the default costs for the fifth tenth, the
 // longest the shipped costs give, unless one is running.
+// Chooses the figure the search makes best: the figure weighed by, or on a page from before they
+// were one list, the search's own.
+async function chooseFigure(page, figure) {
+    const own = await page.$('select#search-figure');
+    await page.selectOption(own === null ? '#weigh-figure' : '#search-figure', figure);
+}
+
 async function searchRunning(page) {
     const running = () => document.body.dataset.searching === 'true' &&
         Number(document.getElementById('search-progress').max) > 1;
     if (await page.evaluate(running)) {
         return;
     }
-    await page.selectOption('#search-figure', 'tenth_5');
+    await chooseFigure(page, 'tenth_5');
     await page.fill('#search-budget', '300');
     await page.click('#search-find');
     await page.waitForFunction(running);

@@ -36,8 +36,15 @@ if (pageDirs.length === 0) {
 }
 
 // Presses Find and waits for the best design of this search to be shown: seconds.
+// Chooses the figure the search makes best: the figure weighed by, or on a page from before they
+// were one list, the search's own.
+async function chooseFigure(page, figure) {
+    const own = await page.$('select#search-figure');
+    await page.selectOption(own === null ? '#weigh-figure' : '#search-figure', figure);
+}
+
 async function timeToBest(page, figure, budget) {
-    await page.selectOption('#search-figure', figure);
+    await chooseFigure(page, figure);
     await page.fill('#search-budget', String(budget));
     if (await page.$('#frontier-from') !== null) {
         await page.fill('#frontier-from', String(budget));
