@@ -169,6 +169,10 @@ std::string nothingForSaleWords(const CostModel& model, const NothingForSale& wh
     return {};
 }
 
+std::string costErrorWords(const CostError& error) {
+    return describe(error);
+}
+
 std::string costErrorMessage(std::string_view source, const CostError& error) {
     if (error.kind == CostErrorKind::kNoWidthPrices) {
         const std::string_view name = kDimensionNames[error.dimension];

@@ -15,6 +15,10 @@ namespace habcalc {
 // 'budget 12.345': a cost has at most two decimals". Allocates.
 std::string costErrorMessage(std::string_view source, const CostError& error);
 
+// What is wrong with a statement, without the file and line costErrorMessage names: "live on:
+// '500' is out of range: a planet's value is from 1 to 99". Allocates.
+std::string costErrorWords(const CostError& error);
+
 // The line (without its line end) of a warning: "costs.txt:2: warning: all width: 60:20 costs
 // less than 40:30 before it". Allocates.
 std::string costWarningMessage(std::string_view source, const CostWarning& warning);

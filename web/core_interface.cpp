@@ -415,6 +415,10 @@ char* habcalc_read_best_figure(const char* text, int32_t textLength) {
     return copyOut(bestFigureJson(textAt(text, textLength)));
 }
 
+char* habcalc_read_live_on(const char* text, int32_t textLength) {
+    return copyOut(liveOnJson(textAt(text, textLength)));
+}
+
 char* habcalc_design_cost(const int16_t* numbers, const char* costs, int32_t costsLength) {
     const CostRead read = costsAt(costs, costsLength);
     if (read.error) {

@@ -230,6 +230,11 @@ char* habcalc_read_budget(const char* text, int32_t textLength);
 char* habcalc_read_budget_range(const char* text, int32_t textLength);
 char* habcalc_read_best_figure(const char* text, int32_t textLength);
 
+// The planets a player lives on, as the page's field takes them (text crossing with its length),
+// as JSON: {"lines": the "live on G T R" statements to add to a costs text, "message": why one
+// cannot be read, in the costs reader's words; "" when all can}.
+char* habcalc_read_live_on(const char* text, int32_t textLength);
+
 // The design's cost under the costs: {"cost" (points; null when a part is not for sale or the
 // costs cannot be read), "costText", "withinLimits" (whether the costs' limits allow it)}.
 char* habcalc_design_cost(const int16_t* numbers, const char* costs, int32_t costsLength);

@@ -20,6 +20,7 @@
 #include "render/svg_chart.h"
 #include "render/sweep_chart.h"
 #include "render/terminal_text.h"
+#include "render/text_join.h"
 #include "web/statistic_rows.h"
 
 namespace habcalc {
@@ -424,6 +425,29 @@ std::string bestFigureJson(std::string_view text) {
     const std::string message = readFigureArgument(kBestOption, text, figure);
     return jsonObject({{"column", figure ? jsonString(figureRow(*figure).column) : "null"},
                        {"message", jsonString(terminalText(message))}});
+}
+
+std::string liveOnJson(std::string_view text) {
+    std::string lines;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(";\n", from), text.size());
+        const std::string_view planet = text.substr(from, end - from);
+        from = end + 1;
+        if (planet.find_first_not_of(" \t\r,") == std::string_view::npos) {
+            continue;
+        }
+        // The costs reader reads the statement, as part of a text that prices every part.
+        const std::string statement = joined({"live on ", planet, "\n"});
+        const CostRead read = readCostModel(
+            joined({"all width 0:0 100:100\nall terraform 0:0 100:100\n", statement}));
+        if (read.error) {
+            return jsonObject(
+                {{"lines", jsonString("")}, {"message", jsonString(costErrorWords(*read.error))}});
+        }
+        lines += statement;
+    }
+    return jsonObject({{"lines", jsonString(lines)}, {"message", jsonString("")}});
 }
 
 std::string designCostJson(const CostModel& model, const Design& design) {

@@ -63,6 +63,12 @@ std::string budgetRangeJson(std::string_view text);
 // A figure as `habcalc --best` reads it, in words or as a column: its column, or the message.
 std::string bestFigureJson(std::string_view text);
 
+// The planets a player lives on as a field of the page takes them: separated by ";" or line ends,
+// each "G T R" (or with commas) as a costs file's "live on" statement reads it. {"lines": the
+// statements, "live on G T R" a line each, to add to a costs text; "message": why one cannot be
+// read, in the reader's words, "" when all can}.
+std::string liveOnJson(std::string_view text);
+
 // The cost of `design` under `model`, and whether the model's limits allow it.
 std::string designCostJson(const CostModel& model, const Design& design);
 

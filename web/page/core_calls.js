@@ -295,6 +295,12 @@
                 return JSON.parse(withText(text, (t, length) =>
                     takeText(core._habcalc_read_best_figure(t, length))));
             },
+            // The planets lived on, as the search's field takes them: {lines (the "live on"
+            // statements to add to a costs text), message (why one cannot be read, or '')}.
+            readLiveOn(text) {
+                return JSON.parse(withText(text, (t, length) =>
+                    takeText(core._habcalc_read_live_on(t, length))));
+            },
             // The design's cost under a costs text ('' for the default costs): {cost (points or
             // null when a part is not for sale), costText, withinLimits}.
             designCost(numbers, costs) {

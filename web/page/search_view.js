@@ -35,6 +35,7 @@
         const budgetBox = byId('search-budget');
         const fromBox = byId('frontier-from');
         const toBox = byId('frontier-to');
+        const liveOnBox = byId('search-live-on');
         const find = byId('search-find');
         const cancelButton = byId('search-cancel');
         const progress = byId('search-progress');
@@ -52,6 +53,25 @@
         let found = null;  // {best, ...}: the last answer
         let asked = null;  // what the search running or last run was asked
         let summary = '';  // the status that tells the last answer
+
+        // The costs searched: those chosen, with the statements of the planets lived on
+        // (`lines`, as the core reads the field) added; the default costs written out for them.
+        function costsWith(lines) {
+            if (lines === '') {
+                return costs.text;
+            }
+            const written = costs.text === DEFAULT_COSTS
+                ? examples.find((e) => e.name === 'costs.txt')?.text ?? '' : costs.text;
+            return `${written}\n${lines}`;
+        }
+
+        // The costs' name, with the planets lived on when there are.
+        function costsNameWith(lines) {
+            const planets = lines.trim().split('\n').filter((line) => line !== '')
+                .map((line) => line.replace(/^live on /, ''));
+            return planets.length === 0 ? costs.shown
+                : `${costs.shown}, living on ${planets.join('; ')}`;
+        }
 
         // The search's workers start once the panel comes into sight, or when the player
         // reaches for it, so that they are ready by the time Find is pressed.
@@ -158,7 +178,9 @@
             }
             runner.warm(costs.text);
             const { numbers } = hooks.current();
-            const priced = calls.designCost(numbers, costs.text);
+            const living = calls.readLiveOn(liveOnBox.value);
+            const priced = calls.designCost(numbers,
+                costsWith(living.message === '' ? living.lines : ''));
             element.textContent = priced.cost === null
                 ? `Under ${costs.shown} this design is not for sale: one of its parts has no ` +
                     'price.'
@@ -193,7 +215,11 @@
                     faults.push({ boxes: [fromBox, toBox], text: range.message });
                 }
             }
-            for (const box of [budgetBox, fromBox, toBox]) {
+            const living = calls.readLiveOn(liveOnBox.value);
+            if (living.message !== '') {
+                faults.push({ boxes: [liveOnBox], text: living.message });
+            }
+            for (const box of [budgetBox, fromBox, toBox, liveOnBox]) {
                 if (faults.some((fault) => fault.boxes.includes(box))) {
                     box.setAttribute('aria-invalid', 'true');
                 } else {
@@ -205,7 +231,7 @@
                 return null;
             }
             return { budget, lowest: range.lowest, lowestGiven: fromBox.value.trim() !== '',
-                highest: range.highest, figure: hooks.figure() };
+                highest: range.highest, figure: hooks.figure(), liveOn: living.lines };
         }
 
         function designName(kind, design) {
@@ -351,7 +377,8 @@
                 status.textContent = 'Not searched: the fields above say what to change.';
                 return;
             }
-            asked = { ...question, costsName: costs.shown, costsText: costs.text };
+            asked = { ...question, costsName: costsNameWith(question.liveOn),
+                costsText: costsWith(question.liveOn) };
             byId('search-result').hidden = true;
             frontier.hide();
             found = null;
@@ -415,6 +442,12 @@
             box.addEventListener('input', () => stopFor('frontier\'s budgets'));
             box.addEventListener('change', () => check());
         }
+        liveOnBox.addEventListener('input', () => stopFor('planets lived on'));
+        liveOnBox.addEventListener('change', () => {
+            check();
+            paintCost();
+            hooks.onChange();
+        });
         // The figure is chosen under "Weigh by", with the controls: the link leads there.
         byId('to-weigh').addEventListener('click', (event) => {
             event.preventDefault();
@@ -473,6 +506,10 @@
                 if (budget !== '' && budget !== budgetOfCosts) {
                     parts.push(`budget=${encodeURIComponent(budget)}`);
                 }
+                const living = liveOnBox.value.trim();
+                if (living !== '') {
+                    parts.push(`live-on=${encodeURIComponent(living)}`);
+                }
                 return parts;
             },
             // Shows the costs and the budget of an address's fields, each read as the command
@@ -500,6 +537,7 @@
                         'default costs.');
                 }
                 say(addressMessages, messages.map((text) => ({ kind: 'warning', text })));
+                liveOnBox.value = fields.get('live-on') ?? '';
                 showCostsOf(fields, given);
             },
             // The costs chosen ({name (safe to show), text}) once the player has chosen costs or

@@ -194,6 +194,40 @@ describe('the search for the best design', () => {
                 });
         });
 
+    test('a planet typed as one the species must live on is kept habitable, as a costs ' +
+        'file\'s live on keeps it, and one that cannot be read is refused in its words',
+    async () => {
+        const living = `${readFileSync(NARROW_TEMP_COSTS, 'utf8')}live on 50 20 50\n`;
+        const best = nativeDesigns(['--best', 'habitable', '--frontier', '180:180']);
+        const run = runNative(null, ['--costs', 'living.txt', '--best', 'habitable', '--format',
+            'csv'], [], { 'living.txt': living });
+        assert.equal(run.status, 0, run.err);
+        const [head, ...rows] = run.out.trim().split('\n').map((line) => line.split(','));
+        const first = head.indexOf('grav_bound_1');
+        const livingBest = rows.map((row) =>
+            `${row[head.indexOf('cost')]} ${row.slice(first, first + 9).join(',')}`);
+        assert.notEqual(livingBest[0], best[0], 'the planet lived on changes the answer');
+        await withPage(`${fileUrl()}${designHash(NARROW_TEMP)}&costs=narrow-temp-costs.txt` +
+            '&live-on=50%2020%2050', async (page) => {
+            assert.equal(await page.inputValue('#search-live-on'), '50 20 50');
+            await startSearch(page);
+            await searchDone(page, 'the search living on 50 20 50');
+            const shown = await page.evaluate(() => [
+                `${document.body.dataset.foundCost} ${document.body.dataset.found}`,
+                ...Array.from(document.querySelectorAll('#closest tbody tr'),
+                    (row) => row.dataset.design)]);
+            assert.deepEqual(shown, livingBest);
+            assert.match(await page.textContent('#best-words'), /of narrow-temp-costs.txt, living on 50 20 50: /);
+            await page.fill('#search-live-on', '50 20 500');
+            await page.press('#search-live-on', 'Tab');
+            const refusal = nativeRefusal(['--costs', 'bad.txt', '--best'],
+                { 'bad.txt': `${readFileSync(NARROW_TEMP_COSTS, 'utf8')}live on 50 20 500\n` });
+            assert.equal(await page.textContent('#search-checks'),
+                refusal.replace(/^bad\.txt:\d+: /, ''));
+            assert.equal(await page.getAttribute('#search-live-on', 'aria-invalid'), 'true');
+        });
+    });
+
     test('under the answer and under the frontier a line says what they are, as the command ' +
         'line says it under its own', async () => {
         // The line the command line prints under its answer.
