@@ -100,31 +100,6 @@ void requireReadHolds(const CostRead& read, std::uint64_t lines) {
     }
 }
 
-bool sameTable(const CostTable& a, const CostTable& b) {
-    return std::equal(
-        a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
-        [](const CostPoint& x, const CostPoint& y) { return x.at == y.at && x.cost == y.cost; });
-}
-
-bool sameModel(const CostModel& a, const CostModel& b) {
-    for (std::size_t d = 0; d < kDimensionCount; ++d) {
-        const DimensionCosts& x = a.dimensions[d];
-        const DimensionCosts& y = b.dimensions[d];
-        if (!sameTable(x.width, y.width) || x.immune != y.immune ||
-            !sameTable(x.terraform, y.terraform) || x.terraformOff != y.terraformOff ||
-            a.mustContain[d] != b.mustContain[d]) {
-            return false;
-        }
-    }
-    for (std::size_t i = 0; i < kInputNumberCount; ++i) {
-        if (a.limits[i].lowest != b.limits[i].lowest ||
-            a.limits[i].highest != b.limits[i].highest) {
-            return false;
-        }
-    }
-    return a.budget == b.budget;
-}
-
 bool sameRead(const CostRead& a, const CostRead& b) {
     if (a.error.has_value() != b.error.has_value() || a.warnings.size() != b.warnings.size()) {
         return false;
@@ -144,7 +119,7 @@ bool sameRead(const CostRead& a, const CostRead& b) {
                x.statement == y.statement && x.text == y.text && x.earlierLine == y.earlierLine &&
                x.dimension == y.dimension;
     }
-    return sameModel(a.model, b.model);
+    return a.model == b.model;
 }
 
 // Each byte as the character of its Latin-1 code, in UTF-8 and in UTF-16 behind its byte order

@@ -36,6 +36,7 @@ constexpr Cost heldBudget(Cost budget) {
 struct CostPoint {
     std::int32_t at;
     Cost cost;
+    bool operator==(const CostPoint&) const = default;
 };
 
 // A price table: points by strictly increasing `at`. Between two points the cost is linear,
@@ -43,6 +44,7 @@ struct CostPoint {
 // nothing is for sale.
 struct CostTable {
     std::vector<CostPoint> points;
+    bool operator==(const CostTable&) const = default;
 };
 
 // The cost at `at`, or none where the table sells nothing.
@@ -57,6 +59,7 @@ struct DimensionCosts {
     std::optional<Cost> immune;
     CostTable terraform;
     std::optional<Cost> terraformOff;
+    bool operator==(const DimensionCosts&) const = default;
 };
 
 // The values one of the nine numbers may take, both included. A bound's -1 stands for immunity
@@ -64,6 +67,7 @@ struct DimensionCosts {
 struct NumberLimit {
     std::int16_t lowest;
     std::int16_t highest;
+    bool operator==(const NumberLimit&) const = default;
 };
 
 // The largest amount a search tries where the player sets no limit: from 99 on, every grid value
@@ -89,6 +93,7 @@ struct CostModel {
     // The planets the player lives on, each value 1..99: every one must score at least
     // kLivingScore in every dimension.
     std::vector<PlanetPoint> liveOn;
+    bool operator==(const CostModel&) const = default;
 };
 
 // The limits where the player sets none: bounds -1..100, amounts -1..kLargestSearchedAmount.

@@ -63,33 +63,40 @@ std::int64_t RadScoreTable::score(const LevelWeights& rad) {
                      weighted([](const ValueTail& unit) -> const auto& { return unit.upTo; }));
 }
 
+// Calls each(value, weight) for every pair's planets with Rad at `level`.
+template <typename Each>
+void RadScoreTable::eachValue(OutcomeLevel level, const Each& each) const {
+    const LevelEffect& rad = outcomeLevels()[level];
+    if (rounded_) {
+        const std::uint8_t* values = roundedLevelValues().data() + rad.score;
+        for (const LevelPair& pair : pairs_) {
+            each(values[pair.roundedRow], pair.weight);
+        }
+    } else if (rad.reduces) {
+        // Pairs of one factor come one after the other (levelPairs): it is stepped once for
+        // them all.
+        std::int32_t factor = -1;
+        std::int32_t stepped = 0;
+        for (const LevelPair& pair : pairs_) {
+            if (pair.factor != factor) {
+                factor = pair.factor;
+                stepped = applyFactorStep(factor, rad.step);
+            }
+            each(habitableValueInDomain(stepped, pair.squares + rad.square), pair.weight);
+        }
+    } else {
+        for (const LevelPair& pair : pairs_) {
+            each(habitableValueInDomain(pair.factor, pair.squares + rad.square), pair.weight);
+        }
+    }
+}
+
 std::int64_t RadScoreTable::worthAt(OutcomeLevel level) {
     if (!known(level)) {
-        const LevelEffect& rad = outcomeLevels()[level];
         std::int64_t worth = 0;
-        if (rounded_) {
-            const std::uint8_t* values = roundedLevelValues().data() + rad.score;
-            for (const LevelPair& pair : pairs_) {
-                worth += pair.weight * planetWorth_[values[pair.roundedRow]];
-            }
-        } else if (rad.reduces) {
-            std::int32_t factor = -1;
-            std::int32_t stepped = 0;
-            for (const LevelPair& pair : pairs_) {
-                if (pair.factor != factor) {
-                    factor = pair.factor;
-                    stepped = applyFactorStep(factor, rad.step);
-                }
-                worth += pair.weight *
-                         planetWorth_[habitableValueInDomain(stepped, pair.squares + rad.square)];
-            }
-        } else {
-            for (const LevelPair& pair : pairs_) {
-                worth +=
-                    pair.weight *
-                    planetWorth_[habitableValueInDomain(pair.factor, pair.squares + rad.square)];
-            }
-        }
+        eachValue(level, [&](std::size_t value, std::int32_t weight) {
+            worth += weight * planetWorth_[value];
+        });
         worth_[level] = worth;
     }
     return worth_[level];
@@ -102,29 +109,8 @@ const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
     }
     std::array<std::int64_t, kHistogramSize>& atLeast = tail.atLeast;
     atLeast.fill(0);
-    const LevelEffect& rad = outcomeLevels()[level];
-    if (rounded_) {
-        const std::uint8_t* values = roundedLevelValues().data() + rad.score;
-        for (const LevelPair& pair : pairs_) {
-            atLeast[values[pair.roundedRow]] += pair.weight;
-        }
-    } else if (rad.reduces) {
-        // Pairs of one factor come one after the other (levelPairs): it is stepped once for
-        // them all.
-        std::int32_t factor = -1;
-        std::int32_t stepped = 0;
-        for (const LevelPair& pair : pairs_) {
-            if (pair.factor != factor) {
-                factor = pair.factor;
-                stepped = applyFactorStep(factor, rad.step);
-            }
-            atLeast[habitableValueInDomain(stepped, pair.squares + rad.square)] += pair.weight;
-        }
-    } else {
-        for (const LevelPair& pair : pairs_) {
-            atLeast[habitableValueInDomain(pair.factor, pair.squares + rad.square)] += pair.weight;
-        }
-    }
+    eachValue(level,
+              [&atLeast](std::size_t value, std::int32_t weight) { atLeast[value] += weight; });
     for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
         atLeast[v] += atLeast[v + 1];
     }

@@ -34,6 +34,8 @@ class RadScoreTable {
     };
 
     bool known(OutcomeLevel level);
+    template <typename Each>
+    void eachValue(OutcomeLevel level, const Each& each) const;
     std::int64_t worthAt(OutcomeLevel level);
     const ValueTail& tailAt(OutcomeLevel level);
     template <typename TailAt, typename UpTo>

@@ -14,38 +14,13 @@ constexpr Cost points(Cost whole) {
     return whole * kHundredthsPerPoint;
 }
 
-bool sameTable(const CostTable& a, const CostTable& b) {
-    return std::equal(
-        a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
-        [](const CostPoint& x, const CostPoint& y) { return x.at == y.at && x.cost == y.cost; });
-}
-
-bool sameModel(const CostModel& a, const CostModel& b) {
-    for (std::size_t d = 0; d < kDimensionCount; ++d) {
-        const DimensionCosts& x = a.dimensions[d];
-        const DimensionCosts& y = b.dimensions[d];
-        if (!sameTable(x.width, y.width) || x.immune != y.immune ||
-            !sameTable(x.terraform, y.terraform) || x.terraformOff != y.terraformOff ||
-            a.mustContain[d] != b.mustContain[d]) {
-            return false;
-        }
-    }
-    for (std::size_t i = 0; i < kInputNumberCount; ++i) {
-        if (a.limits[i].lowest != b.limits[i].lowest ||
-            a.limits[i].highest != b.limits[i].highest) {
-            return false;
-        }
-    }
-    return a.budget == b.budget;
-}
-
 TEST(CostReader, ReadsTheShippedCostsAsTheDefaultModel) {
     std::ifstream file(HABCALC_SOURCE_DIR "/designs/costs.txt", std::ios::binary);
     ASSERT_TRUE(file.is_open());
     const CostRead read = readCostModel(*file.rdbuf());
     ASSERT_FALSE(read.error);
     EXPECT_TRUE(read.warnings.empty());
-    EXPECT_TRUE(sameModel(read.model, defaultCostModel()));
+    EXPECT_EQ(read.model, defaultCostModel());
 }
 
 TEST(CostReader, ReadsEveryStatement) {
@@ -66,8 +41,8 @@ TEST(CostReader, ReadsEveryStatement) {
     EXPECT_EQ(model.budget, 1250);
     EXPECT_EQ(model.dimensions[kGrav].immune, -325);
     EXPECT_FALSE(model.dimensions[kTemp].immune);
-    EXPECT_TRUE(sameTable(model.dimensions[kRad].width, {{{0, 0}, {100, points(100)}}}));
-    EXPECT_TRUE(sameTable(model.dimensions[kTemp].terraform, {{{0, 100}, {10, 205}}}));
+    EXPECT_EQ(model.dimensions[kRad].width, (CostTable{{{0, 0}, {100, points(100)}}}));
+    EXPECT_EQ(model.dimensions[kTemp].terraform, (CostTable{{{0, 100}, {10, 205}}}));
     EXPECT_TRUE(model.dimensions[kGrav].terraform.points.empty());
     EXPECT_EQ(model.dimensions[kTemp].terraformOff, 50);
     EXPECT_EQ(model.dimensions[kGrav].terraformOff, 0);  // free unless priced
@@ -190,7 +165,7 @@ TEST(CostReader, ReadsEachWordWhole) {
     EXPECT_EQ(read.model.limits[0].lowest, 10);
     EXPECT_EQ(read.model.limits[0].highest, 10);
     EXPECT_EQ(read.model.budget, 18050);
-    EXPECT_TRUE(sameTable(read.model.dimensions[kTemp].width, {{{0, 0}, {100, points(7)}}}));
+    EXPECT_EQ(read.model.dimensions[kTemp].width, (CostTable{{{0, 0}, {100, points(7)}}}));
     EXPECT_EQ(read.model.mustContain[kRad], 0);
 
     const struct {
@@ -271,8 +246,8 @@ TEST(CostReader, ReadsCommasSemicolonsAndTabsAsBlanks) {
         "rad_terraform,,-1..3 # a remark, with commas; and semicolons\n");
     ASSERT_FALSE(read.error) << read.error->text;
     EXPECT_EQ(read.model.budget, points(120));
-    EXPECT_TRUE(sameTable(read.model.dimensions[kRad].width,
-                          {{{0, 0}, {20, points(10)}, {100, points(100)}}}));
+    EXPECT_EQ(read.model.dimensions[kRad].width,
+              (CostTable{{{0, 0}, {20, points(10)}, {100, points(100)}}}));
     EXPECT_EQ(read.model.limits[0].lowest, 20);
     EXPECT_EQ(read.model.dimensions[kTemp].immune, 550);
     EXPECT_EQ(read.model.limits[8].lowest, -1);
