@@ -503,8 +503,8 @@ describe('the search for the best design', () => {
                 'The address\'s budget is not taken, so the budget is that of the costs, if ' +
                     `they set one: ${nativeRefusal(['--best', '--budget', '1e308'])}`,
                 'The address\'s costs, "../../etc/passwd", are none of the shipped costs files ' +
-                    '(costs.txt, narrow-temp-costs.txt, player-costs.txt), so the search uses ' +
-                    'the default costs.',
+                    '(costs.txt, narrow-temp-costs.txt, home-world-costs.txt, player-costs.txt), ' +
+                    'so the search uses the default costs.',
             ]);
             assert.equal(await page.inputValue('#search-costs'), 'default');
             assert.equal(await page.inputValue('#search-budget'), '');
