@@ -10,6 +10,7 @@
 
 #include "explore/costs/cost_reader.h"
 #include "explore/costs/nothing_for_sale.h"
+#include "fuzz_encodings.h"
 #include "fuzz_promise.h"
 #include "model/text_scanner.h"
 #include "render/cost_messages.h"
@@ -123,8 +124,8 @@ bool sameRead(const CostRead& a, const CostRead& b) {
 }
 
 // Each byte as the character of its Latin-1 code, in UTF-8 and in UTF-16 behind its byte order
-// mark: the same characters, so they must read the same. One buffer each for every input:
-// allocating afresh would cost more than the read.
+// mark (fuzz_encodings.h): the same characters, so they must read the same. One buffer for every
+// input: allocating afresh would cost more than the read.
 std::string_view asUtf8(std::string_view bytes) {
     static std::string text;
     text.clear();
@@ -138,21 +139,6 @@ std::string_view asUtf8(std::string_view bytes) {
         }
     }
     return text;
-}
-
-std::string_view asUtf16(std::string_view bytes, bool littleEndian) {
-    static std::string text;
-    text.assign(2 + 2 * bytes.size(), '\0');
-    text[0] = littleEndian ? '\xFF' : '\xFE';
-    text[1] = littleEndian ? '\xFE' : '\xFF';
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        text[2 + 2 * i + (littleEndian ? 0 : 1)] = bytes[i];
-    }
-    return text;
-}
-
-bool startsAsUtf16(std::string_view bytes) {
-    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
 // `line` appended to `text` in the text's own encoding; false where it cannot be (a UTF-16 text

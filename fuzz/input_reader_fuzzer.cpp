@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_encodings.h"
 #include "fuzz_promise.h"
 #include "model/input_numbers.h"
 
@@ -57,24 +58,6 @@ bool sameWarnings(const InputRead& a, const InputRead& b) {
         }
     }
     return true;
-}
-
-// Each byte as one UTF-16 unit (its Latin-1 character): digits, signs, points and line ends stay
-// what they were and every other byte stays a separator, so the read must come out the same.
-// One buffer for every input: allocating afresh would cost more than the read.
-std::string_view asUtf16(std::string_view bytes, bool littleEndian) {
-    static std::string text;
-    text.assign(2 + 2 * bytes.size(), '\0');
-    text[0] = littleEndian ? '\xFF' : '\xFE';
-    text[1] = littleEndian ? '\xFE' : '\xFF';
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        text[2 + 2 * i + (littleEndian ? 0 : 1)] = bytes[i];
-    }
-    return text;
-}
-
-bool startsAsUtf16(std::string_view bytes) {
-    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
 }  // namespace
