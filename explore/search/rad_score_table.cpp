@@ -60,7 +60,7 @@ std::int64_t RadScoreTable::score(const LevelWeights& rad) {
         };
     };
     return decileSum(weighted([](const ValueTail& unit) -> const auto& { return unit.atLeast; }),
-                     weighted([](const ValueTail& unit) -> const auto& { return unit.upTo; }));
+                     weighted([](const ValueTail& unit) -> const auto& { return unit.fromOn; }));
 }
 
 // Calls each(value, weight) for every pair's planets with Rad at `level`.
@@ -111,13 +111,15 @@ const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
     atLeast.fill(0);
     eachValue(level,
               [&atLeast](std::size_t value, std::int32_t weight) { atLeast[value] += weight; });
-    for (std::size_t v = kHistogramSize - 1; v-- > 0;) {
-        atLeast[v] += atLeast[v + 1];
-    }
-    std::int64_t upTo = 0;
-    for (std::size_t v = 0; v < kHistogramSize; ++v) {
-        upTo += atLeast[v];
-        tail.upTo[v] = upTo;
+    // Both sums in one pass down the values: their two chains of additions run side by side.
+    std::int64_t weightFrom = 0;
+    std::int64_t tailsFrom = 0;
+    tail.fromOn[kHistogramSize] = 0;
+    for (std::size_t v = kHistogramSize; v-- > 0;) {
+        weightFrom += atLeast[v];
+        atLeast[v] = weightFrom;
+        tailsFrom += weightFrom;
+        tail.fromOn[v] = tailsFrom;
     }
     return tail;
 }
@@ -125,9 +127,9 @@ const RadScoreTable::ValueTail& RadScoreTable::tailAt(OutcomeLevel level) {
 // The sum of value x weight in the decile: for each value v, the part of the decile whose planets
 // have value v or more (see decileTable). The weight of value v or more falls as v rises, so the
 // decile is full up to some value and empty from some other on: the two are found by halving,
-// and the weights at the values between them are added up at once (upTo).
-template <typename TailAt, typename UpTo>
-std::int64_t RadScoreTable::decileSum(const TailAt& tailAt, const UpTo& upTo) const {
+// and the weights at the values between them are added up at once (fromOn).
+template <typename TailAt, typename FromOn>
+std::int64_t RadScoreTable::decileSum(const TailAt& tailAt, const FromOn& fromOn) const {
     const std::int64_t below = kSurveyWeight - (objective_.parameter + 1) * kDecileWeight;
     // The last v in low..100 with tail >= least.
     const auto lastWhere = [&tailAt](std::int64_t least, std::size_t low) {
@@ -145,7 +147,7 @@ std::int64_t RadScoreTable::decileSum(const TailAt& tailAt, const UpTo& upTo) co
     const std::size_t full = lastWhere(below + kDecileWeight, 0);
     const std::size_t some = lastWhere(below + 1, full);
     const auto between = static_cast<std::int64_t>(some - full);
-    return static_cast<std::int64_t>(full) * kDecileWeight + upTo(some) - upTo(full) -
+    return static_cast<std::int64_t>(full) * kDecileWeight + fromOn(full + 1) - fromOn(some + 1) -
            between * below;
 }
 

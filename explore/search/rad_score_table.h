@@ -27,10 +27,11 @@ class RadScoreTable {
 
   private:
     // What the planets of the pairs weigh, for one unit of Rad weight at one level, at value v or
-    // more (atLeast[v]), and those weights added up over the values 0..v (upTo[v]).
+    // more (atLeast[v]), and those weights added up over the values v..100 (fromOn[v]; 0 past
+    // 100).
     struct ValueTail {
         std::array<std::int64_t, kHistogramSize> atLeast;
-        std::array<std::int64_t, kHistogramSize> upTo;
+        std::array<std::int64_t, kHistogramSize + 1> fromOn;
     };
 
     bool known(OutcomeLevel level);
@@ -38,8 +39,8 @@ class RadScoreTable {
     void eachValue(OutcomeLevel level, const Each& each) const;
     std::int64_t worthAt(OutcomeLevel level);
     const ValueTail& tailAt(OutcomeLevel level);
-    template <typename TailAt, typename UpTo>
-    std::int64_t decileSum(const TailAt& tailAt, const UpTo& upTo) const;
+    template <typename TailAt, typename FromOn>
+    std::int64_t decileSum(const TailAt& tailAt, const FromOn& fromOn) const;
 
     ExactFigure objective_;
     std::array<std::int64_t, kHistogramSize> planetWorth_{};
