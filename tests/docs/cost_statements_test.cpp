@@ -13,7 +13,10 @@ namespace habcalc::testing {
 namespace {
 
 std::string quotedCode(std::string_view text) {
-    return "`" + std::string(text) + "`";
+    std::string quoted(1, '`');
+    quoted += text;
+    quoted += '`';
+    return quoted;
 }
 
 // As the man page writes text: each hyphen escaped.

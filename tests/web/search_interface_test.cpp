@@ -321,7 +321,10 @@ TEST(SearchInterface, TellsAFrontierPutTogetherAsTheCommandLineDoes) {
                                         c.column, pointsOf(c.highest), expected.allAlike ? 1 : 0));
         std::string texts;
         for (const std::string& text : valueTextsOf(expected.designs, c.column)) {
-            texts += (texts.empty() ? "" : ",") + jsonString(text);
+            if (!texts.empty()) {
+                texts += ',';
+            }
+            texts += jsonString(text);
         }
         EXPECT_EQ(json, "{\"texts\":[" + texts + "],\"meaning\":" +
                             jsonString(answerMeaning(question, SearchKind::kFrontier, expected)) +
